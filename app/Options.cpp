@@ -1,0 +1,110 @@
+#include "Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+bool ParseDouble(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(out);
+}
+
+bool ParseU64(const std::string& text, std::uint64_t& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size() && !text.empty();
+}
+
+bool ParseChoice(const std::string& text, int lo, int hi, int& out) {
+  std::uint64_t v = 0;
+  if (!ParseU64(text, v) || v < static_cast<std::uint64_t>(lo) || v > static_cast<std::uint64_t>(hi)) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "usage: salvo [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME] [--mode 1|2|3]\n"
+         "             [--character 1|2|3] [--autoplay] [--seconds S] [--seed N] [--screenshot FILE.png]\n"
+         "             [--screenshot-every S --screenshot-dir DIR] [--report FILE.json] [--dump-store]\n"
+         "             [--remote-guns-url URL] [--log FILE] [--design COMMAND [ARGS...]] [--help]\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  using Setter = std::function<std::string(const std::string&)>;  // returns an error or ""
+  auto text = [](std::string& field) {
+    return Setter([&field](const std::string& v) {
+      field = v;
+      return v.empty() ? std::string("needs a value") : std::string();
+    });
+  };
+  std::map<std::string, Setter> valued = {
+      {"--data-dir", text(o.dataDir)},
+      {"--assets", text(o.assetsDir)},
+      {"--scene", text(o.scene)},
+      {"--screenshot", text(o.screenshot)},
+      {"--screenshot-dir", text(o.screenshotDir)},
+      {"--report", text(o.report)},
+      {"--remote-guns-url", text(o.remoteGunsUrl)},
+      {"--log", text(o.logFile)},
+      {"--mode", [&o](const std::string& v) { return ParseChoice(v, 1, 3, o.mode) ? "" : "must be 1, 2 or 3"; }},
+      {"--character",
+       [&o](const std::string& v) { return ParseChoice(v, 1, 3, o.character) ? "" : "must be 1, 2 or 3"; }},
+      {"--seconds",
+       [&o](const std::string& v) {
+         return ParseDouble(v, o.seconds) && o.seconds > 0 ? "" : "must be a number of seconds above 0";
+       }},
+      {"--seed", [&o](const std::string& v) { return ParseU64(v, o.seed) ? "" : "must be a whole number >= 0"; }},
+      {"--screenshot-every",
+       [&o](const std::string& v) {
+         return ParseDouble(v, o.screenshotEvery) && o.screenshotEvery > 0 ? ""
+                                                                            : "must be a number of seconds above 0";
+       }},
+  };
+  std::map<std::string, bool*> flags = {{"--headless", &o.headless},
+                                        {"--autoplay", &o.autoplay},
+                                        {"--dump-store", &o.dumpStore},
+                                        {"--help", &o.help}};
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--design") {
+      o.design.assign(args.begin() + static_cast<long>(i) + 1, args.end());
+      if (o.design.empty()) r.error = "option --design needs a command (try --design help)";
+      return r;
+    }
+    if (auto f = flags.find(arg); f != flags.end()) {
+      *f->second = true;
+      continue;
+    }
+    auto v = valued.find(arg);
+    if (v == valued.end()) {
+      r.error = "unknown option '" + arg + "' (see --help)";
+      return r;
+    }
+    if (i + 1 >= args.size()) {
+      r.error = "option " + arg + " needs a value";
+      return r;
+    }
+    std::string problem = v->second(args[++i]);
+    if (!problem.empty()) {
+      r.error = "option " + arg + " " + problem + " (got '" + args[i] + "')";
+      return r;
+    }
+  }
+  if (o.screenshotEvery > 0 && o.screenshotDir.empty()) r.error = "option --screenshot-every needs --screenshot-dir";
+  else if (!o.screenshotDir.empty() && o.screenshotEvery <= 0)
+    r.error = "option --screenshot-dir needs --screenshot-every";
+  return r;
+}
+
+}  // namespace app

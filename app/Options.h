@@ -1,0 +1,42 @@
+#pragma once
+// The executable's command line: every option, parsed and checked up front so
+// that a wrong option ends the run with one clear line before anything starts.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::string dataDir;      // empty: $XDG_DATA_HOME/salvo or ~/.local/share/salvo
+  std::string assetsDir;    // empty: the installed or source asset tree
+  std::string scene;        // empty: the normal start-up road
+  int mode = 1;             // 1 Normal, 2 Hard, 3 Hell
+  int character = 0;        // 0: the equipped character
+  bool autoplay = false;
+  double seconds = 0.0;     // 0: run until quit
+  std::uint64_t seed = 1;
+  std::string screenshot;
+  double screenshotEvery = 0.0;
+  std::string screenshotDir;
+  std::string report;
+  bool dumpStore = false;
+  std::string remoteGunsUrl;
+  std::string logFile;
+  std::vector<std::string> design;  // --design COMMAND [ARGS...]: the data authoring tool
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line is good
+  bool ok() const { return error.empty(); }
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

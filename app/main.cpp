@@ -1,0 +1,22 @@
+// salvo: the game's executable.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "Options.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::ParseResult parsed = app::ParseOptions(args);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "salvo: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::fputs(app::Usage().c_str(), stdout);
+    return 0;
+  }
+  app::Application application(parsed.options);
+  return application.Run();
+}

@@ -1,0 +1,19 @@
+# salvo_engine_module(<name> [DEPS <targets>...])
+#
+# Builds src/engine/<name>/*.cpp into the static library salvo_engine_<name>.
+# Engine modules see each other as "engine/<module>/Header.h" through an include
+# root that holds only the engine, so no engine file can include a game header.
+set(SALVO_ENGINE_INCLUDE_ROOT "${CMAKE_BINARY_DIR}/engine-include")
+file(MAKE_DIRECTORY "${SALVO_ENGINE_INCLUDE_ROOT}")
+if(NOT EXISTS "${SALVO_ENGINE_INCLUDE_ROOT}/engine")
+  file(CREATE_LINK "${CMAKE_SOURCE_DIR}/src/engine" "${SALVO_ENGINE_INCLUDE_ROOT}/engine" SYMBOLIC)
+endif()
+
+function(salvo_engine_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(salvo_engine_${name} STATIC ${sources})
+  target_include_directories(salvo_engine_${name} PUBLIC "${SALVO_ENGINE_INCLUDE_ROOT}")
+  target_link_libraries(salvo_engine_${name} PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY SALVO_ENGINE_MODULES salvo_engine_${name})
+endfunction()

@@ -1,0 +1,39 @@
+#include "engine/core/Templates.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+void Templates::Register(std::string name, TemplateBuilder builder) {
+  builders_[std::move(name)] = std::move(builder);
+}
+
+bool Templates::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+
+std::vector<std::string> Templates::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : builders_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+Object* Templates::Instantiate(Scene& scene, std::string_view name, Vec2 position, float rotation,
+                               Object* parent, bool active) const {
+  auto it = builders_.find(name);
+  if (it == builders_.end()) {
+    log_.Error("Unknown template: " + std::string(name));
+    return nullptr;
+  }
+  const TemplateBuilder& builder = it->second;
+  return &scene.Build(std::string(name), parent, [&](Object& o) {
+    builder(o);
+    o.transform().SetPosition(position);
+    o.transform().SetRotation(rotation);
+    if (!active) o.SetActive(false);
+  });
+}
+
+}  // namespace engine

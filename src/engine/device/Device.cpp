@@ -1,0 +1,32 @@
+#include "engine/device/Device.h"
+
+#include <algorithm>
+
+namespace engine {
+
+int Device::AddAppListener(AppListener listener) {
+  int id = nextListener_++;
+  listeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Device::RemoveAppListener(int id) {
+  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Device::Notify(AppEvent event) {
+  if (event == AppEvent::Quit) quitRequested_ = true;
+  // Copy: a listener may remove itself.
+  auto listeners = listeners_;
+  for (auto& [id, listener] : listeners) listener(event);
+}
+
+void Device::RequestQuit() { Notify(AppEvent::Quit); }
+
+void Device::SetScreenSize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  safeArea_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Touch* Input::Find(int fingerId) {
+  for (auto& t : touches_)
+    if (t.fingerId == fingerId) return &t;
+  return nullptr;
+}
+
+const Touch* Input::FindTouch(int fingerId) const {
+  for (const auto& t : touches_)
+    if (t.fingerId == fingerId) return &t;
+  return nullptr;
+}
+
+void Input::TouchDown(int fingerId, Vec2 position) {
+  padInUse_ = false;
+  if (Touch* t = Find(fingerId)) {
+    // A finger that lands again within one tick starts afresh.
+    *t = Touch{fingerId, TouchPhase::Began, position, position};
+    return;
+  }
+  touches_.push_back(Touch{fingerId, TouchPhase::Began, position, position});
+}
+
+void Input::TouchMove(int fingerId, Vec2 position) {
+  Touch* t = Find(fingerId);
+  if (!t) return;
+  t->position = position;
+  if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+}
+
+void Input::TouchUp(int fingerId, Vec2 position) {
+  Touch* t = Find(fingerId);
+  if (!t) return;
+  t->position = position;
+  t->phase = TouchPhase::Ended;
+}
+
+void Input::KeyDown(Key key) {
+  padInUse_ = false;
+  if (!keys_[Index(key)]) keysDown_[Index(key)] = true;
+  keys_[Index(key)] = true;
+}
+
+void Input::KeyUp(Key key) {
+  if (keys_[Index(key)]) keysUp_[Index(key)] = true;
+  keys_[Index(key)] = false;
+}
+
+void Input::PadButtonDown(PadButton button) {
+  padInUse_ = true;
+  if (!pad_[Index(button)]) padDown_[Index(button)] = true;
+  pad_[Index(button)] = true;
+}
+
+void Input::PadButtonUp(PadButton button) {
+  if (pad_[Index(button)]) padUp_[Index(button)] = true;
+  pad_[Index(button)] = false;
+}
+
+void Input::SetPadSticks(Vec2 left, Vec2 right) {
+  if (left.LengthSquared() > 0.04f || right.LengthSquared() > 0.04f) padInUse_ = true;
+  padLeft_ = left;
+  padRight_ = right;
+}
+
+void Input::EndTick() {
+  std::erase_if(touches_, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
+  for (auto& t : touches_)
+    if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) t.phase = TouchPhase::Stationary;
+  keysDown_.fill(false);
+  keysUp_.fill(false);
+  padDown_.fill(false);
+  padUp_.fill(false);
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+/// \file Input.h
+/// The input state of one tick: fingers on the screen (the mouse counts as a
+/// finger), keys, and gamepad buttons and sticks. The platform layer (or a
+/// test) feeds events in; controls read the state during the tick; EndTick
+/// clears the per-tick edges. Screen positions are in pixels, origin top-left.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// One finger during this tick.
+struct Touch {
+  int fingerId = 0;
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 position;       ///< pixels, origin top-left
+  Vec2 startPosition;  ///< where the finger landed
+};
+
+/// The keys the game reads (keyboard on desktop).
+enum class Key : std::uint8_t {
+  Left, Right, Up, Down, Space, Enter, Escape, Backspace,
+  A, D, S, W, J, K, L, H, Q, E, R, F, G, Tab,
+  Num1, Num2, Num3, Count
+};
+
+/// Gamepad buttons, named by position.
+enum class PadButton : std::uint8_t {
+  South, East, West, North, LeftShoulder, RightShoulder, Back, Start,
+  DpadUp, DpadDown, DpadLeft, DpadRight, Count
+};
+
+class Input {
+ public:
+  // ---- feeding (platform layer, tests) ----
+  void TouchDown(int fingerId, Vec2 position);
+  void TouchMove(int fingerId, Vec2 position);
+  void TouchUp(int fingerId, Vec2 position);
+  void KeyDown(Key key);
+  void KeyUp(Key key);
+  void PadButtonDown(PadButton button);
+  void PadButtonUp(PadButton button);
+  /// Left and right sticks, each axis in -1..1 (y up).
+  void SetPadSticks(Vec2 left, Vec2 right);
+  void SetPadConnected(bool connected) { padConnected_ = connected; }
+  /// Clears the edges of this tick; fingers that ended are dropped.
+  void EndTick();
+
+  // ---- reading ----
+  const std::vector<Touch>& touches() const { return touches_; }
+  const Touch* FindTouch(int fingerId) const;
+  bool GetKey(Key key) const { return keys_[Index(key)]; }
+  bool GetKeyDown(Key key) const { return keysDown_[Index(key)]; }
+  bool GetKeyUp(Key key) const { return keysUp_[Index(key)]; }
+  bool GetPadButton(PadButton b) const { return pad_[Index(b)]; }
+  bool GetPadButtonDown(PadButton b) const { return padDown_[Index(b)]; }
+  bool GetPadButtonUp(PadButton b) const { return padUp_[Index(b)]; }
+  Vec2 padLeftStick() const { return padLeft_; }
+  Vec2 padRightStick() const { return padRight_; }
+  bool padConnected() const { return padConnected_; }
+  /// True while the gamepad was the last thing used (the touch controls hide then).
+  bool padInUse() const { return padInUse_; }
+
+ private:
+  template <class E>
+  static constexpr std::size_t Index(E e) { return static_cast<std::size_t>(e); }
+  Touch* Find(int fingerId);
+
+  std::vector<Touch> touches_;
+  std::array<bool, static_cast<std::size_t>(Key::Count)> keys_{}, keysDown_{}, keysUp_{};
+  std::array<bool, static_cast<std::size_t>(PadButton::Count)> pad_{}, padDown_{}, padUp_{};
+  Vec2 padLeft_, padRight_;
+  bool padConnected_ = false;
+  bool padInUse_ = false;
+};
+
+}  // namespace engine

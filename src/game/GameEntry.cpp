@@ -1,0 +1,22 @@
+#include "game/GameEntry.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace game {
+
+namespace {
+// The scene shown while the game has nothing else to show: an empty stage.
+constexpr const char* kEmptyScene = "Empty";
+}  // namespace
+
+std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
+  auto& scenes = runtime.scenes();
+  if (!scenes.Has(kEmptyScene)) scenes.Add(-1, kEmptyScene, [](engine::SceneLoad&) {});
+  std::string first = settings.scene.empty() ? kEmptyScene : settings.scene;
+  if (!scenes.Has(first)) return "unknown scene '" + first + "'";
+  scenes.LoadScene(first);
+  return {};
+}
+
+}  // namespace game
