@@ -1,0 +1,112 @@
+#pragma once
+/// \file DrawList.h
+/// What gets drawn in one frame, as plain data: coloured triangles, textured
+/// quads and text runs, each with a sorting layer and an order within it, in
+/// world units or in screen pixels. Components fill a DrawList; the renderer
+/// sorts and rasterises it (in a window or on a software surface). Nothing here
+/// touches SDL, so drawing code can be tested without a display.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+/// World commands go through the camera; screen commands are in pixels with
+/// the origin at the top-left (the UI canvas draws there).
+enum class DrawSpace : std::uint8_t { World, Screen };
+
+enum class TextAlign : std::uint8_t { Left, Center, Right };
+
+struct DrawVertex {
+  Vec2 position;
+  Color color;
+  Vec2 uv;  ///< texture coordinates 0..1 (textured commands only)
+};
+
+/// One batch of geometry or one text run.
+struct DrawCommand {
+  enum class Kind : std::uint8_t { Triangles, Text };
+  Kind kind = Kind::Triangles;
+  DrawSpace space = DrawSpace::World;
+  int layer = 0;   ///< sorting layer: lower draws first
+  int order = 0;   ///< order within the layer: lower draws first
+  std::uint32_t sequence = 0;  ///< submission order, the final tie-break
+  std::uint32_t firstVertex = 0;
+  std::uint32_t vertexCount = 0;
+  std::uint32_t textureId = 0;  ///< 0: untextured
+  // Text runs:
+  std::string text;  ///< UTF-8
+  Vec2 textPosition;
+  float textSize = 0;  ///< height in the command's units
+  Color textColor;
+  TextAlign align = TextAlign::Left;
+  float textRotation = 0;  ///< degrees
+  Color outlineColor{0, 0, 0, 0};
+  float outlineWidth = 0;  ///< in the command's units; 0 for none
+};
+
+/// Where a shape goes and how it is placed: the sorting keys, the space and an
+/// affine placement applied to every point (identity by default).
+struct DrawPlacement {
+  int layer = 0;
+  int order = 0;
+  DrawSpace space = DrawSpace::World;
+  Affine2 matrix{};
+  Color tint{1, 1, 1, 1};  ///< multiplied into every colour
+};
+
+class DrawList {
+ public:
+  void Clear();
+
+  /// Raw triangles (every three vertices one triangle), already placed.
+  void Triangles(const DrawVertex* vertices, std::size_t count, int layer, int order, DrawSpace space,
+                 std::uint32_t textureId = 0);
+
+  // ---- shapes (points are local, then placed by `at.matrix`) ----
+  /// A filled convex or concave simple polygon (ear-clipped).
+  void Polygon(const std::vector<Vec2>& points, Color fill, const DrawPlacement& at);
+  /// A polygon filled with a vertical gradient from `bottom` to `top` colour.
+  void PolygonGradient(const std::vector<Vec2>& points, Color bottom, Color top, const DrawPlacement& at);
+  /// A closed outline of `width` around the points.
+  void Outline(const std::vector<Vec2>& points, float width, Color color, const DrawPlacement& at,
+               bool closed = true);
+  void Line(Vec2 from, Vec2 to, float width, Color color, const DrawPlacement& at);
+  void Circle(Vec2 centre, float radius, Color fill, const DrawPlacement& at, int segments = 24);
+  void Ring(Vec2 centre, float radius, float width, Color color, const DrawPlacement& at, int segments = 24);
+  /// An axis-aligned box (before placement) with its lower-left corner at `min`.
+  void Rect(Vec2 min, Vec2 size, Color fill, const DrawPlacement& at);
+  void RectGradient(Vec2 min, Vec2 size, Color bottom, Color top, const DrawPlacement& at);
+  void RoundedRect(Vec2 min, Vec2 size, float radius, Color fill, const DrawPlacement& at);
+  /// A pie slice from `startDeg` over `sweepDeg` (radial fills of cool-downs).
+  void Pie(Vec2 centre, float radius, float startDeg, float sweepDeg, Color fill, const DrawPlacement& at);
+  /// A textured quad covering `min`..`min+size` (before placement).
+  void TexturedRect(std::uint32_t textureId, Vec2 min, Vec2 size, const DrawPlacement& at, Vec2 uvMin = {0, 0},
+                    Vec2 uvMax = {1, 1});
+
+  /// A text run at `position` (the baseline's left, centre or right point by
+  /// `align`), `size` tall, in the placement's layer and space (the matrix is
+  /// not applied to text; pass a world or screen position).
+  void Text(std::string_view utf8, Vec2 position, float size, Color color, TextAlign align,
+            const DrawPlacement& at, Color outline = {0, 0, 0, 0}, float outlineWidth = 0);
+
+  const std::vector<DrawCommand>& commands() const { return commands_; }
+  const std::vector<DrawVertex>& vertices() const { return vertices_; }
+  /// Commands ordered for drawing: world before screen, then layer, order and submission.
+  std::vector<const DrawCommand*> Sorted() const;
+
+ private:
+  DrawCommand& Begin(DrawCommand::Kind kind, const DrawPlacement& at);
+  void PushTriangle(const DrawPlacement& at, Vec2 a, Vec2 b, Vec2 c, Color ca, Color cb, Color cc);
+  void Fan(const std::vector<Vec2>& points, Color fill, const DrawPlacement& at);
+  std::vector<DrawCommand> commands_;
+  std::vector<DrawVertex> vertices_;
+  std::uint32_t sequence_ = 0;
+};
+
+}  // namespace engine
