@@ -272,7 +272,12 @@ void TweenManager::Step(Tween& t, float dt) {
     dt -= used;
     if (t.delay > 0) return;
   }
-  t.elapsed = Clamp(t.elapsed + dt * static_cast<float>(t.direction), 0.0f, std::max(t.duration, 0.0f));
+  float limit = std::max(t.duration, 0.0f);
+  t.elapsed = Clamp(t.elapsed + dt * static_cast<float>(t.direction), 0.0f, limit);
+  // Snap the last sliver: sums of 1/60 s ticks fall a hair short of round durations.
+  constexpr float kSnap = 1e-4f;
+  if (t.direction > 0 && t.elapsed >= limit - kSnap) t.elapsed = limit;
+  if (t.direction < 0 && t.elapsed <= kSnap) t.elapsed = 0;
   Apply(t);
   bool atEnd = t.direction > 0 && t.elapsed >= t.duration;
   bool atStart = t.direction < 0 && t.elapsed <= 0;

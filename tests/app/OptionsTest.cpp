@@ -1,0 +1,82 @@
+// The command line: every bad option ends with one clear line and exit code 2.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include "Options.h"
+
+namespace {
+
+struct BadCase {
+  std::vector<std::string> args;
+  const char* fragment;
+};
+
+TEST(OptionsTest, GoodCommandLineIsRead) {
+  auto r = app::ParseOptions({"--headless", "--scene", "Stage 1-1", "--mode", "3", "--character", "2", "--seconds",
+                              "12.5", "--seed", "99", "--screenshot-every", "2", "--screenshot-dir", "shots",
+                              "--autoplay", "--report", "r.json"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.scene, "Stage 1-1");
+  EXPECT_EQ(r.options.mode, 3);
+  EXPECT_EQ(r.options.character, 2);
+  EXPECT_DOUBLE_EQ(r.options.seconds, 12.5);
+  EXPECT_EQ(r.options.seed, 99u);
+  EXPECT_TRUE(r.options.autoplay);
+  EXPECT_EQ(r.options.report, "r.json");
+}
+
+TEST(OptionsTest, BadCommandLinesAreRefusedWithTheReason) {
+  const BadCase cases[] = {
+      {{"--fly"}, "unknown option '--fly'"},
+      {{"--mode", "4"}, "--mode must be 1, 2 or 3"},
+      {{"--mode"}, "--mode needs a value"},
+      {{"--character", "x"}, "--character must be 1, 2 or 3"},
+      {{"--seconds", "-1"}, "--seconds must be"},
+      {{"--seconds", "abc"}, "--seconds must be"},
+      {{"--seed", "-5"}, "--seed must be"},
+      {{"--screenshot-every", "1"}, "needs --screenshot-dir"},
+      {{"--design"}, "--design needs a command"},
+  };
+  for (const auto& c : cases) {
+    auto r = app::ParseOptions(c.args);
+    EXPECT_FALSE(r.ok()) << c.args[0];
+    EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
+  }
+}
+
+// Runs the real executable and returns its exit code and stderr.
+std::pair<int, std::string> RunSalvo(const std::string& args) {
+  std::string cmd = std::string(SALVO_EXE) + " " + args + " 2>&1 >/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[256];
+  while (p && fgets(buf, sizeof buf, p)) out += buf;
+  int status = p ? pclose(p) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(ExecutableTest, WrongOptionExitsWithCodeTwoAndOneLine) {
+  auto [code, err] = RunSalvo("--headless --mode 9");
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("salvo: option --mode must be 1, 2 or 3"), std::string::npos) << err;
+}
+
+TEST(ExecutableTest, MissingAssetFolderIsAClearFailure) {
+  auto [code, err] = RunSalvo("--headless --seconds 0.1 --assets /nonexistent/salvo-assets --data-dir " +
+                              std::string(SALVO_BINARY_DIR) + "/test-data/exe");
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(err.find("asset folder not found: /nonexistent/salvo-assets"), std::string::npos) << err;
+}
+
+TEST(ExecutableTest, HeadlessRunEndsAfterTheGivenSeconds) {
+  auto [code, err] = RunSalvo("--headless --seconds 0.5 --data-dir " + std::string(SALVO_BINARY_DIR) +
+                              "/test-data/exe");
+  EXPECT_EQ(code, 0) << err;
+}
+
+}  // namespace
