@@ -7,6 +7,7 @@
 /// touches SDL, so drawing code can be tested without a display.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,32 +61,50 @@ struct DrawPlacement {
   Color tint{1, 1, 1, 1};  ///< multiplied into every colour
 };
 
+/// A frame's draw commands. Consecutive shapes with the same space, layer,
+/// order and texture share one command. Clearing keeps the storage, so a list
+/// reused frame after frame stops allocating once it has seen its busiest frame.
+/// Not thread-safe: fill it on the game thread.
 class DrawList {
  public:
+  /// Forgets every command and vertex (the storage is kept for the next frame).
   void Clear();
 
-  /// Raw triangles (every three vertices one triangle), already placed.
+  /// Raw triangles (every three vertices one triangle), already placed; a
+  /// trailing partial triangle is dropped.
   void Triangles(const DrawVertex* vertices, std::size_t count, int layer, int order, DrawSpace space,
                  std::uint32_t textureId = 0);
 
   // ---- shapes (points are local, then placed by `at.matrix`) ----
-  /// A filled convex or concave simple polygon (ear-clipped).
+  /// A filled convex or concave simple polygon (ear-clipped), in either
+  /// winding. Fewer than three distinct points draw nothing; a self-crossing
+  /// outline is filled as well as it goes, never with stray triangles outside it.
   void Polygon(const std::vector<Vec2>& points, Color fill, const DrawPlacement& at);
   /// A polygon filled with a vertical gradient from `bottom` to `top` colour.
   void PolygonGradient(const std::vector<Vec2>& points, Color bottom, Color top, const DrawPlacement& at);
-  /// A closed outline of `width` around the points.
+  /// A stroke of `width` centred on the path through the points, closed back to
+  /// the first point unless `closed` is false. Corners are mitred, and bevelled
+  /// where a mitre would reach further than twice the width.
   void Outline(const std::vector<Vec2>& points, float width, Color color, const DrawPlacement& at,
                bool closed = true);
+  /// A straight stroke of `width` from `from` to `to` (flat ends at the points).
   void Line(Vec2 from, Vec2 to, float width, Color color, const DrawPlacement& at);
+  /// A filled disc; `segments` (at least 3) sets the smoothness.
   void Circle(Vec2 centre, float radius, Color fill, const DrawPlacement& at, int segments = 24);
+  /// A band of `width` centred on the circle of `radius`.
   void Ring(Vec2 centre, float radius, float width, Color color, const DrawPlacement& at, int segments = 24);
   /// An axis-aligned box (before placement) with its lower-left corner at `min`.
   void Rect(Vec2 min, Vec2 size, Color fill, const DrawPlacement& at);
+  /// A box filled from the `bottom` colour at `min.y` to `top` at `min.y + size.y`.
   void RectGradient(Vec2 min, Vec2 size, Color bottom, Color top, const DrawPlacement& at);
+  /// A box with corners rounded by `radius` (clamped to half the shorter side).
   void RoundedRect(Vec2 min, Vec2 size, float radius, Color fill, const DrawPlacement& at);
-  /// A pie slice from `startDeg` over `sweepDeg` (radial fills of cool-downs).
+  /// A pie slice from `startDeg` over `sweepDeg` (radial fills of cool-downs);
+  /// a negative sweep turns clockwise, a sweep of 360 or more is a full disc.
   void Pie(Vec2 centre, float radius, float startDeg, float sweepDeg, Color fill, const DrawPlacement& at);
-  /// A textured quad covering `min`..`min+size` (before placement).
+  /// A textured quad covering `min`..`min+size` (before placement). The
+  /// picture stands upright: in world space its top row (v = uvMin.y) is on the
+  /// larger-y edge, in screen space (y down) on the smaller-y edge.
   void TexturedRect(std::uint32_t textureId, Vec2 min, Vec2 size, const DrawPlacement& at, Vec2 uvMin = {0, 0},
                     Vec2 uvMax = {1, 1});
 
@@ -95,18 +114,34 @@ class DrawList {
   void Text(std::string_view utf8, Vec2 position, float size, Color color, TextAlign align,
             const DrawPlacement& at, Color outline = {0, 0, 0, 0}, float outlineWidth = 0);
 
-  const std::vector<DrawCommand>& commands() const { return commands_; }
+  /// The commands in submission order.
+  std::span<const DrawCommand> commands() const { return {commands_.data(), used_}; }
+  /// Every vertex of the frame; a command owns `vertexCount` of them from `firstVertex`.
   const std::vector<DrawVertex>& vertices() const { return vertices_; }
   /// Commands ordered for drawing: world before screen, then layer, order and submission.
   std::vector<const DrawCommand*> Sorted() const;
+  /// The same order written into `out` (cleared first), for callers that keep the buffer.
+  void SortedInto(std::vector<const DrawCommand*>& out) const;
 
  private:
-  DrawCommand& Begin(DrawCommand::Kind kind, const DrawPlacement& at);
+  /// The command that the next vertices go to: the previous one when it has the
+  /// same keys and ends at the last vertex, else a new one.
+  DrawCommand& Begin(DrawCommand::Kind kind, const DrawPlacement& at, std::uint32_t textureId = 0);
+  DrawCommand& NextCommand();
   void PushTriangle(const DrawPlacement& at, Vec2 a, Vec2 b, Vec2 c, Color ca, Color cb, Color cc);
   void Fan(const std::vector<Vec2>& points, Color fill, const DrawPlacement& at);
-  std::vector<DrawCommand> commands_;
+  void Filled(const std::vector<Vec2>& points, const DrawPlacement& at, Color bottom, Color top);
+  void Stroke(const std::vector<Vec2>& points, float width, Color color, const DrawPlacement& at, bool closed);
+  std::vector<DrawCommand> commands_;  ///< the first `used_` are this frame's
+  std::size_t used_ = 0;
   std::vector<DrawVertex> vertices_;
   std::uint32_t sequence_ = 0;
+  // Scratch buffers kept between calls so shapes do not allocate each frame.
+  std::vector<Vec2> scratchPoints_;
+  std::vector<int> scratchIndices_;
+  std::vector<int> scratchRing_;
+  std::vector<Vec2> scratchShape_;
+  std::vector<Color> scratchColors_;
 };
 
 }  // namespace engine
