@@ -55,6 +55,7 @@ Object& Scene::Build(std::string name, Object* parent, const std::function<void(
   o.building_ = true;
   build(o);
   if (!outermost) return o;  // an enclosing build awakens the whole tree
+  if (o.destroyRequested_) return o;  // abandoned during its build: never awakened
   if (activated_) Awaken(o);
   else awakenQueue_.push_back(&o);
   return o;

@@ -51,7 +51,8 @@ class Scene {
   /// Creates an object and lets `build` add its components and children; their
   /// Awake runs when `build` returns (all Awakes of the subtree first, then
   /// OnEnable of what is active). In a scene that is still loading, awakening
-  /// waits for the scene's activation.
+  /// waits for the scene's activation. A build that destroys its own object
+  /// (Destroy inside `build`) is abandoned: nothing of it is awakened.
   Object& Build(std::string name, Object* parent, const std::function<void(Object&)>& build);
   /// Instantiates the registered template `templateName` at a world position and
   /// rotation. Unknown names log an error and give null.
