@@ -301,7 +301,7 @@ void DrawList::RoundedRect(Vec2 min, Vec2 size, float radius, Color fill, const 
   Vec2 lo{std::min(min.x, min.x + size.x), std::min(min.y, min.y + size.y)};
   float r = Clamp(radius, 0.0f, std::min(w, h) * 0.5f);
   if (r <= 0) return Rect(lo, {w, h}, fill, at);
-  int steps = std::clamp(static_cast<int>(r * 4.0f), 4, 8);
+  constexpr int steps = 8;  // per corner: smooth at button sizes, cheap enough for many
   scratchShape_.clear();
   AppendArc(scratchShape_, lo + Vec2{w - r, r}, r, -90, 90, steps);
   AppendArc(scratchShape_, lo + Vec2{w - r, h - r}, r, 0, 90, steps);
@@ -313,8 +313,8 @@ void DrawList::RoundedRect(Vec2 min, Vec2 size, float radius, Color fill, const 
 void DrawList::Pie(Vec2 centre, float radius, float startDeg, float sweepDeg, Color fill,
                    const DrawPlacement& at) {
   if (radius <= 0 || sweepDeg == 0) return;
-  if (std::fabs(sweepDeg) >= 360.0f) return Circle(centre, radius, fill, at, 32);
-  int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweepDeg) / 360.0f * 32.0f)));
+  if (std::fabs(sweepDeg) >= 360.0f) return Circle(centre, radius, fill, at, 64);
+  int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweepDeg) / 360.0f * 64.0f)));
   Begin(DrawCommand::Kind::Triangles, at);
   Vec2 prev = centre + Vec2::FromAngle(startDeg) * radius;
   for (int i = 1; i <= steps; ++i) {

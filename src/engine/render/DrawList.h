@@ -34,8 +34,8 @@ struct DrawCommand {
   enum class Kind : std::uint8_t { Triangles, Text };
   Kind kind = Kind::Triangles;
   DrawSpace space = DrawSpace::World;
-  int layer = 0;   ///< sorting layer: lower draws first
-  int order = 0;   ///< order within the layer: lower draws first
+  int layer = 0;               ///< sorting layer: lower draws first
+  int order = 0;               ///< order within the layer: lower draws first
   std::uint32_t sequence = 0;  ///< submission order, the final tie-break
   std::uint32_t firstVertex = 0;
   std::uint32_t vertexCount = 0;
@@ -105,8 +105,8 @@ class DrawList {
   /// A textured quad covering `min`..`min+size` (before placement). The
   /// picture stands upright: in world space its top row (v = uvMin.y) is on the
   /// larger-y edge, in screen space (y down) on the smaller-y edge.
-  void TexturedRect(std::uint32_t textureId, Vec2 min, Vec2 size, const DrawPlacement& at, Vec2 uvMin = {0, 0},
-                    Vec2 uvMax = {1, 1});
+  void TexturedRect(std::uint32_t textureId, Vec2 min, Vec2 size, const DrawPlacement& at,
+                    Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1});
 
   /// A text run at `position` (the baseline's left, centre or right point by
   /// `align`), `size` tall, in the placement's layer and space (the matrix is
@@ -131,7 +131,8 @@ class DrawList {
   void PushTriangle(const DrawPlacement& at, Vec2 a, Vec2 b, Vec2 c, Color ca, Color cb, Color cc);
   void Fan(const std::vector<Vec2>& points, Color fill, const DrawPlacement& at);
   void Filled(const std::vector<Vec2>& points, const DrawPlacement& at, Color bottom, Color top);
-  void Stroke(const std::vector<Vec2>& points, float width, Color color, const DrawPlacement& at, bool closed);
+  void Stroke(const std::vector<Vec2>& points, float width, Color color, const DrawPlacement& at,
+              bool closed);
   std::vector<DrawCommand> commands_;  ///< the first `used_` are this frame's
   std::size_t used_ = 0;
   std::vector<DrawVertex> vertices_;
