@@ -1,0 +1,141 @@
+#pragma once
+/// \file Store.h
+/// The persistent key-value store and the save-file service, kept in one SQLite
+/// database in the data directory.
+///
+/// Values are 32-bit integers, 32-bit floats or texts under text keys. Reads come
+/// from an in-memory copy; every write goes to the database at once as its own
+/// committed transaction in the write-ahead log, so killing the process at any
+/// moment loses no write that had returned. `Save()` (also run when the
+/// application is paused or quits, see `AttachTo`) checkpoints the log into the
+/// database file and syncs it, which makes everything written so far safe against
+/// power loss as well.
+///
+/// A database that cannot be read (corrupt, not a database, not ours) is moved
+/// aside with a time stamp in its name and a fresh store is started; one log line
+/// says where the old file went. The data directory is locked while a store is
+/// open, so a second running instance gets a clear error instead of sharing it.
+///
+/// All calls run on the game thread; the class is not thread-safe.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class Log;
+class Device;
+
+/// How a store is opened.
+struct StoreOpenOptions {
+  /// Read only: no file is created, a broken file is reported instead of being
+  /// moved aside, writes are refused. Other readers may share the directory.
+  bool readOnly = false;
+};
+
+class Store {
+ public:
+  /// The database and lock file names inside the data directory.
+  static constexpr const char* kFileName = "progress.db";
+  static constexpr const char* kLockName = "progress.lock";
+
+  enum class ValueType { Int, Float, Text };
+  /// One stored value (only the member of its type is meaningful).
+  struct Entry {
+    std::string key;
+    ValueType type = ValueType::Int;
+    std::int32_t intValue = 0;
+    float floatValue = 0.0f;
+    std::string textValue;
+  };
+
+  /// Opens (or creates) the store in `directory`, which must exist. On failure
+  /// returns null and sets `error` to one line saying why (directory in use by
+  /// another instance, unreadable file that could not be moved aside, ...).
+  static std::unique_ptr<Store> Open(const std::string& directory, Log& log, std::string& error,
+                                     StoreOpenOptions options = {});
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  // ---- reading (from memory) ----
+  /// The integer under `key`, or `fallback` when the key is absent or holds another type.
+  std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
+  /// The float under `key`, or `fallback` when absent or of another type.
+  float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  /// The text under `key`, or `fallback` when absent or of another type.
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  bool HasKey(std::string_view key) const;
+  /// Every value, sorted by key.
+  std::vector<Entry> Entries() const;
+
+  // ---- writing (committed at once) ----
+  /// Each returns false (and logs one error line) when the database refused the
+  /// write; the value is then still readable for the rest of the run.
+  bool SetInt(std::string_view key, std::int32_t value);
+  bool SetFloat(std::string_view key, float value);
+  bool SetString(std::string_view key, std::string_view value);
+  bool DeleteKey(std::string_view key);
+  /// Removes every key (save files are kept; see DeleteAllFiles).
+  bool DeleteAll();
+  /// Makes everything written so far safe against power loss (a full checkpoint
+  /// and sync). Costs a few milliseconds: call it at moments of rest.
+  bool Save();
+
+  // ---- save files: one serialised record (e.g. JSON text) per identifier ----
+  bool SaveFile(std::string_view id, std::string_view body);
+  /// The body saved under `id`, or nothing.
+  std::optional<std::string> LoadFile(std::string_view id) const;
+  bool HasFile(std::string_view id) const;
+  bool DeleteFile(std::string_view id);
+  bool DeleteAllFiles();
+
+  /// Runs Save() whenever `device` reports that the application pauses or
+  /// quits. The listener is removed when the store is destroyed, so `device`
+  /// must outlive the store (the runtime's device does).
+  void AttachTo(Device& device);
+
+  /// The database file.
+  const std::string& path() const { return path_; }
+  bool readOnly() const { return readOnly_; }
+
+ private:
+  struct Value {
+    ValueType type = ValueType::Int;
+    std::int32_t i = 0;
+    float f = 0.0f;
+    std::string text;
+    bool operator==(const Value&) const = default;
+  };
+  Store(Log& log, std::string path, int lockFd, bool readOnly);
+  bool Connect(std::string& error);
+  void Disconnect();
+  bool Write(std::string_view key, Value value);
+  bool Run(sqlite3_stmt* statement, const char* what, std::string_view name);
+  sqlite3_stmt* Prepare(const char* sql);
+
+  Log& log_;
+  std::string path_;
+  int lockFd_ = -1;
+  bool readOnly_ = false;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* deleteKey_ = nullptr;
+  sqlite3_stmt* deleteAll_ = nullptr;
+  sqlite3_stmt* saveFile_ = nullptr;
+  sqlite3_stmt* loadFile_ = nullptr;
+  sqlite3_stmt* deleteFile_ = nullptr;
+  std::map<std::string, Value, std::less<>> values_;
+  Device* device_ = nullptr;
+  int listener_ = 0;
+};
+
+}  // namespace engine
