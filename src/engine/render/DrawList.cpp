@@ -151,6 +151,17 @@ void DrawList::Triangles(const DrawVertex* vertices, std::size_t count, int laye
   c.vertexCount += static_cast<std::uint32_t>(count);
 }
 
+void DrawList::Mesh(const DrawVertex* vertices, std::size_t count, const DrawPlacement& at,
+                    std::uint32_t textureId) {
+  count -= count % 3;
+  if (count == 0) return;
+  DrawCommand& c = Begin(DrawCommand::Kind::Triangles, at, textureId);
+  for (std::size_t i = 0; i < count; ++i)
+    vertices_.push_back(
+        {at.matrix.Apply(vertices[i].position), Multiply(vertices[i].color, at.tint), vertices[i].uv});
+  c.vertexCount += static_cast<std::uint32_t>(count);
+}
+
 void DrawList::Fan(const std::vector<Vec2>& points, Color fill, const DrawPlacement& at) {
   if (points.size() < 3) return;
   Begin(DrawCommand::Kind::Triangles, at);

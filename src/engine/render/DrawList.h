@@ -75,6 +75,11 @@ class DrawList {
   void Triangles(const DrawVertex* vertices, std::size_t count, int layer, int order, DrawSpace space,
                  std::uint32_t textureId = 0);
 
+  /// Triangles in local units (every three vertices one triangle), placed by
+  /// `at`: positions through the matrix, colours times the tint, uv kept.
+  void Mesh(const DrawVertex* vertices, std::size_t count, const DrawPlacement& at,
+            std::uint32_t textureId = 0);
+
   // ---- shapes (points are local, then placed by `at.matrix`) ----
   /// A filled convex or concave simple polygon (ear-clipped), in either
   /// winding. Fewer than three distinct points draw nothing; a self-crossing

@@ -1,8 +1,21 @@
 #include "engine/render/Renderable.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 
 namespace engine {
+
+Bounds TransformBounds(const Affine2& m, const Bounds& local) {
+  Vec2 corners[4] = {local.min, {local.max.x, local.min.y}, local.max, {local.min.x, local.max.y}};
+  Bounds out{m.Apply(corners[0]), m.Apply(corners[0])};
+  for (Vec2 c : corners) {
+    Vec2 p = m.Apply(c);
+    out.min = {std::min(out.min.x, p.x), std::min(out.min.y, p.y)};
+    out.max = {std::max(out.max.x, p.x), std::max(out.max.y, p.y)};
+  }
+  return out;
+}
 
 Bounds Renderable::WorldBounds() const {
   Vec2 p = transform().position();

@@ -19,6 +19,9 @@ struct Bounds {
   }
 };
 
+/// The world box around `local` carried through `matrix` (rotation and mirroring included).
+Bounds TransformBounds(const Affine2& matrix, const Bounds& local);
+
 class Renderable : public Component {
  public:
   int sortingLayer = 0;  ///< lower layers draw first
@@ -33,6 +36,13 @@ class Renderable : public Component {
 
   /// Placement with this renderable's sorting keys and its object's world matrix.
   DrawPlacement Placement() const;
+
+  /// True while the main camera sees WorldBounds() (as of the last tick).
+  bool isVisible() const { return visible_; }
+
+ private:
+  friend class VisibilitySystem;
+  bool visible_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/render/Font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine {
+
+namespace {
+constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr int kOpenSize = 32;
+}  // namespace
+
+std::string Font::DefaultPath() {
+  if (const char* env = std::getenv("SALVO_FONT"); env && *env) return env;
+  return kDefaultFont;
+}
+
+std::unique_ptr<Font> Font::Open(const std::string& requested, std::string& error) {
+  std::string path = requested.empty() ? DefaultPath() : requested;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    error = "font not found: " + path +
+            " (install the package fonts-wqy-microhei, or point SALVO_FONT at a TrueType font with Chinese "
+            "glyphs)";
+    return nullptr;
+  }
+  if (TTF_Init() != 0) {
+    error = std::string("cannot start the font library: ") + TTF_GetError();
+    return nullptr;
+  }
+  TTF_Font* font = TTF_OpenFont(path.c_str(), kOpenSize);
+  if (!font) {
+    error = "cannot read the font " + path + ": " + TTF_GetError();
+    TTF_Quit();
+    return nullptr;
+  }
+  std::unique_ptr<Font> result(new Font(font, path));
+  result->size_ = kOpenSize;
+  return result;
+}
+
+Font::~Font() {
+  TTF_CloseFont(font_);
+  TTF_Quit();
+}
+
+void Font::UseSize(int pixelSize) {
+  pixelSize = std::max(pixelSize, 1);
+  if (pixelSize == size_) return;
+  TTF_SetFontSize(font_, pixelSize);
+  size_ = pixelSize;
+}
+
+int Font::Ascent(int pixelSize) {
+  UseSize(pixelSize);
+  return TTF_FontAscent(font_);
+}
+
+int Font::LineSkip(int pixelSize) {
+  UseSize(pixelSize);
+  return TTF_FontLineSkip(font_);
+}
+
+Vec2 Font::Measure(std::string_view utf8, int pixelSize) {
+  UseSize(pixelSize);
+  int widest = 0, lines = 0;
+  std::string line;
+  std::size_t start = 0;
+  while (start <= utf8.size()) {
+    std::size_t end = utf8.find('\n', start);
+    if (end == std::string_view::npos) end = utf8.size();
+    line.assign(utf8.substr(start, end - start));
+    int w = 0, h = 0;
+    if (!line.empty() && TTF_SizeUTF8(font_, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    ++lines;
+    start = end + 1;
+  }
+  int height = TTF_FontHeight(font_) + (lines - 1) * TTF_FontLineSkip(font_);
+  return {static_cast<float>(widest), static_cast<float>(height)};
+}
+
+SDL_Surface* Font::Render(std::string_view utf8, int pixelSize, int outlinePixels, TextAlign align,
+                          std::string& error) {
+  UseSize(pixelSize);
+  TTF_SetFontOutline(font_, std::max(outlinePixels, 0));
+  TTF_SetFontWrappedAlign(font_, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                                 : align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+                                                              : TTF_WRAPPED_ALIGN_RIGHT);
+  std::string text(utf8);
+  SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* rendered = text.find('\n') == std::string::npos
+                              ? TTF_RenderUTF8_Blended(font_, text.c_str(), white)
+                              : TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), white, 0);
+  TTF_SetFontOutline(font_, 0);
+  if (!rendered) {
+    error = TTF_GetError();
+    return nullptr;
+  }
+  return rendered;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+/// \file Platform.h
+/// The desktop and phone platform under the game: SDL2's video, event and
+/// gamepad subsystems. It turns SDL events into the runtime's input and device
+/// notices: the mouse is finger 0 and touch fingers get small ids from 1; keys
+/// map to engine::Key; gamepads (SDL game controllers) give buttons, sticks and
+/// connect/disconnect; Escape, the phone's back key and the gamepad's Back
+/// button press the device back key; closing the window asks to quit; losing
+/// focus or being minimised pauses and coming back resumes. Game thread only.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace engine {
+
+class Runtime;
+
+class Platform {
+ public:
+  /// Starts SDL's video, events and game controllers. Null, with the reason,
+  /// when there is no display to open (the caller then runs headless).
+  static std::unique_ptr<Platform> Open(std::string& error);
+  /// A translator for events that tests or tools make themselves; starts nothing.
+  Platform() = default;
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  /// Takes every pending SDL event and feeds it to `runtime`.
+  void PumpEvents(Runtime& runtime);
+  /// Feeds one event to `runtime` (PumpEvents calls this for each).
+  void Handle(const SDL_Event& event, Runtime& runtime);
+
+  /// Seconds on a monotonic clock (for pacing real time).
+  static double Now();
+  /// Lets the thread sleep about `seconds` (frame pacing when there is no vsync).
+  static void Sleep(double seconds);
+
+  /// True while the window is minimised (the loop may idle then).
+  bool minimised() const { return minimised_; }
+
+ private:
+  int FingerId(std::int64_t touchFinger);
+  void SetPaused(bool paused, Runtime& runtime);
+  void UpdateSticks(Runtime& runtime);
+
+  bool started_ = false;
+  bool paused_ = false;
+  bool minimised_ = false;
+  std::unordered_map<std::int64_t, int> fingers_;
+  std::unordered_map<std::int32_t, _SDL_GameController*> pads_;
+  float axes_[4] = {0, 0, 0, 0};  ///< left x, left y, right x, right y (-1..1, y up)
+};
+
+}  // namespace engine

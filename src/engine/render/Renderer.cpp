@@ -1,0 +1,404 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/ShapeGroup.h"
+
+namespace engine {
+
+namespace {
+
+SDL_Color ToSdl(Color c) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+SDL_Vertex Vertex(Vec2 p, SDL_Color c, Vec2 uv) { return {{p.x, p.y}, c, {uv.x, uv.y}}; }
+
+/// Rasterising sizes: exact up to 64 px, then in steps of 8, so a zooming
+/// camera does not rasterise a run at every frame's size.
+int RasterSize(float pixels) {
+  int px = static_cast<int>(std::lround(pixels));
+  if (px > 64) px = (px + 4) / 8 * 8;
+  return std::max(px, 4);
+}
+
+constexpr std::size_t kTextCacheSize = 512;     // runs kept before the oldest go
+constexpr std::uint64_t kTextKeepFrames = 600;  // runs unused this long go first
+
+/// Averages 2×2 blocks of `big` into `small` (half its size): the anti-aliasing
+/// of baked sprites.
+void Downsample(SDL_Surface* big, SDL_Surface* small) {
+  SDL_LockSurface(big);
+  SDL_LockSurface(small);
+  for (int y = 0; y < small->h; ++y) {
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(small->pixels) + y * small->pitch);
+    auto* row0 = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(big->pixels) + 2 * y * big->pitch);
+    auto* row1 =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(big->pixels) + (2 * y + 1) * big->pitch);
+    for (int x = 0; x < small->w; ++x) {
+      Uint32 p[4] = {row0[2 * x], row0[2 * x + 1], row1[2 * x], row1[2 * x + 1]};
+      // Colour weighted by alpha so transparent neighbours do not darken edges.
+      unsigned a = 0, r = 0, g = 0, b = 0;
+      for (Uint32 q : p) {
+        unsigned qa = q >> 24;
+        a += qa;
+        r += ((q >> 16) & 0xff) * qa;
+        g += ((q >> 8) & 0xff) * qa;
+        b += (q & 0xff) * qa;
+      }
+      out[x] = a == 0 ? 0u : ((a / 4) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a);
+    }
+  }
+  SDL_UnlockSurface(small);
+  SDL_UnlockSurface(big);
+}
+
+}  // namespace
+
+struct Renderer::Batch {
+  std::vector<SDL_Vertex> vertices;
+  SDL_Texture* texture = nullptr;
+};
+
+std::unique_ptr<Renderer> Renderer::Create(const RendererSettings& settings, std::string& error) {
+  std::unique_ptr<Renderer> r(new Renderer());
+  r->batch_ = std::make_unique<Batch>();
+  r->font_ = Font::Open(settings.fontPath, error);
+  if (!r->font_) return nullptr;
+  int w = std::max(settings.width, 16), h = std::max(settings.height, 16);
+  if (settings.headless) {
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (r->surface_) r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
+  } else {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    r->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                  h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (r->window_) {
+      Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+      r->renderer_ = SDL_CreateRenderer(r->window_, -1, flags);
+      if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+  }
+  if (!r->renderer_) {
+    error = std::string("cannot open the renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+  SDL_GetRendererOutputSize(r->renderer_, &r->width_, &r->height_);
+  return r;
+}
+
+Renderer::~Renderer() {
+  for (auto& [key, e] : text_) {
+    if (e.fill) SDL_DestroyTexture(e.fill);
+    if (e.outline) SDL_DestroyTexture(e.outline);
+  }
+  for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void Renderer::SyncScreenSize(Device& device) {
+  if (window_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+  if (device.screenWidth() != width_ || device.screenHeight() != height_)
+    device.SetScreenSize(width_, height_);
+}
+
+void Renderer::Report(const std::string& line) {
+  if (log_)
+    log_->Error(line);
+  else
+    SDL_LogError(SDL_LOG_CATEGORY_RENDER, "%s", line.c_str());
+}
+
+// ---- frames ----
+
+void Renderer::CollectScene(Scene& scene) {
+  const auto& objects = scene.objects();
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    Object& o = *objects[i];
+    if (o.destroyRequested() || !o.activeInHierarchy()) continue;
+    for (const auto& c : o.components())
+      if (auto* r = dynamic_cast<Renderable*>(c.get()); r && r->enabled()) r->Draw(frame_);
+  }
+}
+
+void Renderer::RenderFrame(Runtime& runtime) {
+  frame_.Clear();
+  Scene* active = runtime.scenes().active();
+  Scene& persistent = runtime.scenes().persistent();
+  CollectScene(persistent);
+  if (active) CollectScene(*active);
+  Camera* camera = active ? Camera::Main(*active) : nullptr;
+  if (!camera) camera = Camera::Main(persistent);
+  Draw(frame_, camera ? camera->View() : CameraView{});
+}
+
+void Renderer::Draw(const DrawList& list, const CameraView& view) {
+  SDL_Color bg = ToSdl(view.background);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(renderer_);
+  list.SortedInto(sorted_);
+  for (const DrawCommand* c : sorted_) {
+    if (c->kind == DrawCommand::Kind::Text)
+      DrawText(*c, view);
+    else
+      DrawTriangles(*c, list, view);
+  }
+  Flush();
+  ++frames_;
+  if (frames_ % 60 == 0) EvictText();
+}
+
+void Renderer::Flush() {
+  Batch& b = *batch_;
+  if (!b.vertices.empty())
+    SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), nullptr,
+                       0);
+  b.vertices.clear();
+  b.texture = nullptr;
+}
+
+void Renderer::DrawTriangles(const DrawCommand& c, const DrawList& list, const CameraView& view) {
+  SDL_Texture* texture = c.textureId ? TextureOf(c.textureId) : nullptr;
+  if (c.textureId && !texture) return;  // a destroyed texture draws nothing rather than a blank box
+  Batch& b = *batch_;
+  if (texture != b.texture) Flush();
+  b.texture = texture;
+  const DrawVertex* v = list.vertices().data() + c.firstVertex;
+  float ppu = view.PixelsPerUnit(height_);
+  float cx = width_ * 0.5f, cy = height_ * 0.5f;
+  for (std::uint32_t i = 0; i < c.vertexCount; ++i) {
+    Vec2 p = v[i].position;
+    if (c.space == DrawSpace::World) p = {(p.x - view.centre.x) * ppu + cx, cy - (p.y - view.centre.y) * ppu};
+    b.vertices.push_back(Vertex(p, ToSdl(v[i].color), v[i].uv));
+  }
+}
+
+// ---- text ----
+
+Renderer::TextEntry* Renderer::Text(const std::string& utf8, int pixelSize, int outlinePixels,
+                                    TextAlign align) {
+  textKey_.assign(utf8);
+  textKey_ += '\x1f';
+  textKey_ += std::to_string(pixelSize);
+  textKey_ += '/';
+  textKey_ += std::to_string(outlinePixels);
+  textKey_ += static_cast<char>('0' + static_cast<int>(align));
+  if (auto it = text_.find(textKey_); it != text_.end()) {
+    it->second.lastFrame = frames_;
+    return &it->second;
+  }
+  std::string error;
+  SDL_Surface* fill = font_->Render(utf8, pixelSize, 0, align, error);
+  if (!fill) {
+    Report("cannot draw the text \"" + utf8 + "\": " + error);
+    return nullptr;
+  }
+  TextEntry e;
+  e.width = fill->w;
+  e.height = fill->h;
+  e.ascent = font_->Ascent(pixelSize);
+  e.fill = SDL_CreateTextureFromSurface(renderer_, fill);
+  SDL_FreeSurface(fill);
+  if (outlinePixels > 0) {
+    if (SDL_Surface* outline = font_->Render(utf8, pixelSize, outlinePixels, align, error)) {
+      e.outlineWidth = outline->w;
+      e.outlineHeight = outline->h;
+      e.outlinePixels = outlinePixels;
+      e.outline = SDL_CreateTextureFromSurface(renderer_, outline);
+      SDL_FreeSurface(outline);
+    }
+  }
+  if (!e.fill) {
+    Report("cannot make a texture for the text \"" + utf8 + "\": " + SDL_GetError());
+    return nullptr;
+  }
+  ++textRasters_;
+  e.lastFrame = frames_;
+  return &text_.emplace(textKey_, e).first->second;
+}
+
+void Renderer::EvictText() {
+  auto drop = [](TextEntry& e) {
+    if (e.fill) SDL_DestroyTexture(e.fill);
+    if (e.outline) SDL_DestroyTexture(e.outline);
+  };
+  for (auto it = text_.begin(); it != text_.end();) {
+    if (frames_ - it->second.lastFrame > kTextKeepFrames) {
+      drop(it->second);
+      it = text_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  while (text_.size() > kTextCacheSize) {
+    auto oldest = std::min_element(text_.begin(), text_.end(), [](const auto& a, const auto& b) {
+      return a.second.lastFrame < b.second.lastFrame;
+    });
+    drop(oldest->second);
+    text_.erase(oldest);
+  }
+}
+
+void Renderer::DrawText(const DrawCommand& c, const CameraView& view) {
+  bool world = c.space == DrawSpace::World;
+  float ppu = world ? view.PixelsPerUnit(height_) : 1.0f;
+  float pixels = c.textSize * ppu;
+  if (pixels < 1.0f || c.textColor.a <= 0) return;
+  int raster = RasterSize(pixels);
+  float scale = pixels / raster;
+  int outlinePx = 0;
+  if (c.outlineWidth > 0 && c.outlineColor.a > 0)
+    outlinePx = std::max(1, static_cast<int>(std::lround(c.outlineWidth * ppu / scale)));
+  TextEntry* e = Text(c.text, raster, outlinePx, c.align);
+  if (!e) return;
+  Vec2 baseline = world ? view.WorldToScreen(c.textPosition, width_, height_) : c.textPosition;
+  float w = e->width * scale;
+  float shift = c.align == TextAlign::Left ? 0.0f : c.align == TextAlign::Center ? w * 0.5f : w;
+  Vec2 topLeft{baseline.x - shift, baseline.y - e->ascent * scale};
+  // Screen y points down, so a counter-clockwise turn is a negative angle here.
+  float angle = -c.textRotation;
+  auto quad = [&](SDL_Texture* texture, Vec2 origin, float qw, float qh, Color colour) {
+    Vec2 corners[4] = {origin, origin + Vec2{qw, 0}, origin + Vec2{qw, qh}, origin + Vec2{0, qh}};
+    if (angle != 0)
+      for (Vec2& p : corners) p = baseline + (p - baseline).Rotated(angle);
+    SDL_Color col = ToSdl(colour);
+    Batch& b = *batch_;
+    if (b.texture != texture) Flush();
+    b.texture = texture;
+    b.vertices.push_back(Vertex(corners[0], col, {0, 0}));
+    b.vertices.push_back(Vertex(corners[1], col, {1, 0}));
+    b.vertices.push_back(Vertex(corners[2], col, {1, 1}));
+    b.vertices.push_back(Vertex(corners[0], col, {0, 0}));
+    b.vertices.push_back(Vertex(corners[2], col, {1, 1}));
+    b.vertices.push_back(Vertex(corners[3], col, {0, 1}));
+  };
+  if (e->outline) {
+    float o = e->outlinePixels * scale;
+    quad(e->outline, topLeft - Vec2{o, o}, e->outlineWidth * scale, e->outlineHeight * scale, c.outlineColor);
+  }
+  quad(e->fill, topLeft, w, e->height * scale, c.textColor);
+}
+
+Vec2 Renderer::MeasureText(std::string_view utf8, float pixelSize) {
+  int raster = RasterSize(pixelSize);
+  return font_->Measure(utf8, raster) * (pixelSize / raster);
+}
+
+// ---- read-back ----
+
+void Renderer::Present() {
+  if (window_) SDL_RenderPresent(renderer_);
+}
+
+Image Renderer::Capture() {
+  Image image;
+  image.width = width_;
+  image.height = height_;
+  image.pixels.resize(static_cast<std::size_t>(width_) * height_);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), width_ * 4) !=
+      0)
+    return {};
+  return image;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path, std::string& error) {
+  Image image = Capture();
+  if (image.empty()) {
+    error = std::string("cannot read the frame back: ") + SDL_GetError();
+    return false;
+  }
+  for (auto& p : image.pixels) p |= 0xff000000u;  // a screenshot is opaque
+  return SavePng(image, path, error);
+}
+
+// ---- textures and sprites ----
+
+SDL_Texture* Renderer::TextureOf(std::uint32_t id) const {
+  auto it = textures_.find(id);
+  return it == textures_.end() ? nullptr : it->second;
+}
+
+std::uint32_t Renderer::CreateTexture(const Image& image) {
+  if (image.empty()) return 0;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     image.width, image.height);
+  if (!t) {
+    Report(std::string("cannot make a texture: ") + SDL_GetError());
+    return 0;
+  }
+  SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  std::uint32_t id = nextTexture_++;
+  textures_[id] = t;
+  return id;
+}
+
+void Renderer::DestroyTexture(std::uint32_t id) {
+  auto it = textures_.find(id);
+  if (it == textures_.end()) return;
+  SDL_DestroyTexture(it->second);
+  textures_.erase(it);
+  std::erase_if(sprites_, [id](const auto& entry) { return entry.second.textureId == id; });
+}
+
+const SpriteTexture* Renderer::Sprite(const ShapeGroup& shapes, float pixelsPerUnit) {
+  if (shapes.empty() || pixelsPerUnit <= 0) return nullptr;
+  std::uint64_t key =
+      shapes.key() ^ (static_cast<std::uint64_t>(std::lround(pixelsPerUnit * 16)) * 0x9e3779b97f4a7c15ull);
+  if (auto it = sprites_.find(key); it != sprites_.end()) return &it->second;
+
+  constexpr int kPad = 2;  // transparent border, so edges filter cleanly
+  constexpr int kMaxSide = 2048;
+  Bounds b = shapes.bounds();
+  Vec2 size = b.max - b.min;
+  float ppu = std::min(pixelsPerUnit, kMaxSide / std::max(std::max(size.x, size.y), 1e-3f));
+  int w = static_cast<int>(std::ceil(size.x * ppu)) + 2 * kPad;
+  int h = static_cast<int>(std::ceil(size.y * ppu)) + 2 * kPad;
+  // Drawn at twice the size, then averaged down: smooth edges.
+  SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, 2 * w, 2 * h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* baker = big ? SDL_CreateSoftwareRenderer(big) : nullptr;
+  std::uint32_t id = 0;
+  if (baker && small) {
+    SDL_SetRenderDrawColor(baker, 0, 0, 0, 0);
+    SDL_RenderClear(baker);
+    SDL_SetRenderDrawBlendMode(baker, SDL_BLENDMODE_BLEND);
+    std::vector<SDL_Vertex> verts;
+    verts.reserve(shapes.vertices().size());
+    for (const auto& v : shapes.vertices()) {
+      Vec2 p{(v.position.x - b.min.x) * ppu + kPad, (b.max.y - v.position.y) * ppu + kPad};
+      verts.push_back(Vertex(p * 2.0f, ToSdl(v.color), {}));
+    }
+    SDL_RenderGeometry(baker, nullptr, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+    SDL_RenderFlush(baker);
+    Downsample(big, small);
+    Image image;
+    image.width = w;
+    image.height = h;
+    image.pixels.resize(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+      SDL_memcpy(&image.pixels[static_cast<std::size_t>(y) * w],
+                 static_cast<Uint8*>(small->pixels) + y * small->pitch, static_cast<std::size_t>(w) * 4);
+    id = CreateTexture(image);
+  }
+  if (baker) SDL_DestroyRenderer(baker);
+  if (big) SDL_FreeSurface(big);
+  if (small) SDL_FreeSurface(small);
+  if (!id) return nullptr;
+  float pad = kPad / ppu;
+  return &(sprites_[key] = SpriteTexture{id, b.min - Vec2{pad, pad}, size + Vec2{2 * pad, 2 * pad}});
+}
+
+}  // namespace engine

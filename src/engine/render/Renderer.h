@@ -1,0 +1,145 @@
+#pragma once
+/// \file Renderer.h
+/// The SDL2 renderer: a resizable window, or (headless) a software surface in
+/// memory that needs no display and no GPU. It draws a frame's DrawList
+/// through the camera with SDL's geometry rendering, draws text through
+/// SDL2_ttf with a cache of rendered runs, bakes shape groups into sprite
+/// textures, and reads frames back for PNG screenshots.
+///
+/// One renderer per application, owned by the Runtime as a service
+/// (`runtime.Service<Renderer>()`). Everything runs on the game thread.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
+#include "engine/render/Image.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class Runtime;
+class Scene;
+class Log;
+class Device;
+class ShapeGroup;
+
+struct RendererSettings {
+  /// Window size in points, or the headless surface in pixels. Landscape 16:9 by default.
+  int width = 1280;
+  int height = 720;
+  /// True: a software surface, no window (no display needed).
+  bool headless = true;
+  std::string title = "Salvo";
+  /// The TrueType font for every text; empty: Font::DefaultPath().
+  std::string fontPath;
+  /// Wait for the display's refresh when presenting (window only).
+  bool vsync = true;
+};
+
+/// A sprite baked from shapes: its texture and the local box it covers.
+struct SpriteTexture {
+  std::uint32_t textureId = 0;
+  Vec2 min;   ///< local units
+  Vec2 size;  ///< local units
+};
+
+class Renderer {
+ public:
+  /// Opens the window (SDL video must be up, see Platform) or the surface, and
+  /// the font. Null, with one line in `error`, when either fails; a missing
+  /// font is an error, never blank text.
+  static std::unique_ptr<Renderer> Create(const RendererSettings& settings, std::string& error);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  bool headless() const { return window_ == nullptr; }
+  /// Output size in pixels.
+  int width() const { return width_; }
+  int height() const { return height_; }
+  /// Reads the window's output size (after a resize) and tells `device`.
+  void SyncScreenSize(Device& device);
+  /// Where render problems are reported (a text that cannot be drawn...).
+  void SetLog(Log* log) { log_ = log; }
+
+  /// Draws every enabled renderable of the persistent and the active scene
+  /// through the active scene's main camera (a default view when none).
+  void RenderFrame(Runtime& runtime);
+  /// Clears to the view's background and draws `list` through `view`.
+  void Draw(const DrawList& list, const CameraView& view);
+  /// Shows the drawn frame in the window; nothing when headless.
+  void Present();
+  /// The last drawn frame, read back.
+  Image Capture();
+  /// Captures and writes a PNG; false with the reason on failure.
+  bool SaveScreenshot(const std::string& path, std::string& error);
+
+  // ---- textures ----
+  /// A texture from a picture; 0 when it cannot be made.
+  std::uint32_t CreateTexture(const Image& image);
+  void DestroyTexture(std::uint32_t id);
+  /// The sprite texture of `shapes` at `pixelsPerUnit`, baked on first use
+  /// (anti-aliased) and kept for groups with the same content. Null for an
+  /// empty group.
+  const SpriteTexture* Sprite(const ShapeGroup& shapes, float pixelsPerUnit);
+
+  // ---- text ----
+  Font& font() { return *font_; }
+  /// Width and height in pixels of `utf8` at `pixelSize`.
+  Vec2 MeasureText(std::string_view utf8, float pixelSize);
+  /// Text runs rasterised so far (runs drawn again from the cache do not count).
+  std::uint64_t textRasterCount() const { return textRasters_; }
+  /// Frames drawn so far.
+  std::uint64_t frameCount() const { return frames_; }
+
+ private:
+  struct TextEntry {
+    SDL_Texture* fill = nullptr;
+    SDL_Texture* outline = nullptr;
+    int width = 0, height = 0, outlineWidth = 0, outlineHeight = 0, outlinePixels = 0, ascent = 0;
+    std::uint64_t lastFrame = 0;
+  };
+  Renderer() = default;
+  SDL_Texture* TextureOf(std::uint32_t id) const;
+  void CollectScene(Scene& scene);
+  void DrawTriangles(const DrawCommand& c, const DrawList& list, const CameraView& view);
+  void DrawText(const DrawCommand& c, const CameraView& view);
+  TextEntry* Text(const std::string& utf8, int pixelSize, int outlinePixels, TextAlign align);
+  void Flush();
+  void EvictText();
+  void Report(const std::string& line);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  ///< headless target
+  int width_ = 0, height_ = 0;
+  std::unique_ptr<Font> font_;
+  Log* log_ = nullptr;
+  std::uint64_t frames_ = 0;
+  std::uint64_t textRasters_ = 0;
+
+  std::unordered_map<std::uint32_t, SDL_Texture*> textures_;
+  std::uint32_t nextTexture_ = 1;
+  std::unordered_map<std::uint64_t, SpriteTexture> sprites_;
+  std::unordered_map<std::string, TextEntry> text_;
+  std::string textKey_;
+
+  // Per-frame buffers, kept to avoid allocating every frame.
+  DrawList frame_;
+  std::vector<const DrawCommand*> sorted_;
+  struct Batch;  ///< consecutive triangles with one texture, in pixels
+  std::unique_ptr<Batch> batch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+// The headless renderer draws on a software surface: shapes, sprites and text
+// (Chinese included) land where they were placed, in sorting order, and
+// screenshots hold what was drawn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShapeGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "harness/TestWorld.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawList;
+using engine::DrawPlacement;
+using engine::DrawSpace;
+using engine::Image;
+using engine::Vec2;
+
+constexpr int kWidth = 320, kHeight = 180;
+
+std::unique_ptr<engine::Renderer> Headless() {
+  engine::RendererSettings s;
+  s.width = kWidth;
+  s.height = kHeight;
+  std::string error;
+  auto r = engine::Renderer::Create(s, error);
+  EXPECT_TRUE(r) << error;
+  return r;
+}
+
+bool Near(Color a, Color b, float tolerance = 0.02f) {
+  return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
+         std::fabs(a.b - b.b) <= tolerance;
+}
+
+/// Pixels in the box [x0, x1) × [y0, y1) that are brighter than `level` (any channel).
+int Bright(const Image& image, int x0, int y0, int x1, int y1, float level = 0.5f) {
+  int n = 0;
+  for (int y = std::max(y0, 0); y < std::min(y1, image.height); ++y)
+    for (int x = std::max(x0, 0); x < std::min(x1, image.width); ++x) {
+      Color c = image.ColorAt(x, y);
+      if (c.r > level || c.g > level || c.b > level) ++n;
+    }
+  return n;
+}
+
+DrawPlacement At(int layer, int order = 0, DrawSpace space = DrawSpace::World) {
+  DrawPlacement p;
+  p.layer = layer;
+  p.order = order;
+  p.space = space;
+  return p;
+}
+
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kBlack{0, 0, 0, 1};
+
+engine::CameraView View(Vec2 centre = {0, 0}, float halfHeight = 5) {
+  engine::CameraView v;
+  v.centre = centre;
+  v.halfHeight = halfHeight;
+  v.background = kBlack;
+  return v;
+}
+
+TEST(Renderer, WorldShapesLandWhereTheCameraPutsThem) {
+  auto r = Headless();
+  ASSERT_TRUE(r);
+  DrawList list;
+  // The view is 10 units tall: 18 px per unit, centre at (160, 90).
+  list.Rect({1, 1}, {2, 2}, kRed, At(0));
+  list.Circle({-4, -2}, 1, kBlue, At(0), 32);
+  r->Draw(list, View());
+  Image image = r->Capture();
+  ASSERT_EQ(image.width, kWidth);
+  EXPECT_TRUE(Near(image.ColorAt(160 + 36, 90 - 36), kRed));         // inside the box (2, 2)
+  EXPECT_TRUE(Near(image.ColorAt(160 + 10, 90 - 10), kBlack));       // left of and below it
+  EXPECT_TRUE(Near(image.ColorAt(160 - 72, 90 + 36), kBlue));        // the circle's centre
+  EXPECT_TRUE(Near(image.ColorAt(160 - 72 + 24, 90 + 36), kBlack));  // past its radius
+
+  // The same list through a camera moved right by 2 and zoomed in twice.
+  r->Draw(list, View({2, 0}, 2.5f));
+  image = r->Capture();
+  EXPECT_TRUE(Near(image.ColorAt(160, 90 - 72), kRed));  // world (2, 2): now straight above the centre
+}
+
+TEST(Renderer, LaterLayersAndOrdersCoverEarlierOnesAndScreenCoversWorld) {
+  auto r = Headless();
+  ASSERT_TRUE(r);
+  DrawList list;
+  list.Rect({-1, -1}, {2, 2}, kGreen, At(2, 0));
+  list.Rect({-1, -1}, {2, 2}, kRed, At(1, 9));  // lower layer, submitted later: below
+  list.Rect({3, -1}, {2, 2}, kBlue, At(0, 2));
+  list.Rect({3, -1}, {2, 2}, kRed, At(0, 1));                       // lower order: below
+  list.Rect({0, 0}, {20, 20}, kRed, At(-5, 0, DrawSpace::Screen));  // screen space, top-left corner
+  list.Rect({-10, -5}, {20, 10}, Color{1, 1, 1, 1}, At(100));       // everything in the world
+  r->Draw(list, View());
+  Image image = r->Capture();
+  EXPECT_TRUE(Near(image.ColorAt(5, 5), kRed));  // the screen rect over the world's topmost layer
+  EXPECT_TRUE(Near(image.ColorAt(160, 90), Color{1, 1, 1, 1}));
+
+  list.Clear();
+  list.Rect({-1, -1}, {2, 2}, kGreen, At(2, 0));
+  list.Rect({-1, -1}, {2, 2}, kRed, At(1, 9));
+  list.Rect({3, -1}, {2, 2}, kBlue, At(0, 2));
+  list.Rect({3, -1}, {2, 2}, kRed, At(0, 1));
+  r->Draw(list, View());
+  image = r->Capture();
+  EXPECT_TRUE(Near(image.ColorAt(160, 90), kGreen));
+  EXPECT_TRUE(Near(image.ColorAt(160 + 72, 90), kBlue));
+}
+
+TEST(Renderer, ChineseAndLatinTextIsDrawnWhereItIsPlacedAndCached) {
+  auto r = Headless();
+  ASSERT_TRUE(r);
+  DrawList list;
+  Color white{1, 1, 1, 1};
+  // Screen space: the baseline's left end at (20, 60), 32 px tall.
+  list.Text("中文", {20, 60}, 32, white, engine::TextAlign::Left, At(0, 0, DrawSpace::Screen));
+  // World space, centred on the world point (0, -3).
+  list.Text("Salvo", {0, -3}, 1.5f, white, engine::TextAlign::Center, At(0));
+  r->Draw(list, View());
+  Image image = r->Capture();
+  Vec2 size = r->MeasureText("中文", 32);
+  ASSERT_GT(size.x, 40);
+  int inBox = Bright(image, 20, 60 - 32, 20 + static_cast<int>(size.x), 66);
+  EXPECT_GT(inBox, 60) << "the Chinese run is missing";
+  EXPECT_EQ(Bright(image, 20 + static_cast<int>(size.x) + 4, 0, kWidth, 70), 0) << "ink right of the run";
+  EXPECT_EQ(Bright(image, 0, 0, 18, kHeight), 0) << "ink left of the run";
+  // "Salvo" centred at x 160 around y 90 + 54, 27 px tall.
+  EXPECT_GT(Bright(image, 130, 120, 160, 146), 20);
+  EXPECT_GT(Bright(image, 160, 120, 190, 146), 20);
+
+  // Each of the two characters has its own shape (a missing glyph draws the same box for both).
+  auto glyph = [&](const char* text) {
+    DrawList one;
+    one.Text(text, {10, 60}, 48, white, engine::TextAlign::Left, At(0, 0, DrawSpace::Screen));
+    r->Draw(one, View());
+    return r->Capture();
+  };
+  Image zhong = glyph("中"), wen = glyph("文");
+  int differing = 0;
+  for (std::size_t i = 0; i < zhong.pixels.size(); ++i) differing += zhong.pixels[i] != wen.pixels[i];
+  EXPECT_GT(differing, 100);
+
+  // The same runs drawn again come from the cache.
+  auto before = r->textRasterCount();
+  for (int frame = 0; frame < 5; ++frame) r->Draw(list, View());
+  EXPECT_EQ(r->textRasterCount(), before);
+}
+
+TEST(Renderer, OutlinedTextShowsItsOutlineColourAroundTheFill) {
+  auto r = Headless();
+  ASSERT_TRUE(r);
+  DrawList list;
+  list.Text("口", {40, 120}, 96, kBlack, engine::TextAlign::Left, At(0, 0, DrawSpace::Screen), kRed, 4);
+  engine::CameraView view = View();
+  view.background = Color{1, 1, 1, 1};
+  r->Draw(list, view);
+  Image image = r->Capture();
+  int red = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) red += Near(image.ColorAt(x, y), kRed, 0.1f);
+  EXPECT_GT(red, 100);
+}
+
+TEST(Renderer, MissingFontIsAClearErrorNotBlankText) {
+  engine::RendererSettings s;
+  s.fontPath = "/nonexistent/fonts/none.ttc";
+  std::string error;
+  EXPECT_FALSE(engine::Renderer::Create(s, error));
+  EXPECT_NE(error.find("font not found: /nonexistent/fonts/none.ttc"), std::string::npos) << error;
+  EXPECT_NE(error.find("fonts-wqy-microhei"), std::string::npos) << error;
+}
+
+TEST(Renderer, ScreenshotFileHoldsTheFrame) {
+  auto r = Headless();
+  ASSERT_TRUE(r);
+  DrawList list;
+  list.Rect({-10, -5}, {10, 10}, kBlue, At(0));  // the left half
+  r->Draw(list, View());
+  auto path = std::filesystem::temp_directory_path() / ("salvo-shot-" + std::to_string(::getpid()) + ".png");
+  std::string error;
+  ASSERT_TRUE(r->SaveScreenshot(path.string(), error)) << error;
+  auto loaded = engine::LoadPng(path.string(), error);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(loaded) << error;
+  EXPECT_EQ(loaded->width, kWidth);
+  EXPECT_TRUE(Near(loaded->ColorAt(40, 90), kBlue));
+  EXPECT_TRUE(Near(loaded->ColorAt(280, 90), kBlack));
+  EXPECT_FALSE(r->SaveScreenshot("/nonexistent/dir/shot.png", error));
+}
+
+TEST(Renderer, BakedSpriteDrawsLikeItsShapesAndIsMadeOnce) {
+  testing_support::TestWorld world;
+  auto& renderer = world.runtime().SetService(Headless());
+  auto group = std::make_shared<engine::ShapeGroup>(
+      engine::ShapeGroup::Record([](DrawList& l, const DrawPlacement& at) {
+        l.Rect({-1, -1}, {2, 2}, kRed, at);
+        l.Circle({0, 0}, 0.5f, kGreen, at, 24);
+      }));
+  auto& cam = world.scene().CreateObject("Camera");
+  cam.AddComponent<engine::Camera>().background = kBlack;
+  for (float x : {-4.0f, 4.0f}) {
+    auto& o = world.scene().CreateObject("Crate");
+    o.transform().SetLocalPosition({x, 0});
+    o.AddComponent<engine::SpriteRenderer>(group).cacheAsTexture = x > 0;  // the right one baked
+  }
+  world.Step();
+  world.runtime().device().SetScreenSize(kWidth, kHeight);
+  renderer.RenderFrame(world.runtime());
+  Image image = renderer.Capture();
+  for (int side : {-1, 1}) {
+    int cx = 160 + side * 72;
+    EXPECT_TRUE(Near(image.ColorAt(cx, 90), kGreen, 0.05f)) << side;
+    EXPECT_TRUE(Near(image.ColorAt(cx + 13, 90 + 13), kRed, 0.05f)) << side;
+    EXPECT_TRUE(Near(image.ColorAt(cx + 22, 90), kBlack, 0.05f)) << side;
+  }
+  const auto* sprite = renderer.Sprite(*group, 128);
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(renderer.Sprite(*group, 128)->textureId, sprite->textureId);
+}
+
+}  // namespace
