@@ -1,0 +1,45 @@
+#pragma once
+/// \file Resources.h
+/// Text assets addressed by path inside the resource folder of the asset tree:
+/// "Data/guns" is the file <assets>/Resources/Data/guns.json (or .txt).
+///
+/// Paths are relative, use '/' and name no parent folder; anything else is
+/// refused, so a path taken from data can never reach outside the folder.
+/// Reading is synchronous and safe from any thread (nothing is cached).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// What a read gave: the text, or why there is none.
+struct TextAsset {
+  bool found = false;
+  std::string text;
+  std::string file;   ///< the file that was read (or looked for first)
+  std::string error;  ///< set when not found: "not found", "unreadable: ...", "bad path"
+};
+
+class Resources {
+ public:
+  /// The extensions tried, in order, for a path without one.
+  static constexpr const char* kExtensions[] = {".json", ".txt"};
+
+  /// `assetRoot` is the asset tree (the folder that holds "Resources").
+  explicit Resources(std::string assetRoot);
+
+  /// Reads the text asset at `path` ("Data/guns").
+  TextAsset LoadText(std::string_view path) const;
+  /// True when `path` is well formed: relative, '/'-separated, no empty, "." or ".." part.
+  static bool IsSafePath(std::string_view path);
+
+  const std::string& assetRoot() const { return assetRoot_; }
+  /// <assetRoot>/Resources
+  std::string folder() const;
+
+ private:
+  std::string assetRoot_;
+};
+
+}  // namespace engine
