@@ -1,0 +1,135 @@
+#include "engine/anim/SkeletonRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+namespace {
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+void DrawShape(DrawList& list, const Shape& s, const DrawPlacement& at) {
+  switch (s.kind) {
+    case Shape::Kind::Polygon:
+      if (s.gradient)
+        list.PolygonGradient(s.points, s.bottom, s.top, at);
+      else if (s.filled)
+        list.Polygon(s.points, s.fill, at);
+      if (s.outlined) list.Outline(s.points, s.outlineWidth, s.outlineColor, at);
+      break;
+    case Shape::Kind::Circle:
+      if (s.gradient)
+        list.PolygonGradient(s.gradientPoints, s.bottom, s.top, at);
+      else if (s.filled)
+        list.Circle(s.center, s.radius, s.fill, at);
+      if (s.outlined) list.Ring(s.center, s.radius, s.outlineWidth, s.outlineColor, at);
+      break;
+    case Shape::Kind::Rect:
+      if (s.gradient) {
+        if (s.cornerRadius > 0)
+          list.PolygonGradient(s.gradientPoints, s.bottom, s.top, at);
+        else
+          list.RectGradient(s.min, s.size, s.bottom, s.top, at);
+      } else if (s.filled) {
+        if (s.cornerRadius > 0)
+          list.RoundedRect(s.min, s.size, s.cornerRadius, s.fill, at);
+        else
+          list.Rect(s.min, s.size, s.fill, at);
+      }
+      if (s.outlined) list.Outline(s.outlinePoints, s.outlineWidth, s.outlineColor, at);
+      break;
+    case Shape::Kind::Line:
+      if (s.points.size() == 2)
+        list.Line(s.points[0], s.points[1], s.lineWidth, s.fill, at);
+      else
+        list.Outline(s.points, s.lineWidth, s.fill, at, /*closed=*/false);
+      break;
+  }
+}
+
+}  // namespace
+
+SkeletonRenderer::SkeletonRenderer(std::shared_ptr<const SkeletonData> data) {
+  if (data) skeleton_ = std::make_unique<Skeleton>(std::move(data));
+}
+
+void SkeletonRenderer::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+  skeleton_ = data ? std::make_unique<Skeleton>(std::move(data)) : nullptr;
+  if (skeleton_ && awoken_ && !initialSkin.empty()) skeleton_->SetSkin(initialSkin);
+}
+
+void SkeletonRenderer::Awake() {
+  awoken_ = true;
+  if (!skeleton_ || initialSkin.empty()) return;
+  if (!skeleton_->SetSkin(initialSkin))
+    log().Warning(object().name() + ": no skin \"" + initialSkin + "\" in skeleton \"" +
+                  skeleton_->data().name + "\"");
+  skeleton_->UpdateWorldTransform();
+}
+
+Vec2 SkeletonRenderer::SkeletonToWorld(Vec2 point) const { return transform().localToWorld().Apply(point); }
+
+Vec2 SkeletonRenderer::BoneWorldPosition(std::string_view name) const {
+  const Bone* bone = skeleton_ ? skeleton_->FindBone(name) : nullptr;
+  return bone ? SkeletonToWorld(bone->worldPosition()) : transform().position();
+}
+
+float SkeletonRenderer::BoneWorldRotation(std::string_view name) const {
+  const Bone* bone = skeleton_ ? skeleton_->FindBone(name) : nullptr;
+  if (!bone) return transform().rotation();
+  Vec2 axis = transform().localToWorld().ApplyVector({bone->world.a, bone->world.b});
+  return axis.AngleDeg();
+}
+
+void SkeletonRenderer::SetFlipX(bool flip) {
+  if (!skeleton_) return;
+  skeleton_->SetFlipX(flip);
+  skeleton_->UpdateWorldTransform();
+}
+
+bool SkeletonRenderer::flipX() const { return skeleton_ && skeleton_->flipX(); }
+
+void SkeletonRenderer::SetColor(Color c) {
+  if (skeleton_) skeleton_->color = c;
+}
+
+Color SkeletonRenderer::color() const { return skeleton_ ? skeleton_->color : Color{}; }
+
+void SkeletonRenderer::SetAlpha(float alpha) {
+  if (skeleton_) skeleton_->SetAlpha(alpha);
+}
+
+void SkeletonRenderer::Draw(DrawList& list) {
+  if (!skeleton_ || skeleton_->color.a <= 0) return;
+  DrawPlacement base = Placement();
+  const Affine2 objectWorld = base.matrix;
+  const std::vector<Bone>& bones = skeleton_->bones();
+  for (const Slot& slot : skeleton_->slots()) {
+    const Attachment* a = slot.Shown();
+    if (!a) continue;
+    DrawPlacement at = base;
+    at.tint = Multiply(skeleton_->color, slot.color);
+    if (at.tint.a <= 0) continue;
+    at.matrix = objectWorld * bones[slot.data->bone].world * a->local;
+    for (const Shape& shape : a->shapes) DrawShape(list, shape, at);
+  }
+}
+
+Bounds SkeletonRenderer::WorldBounds() const {
+  Vec2 lo, hi;
+  if (!skeleton_ || !skeleton_->ComputeBounds(lo, hi)) return Renderable::WorldBounds();
+  Affine2 m = transform().localToWorld();
+  const Vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+  Bounds b{m.Apply(lo), m.Apply(lo)};
+  for (Vec2 c : corners) {
+    Vec2 p = m.Apply(c);
+    b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
+    b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
+  }
+  return b;
+}
+
+}  // namespace engine
