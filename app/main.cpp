@@ -5,6 +5,8 @@
 
 #include "Application.h"
 #include "Options.h"
+#include "game/data/GameDesig.h"
+#include "game/progress/ProgressSetup.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,6 +19,13 @@ int main(int argc, char** argv) {
     std::fputs(app::Usage().c_str(), stdout);
     return 0;
   }
+  const app::Options& o = parsed.options;
+  if (!o.design.empty())
+    return game::GameDesig::RunCommand(o.design, o.assetsDir.empty() ? app::DefaultAssetsDir() : o.assetsDir,
+                                       o.dataDir.empty() ? app::DefaultDataDir() : o.dataDir, stdout, stderr);
+  if (o.dumpStore)
+    return game::ProgressSetup::DumpStore(o.dataDir.empty() ? app::DefaultDataDir() : o.dataDir, stdout,
+                                          stderr);
   app::Application application(parsed.options);
   return application.Run();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/progress/ProgressSetup.h"
 
 namespace game {
 
@@ -11,6 +12,12 @@ constexpr const char* kEmptyScene = "Empty";
 }  // namespace
 
 std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
+  // Progress store, resource folder and data files first: nothing may read
+  // records or progress before they are there.
+  if (std::string error =
+          ProgressSetup::Open(runtime, settings.dataDir, settings.assetsDir, settings.remoteGunsUrl);
+      !error.empty())
+    return error;
   auto& scenes = runtime.scenes();
   if (!scenes.Has(kEmptyScene)) scenes.Add(-1, kEmptyScene, [](engine::SceneLoad&) {});
   std::string first = settings.scene.empty() ? kEmptyScene : settings.scene;
