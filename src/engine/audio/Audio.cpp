@@ -1,0 +1,291 @@
+#include "engine/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kChunkFrames = 1024;
+
+std::int16_t ToPcm(float s) {
+  return static_cast<std::int16_t>(std::lround(Clamp(s, -1.0f, 1.0f) * 32767.0f));
+}
+
+int MixVolume(float v) { return static_cast<int>(std::lround(Clamp01(v) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+std::unique_ptr<Audio> Audio::Open(Log& log, bool silent) {
+  std::unique_ptr<Audio> audio(new Audio(log));
+  if (silent) return audio;
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+    log.Warning("Audio: the mixer is already open elsewhere; playing silently");
+    return audio;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log.Warning(std::string("Audio: no sound system (") + SDL_GetError() + "); playing silently");
+    return audio;
+  }
+  // No format changes allowed: SDL converts for the device, so clips can be
+  // made in one known format (16-bit stereo at kSampleRate).
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kChunkFrames, nullptr, 0) != 0) {
+    log.Warning(std::string("Audio: no sound device (") + Mix_GetError() + "); playing silently");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return audio;
+  }
+  Mix_AllocateChannels(kEffectChannels);
+  audio->opened_ = true;
+  audio->channelScale_.assign(kEffectChannels, 1.0f);
+  audio->hookBuffer_.resize(kChunkFrames * 4);
+  audio->ApplyEffectVolume();
+  Mix_HookMusic(&Audio::MusicHook, audio.get());
+  return audio;
+}
+
+Audio& Audio::Of(Runtime& runtime) {
+  Audio* audio = runtime.Service<Audio>();
+  if (!audio) audio = &runtime.SetService(Open(runtime.log(), true));
+  if (!audio->hasClock()) audio->SetClock([&runtime] { return runtime.time().realtimeSinceStartup(); });
+  return *audio;
+}
+
+Audio::~Audio() {
+  if (!opened_) return;
+  Mix_HookMusic(nullptr, nullptr);
+  Mix_HaltChannel(-1);
+  for (Clip& c : clips_)
+    if (c.chunk) Mix_FreeChunk(c.chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// ---- clips ----
+
+const Audio::Clip* Audio::Get(AudioClip clip) const {
+  if (clip.id == 0 || clip.id > clips_.size()) return nullptr;
+  return &clips_[clip.id - 1];
+}
+
+AudioClip Audio::Find(std::string_view name) const {
+  for (std::size_t i = 0; i < clips_.size(); ++i)
+    if (clips_[i].name == name) return {static_cast<std::uint32_t>(i + 1)};
+  return {};
+}
+
+const std::string& Audio::NameOf(AudioClip clip) const {
+  static const std::string kNone;
+  const Clip* c = Get(clip);
+  return c ? c->name : kNone;
+}
+
+float Audio::Duration(AudioClip clip) const {
+  const Clip* c = Get(clip);
+  return c ? c->duration : 0.0f;
+}
+
+bool Audio::IsSong(AudioClip clip) const {
+  const Clip* c = Get(clip);
+  return c && c->isSong;
+}
+
+AudioClip Audio::AddSound(std::string name, const SoundDef& sound) {
+  if (AudioClip existing = Find(name)) return existing;
+  Clip& c = clips_.emplace_back();
+  c.name = std::move(name);
+  c.duration = sound.Duration();
+  if (opened_) {
+    RenderSound(sound, kSampleRate, c.samples);
+    c.pcm.resize(c.samples.size() * 2);
+    for (std::size_t i = 0; i < c.samples.size(); ++i) c.pcm[2 * i] = c.pcm[2 * i + 1] = ToPcm(c.samples[i]);
+    c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
+                                static_cast<Uint32>(c.pcm.size() * sizeof(std::int16_t)));
+    if (!c.chunk) log_.Warning("Audio: cannot make the clip " + c.name + ": " + Mix_GetError());
+  }
+  return {static_cast<std::uint32_t>(clips_.size())};
+}
+
+AudioClip Audio::AddSong(std::string name, Song song) {
+  if (AudioClip existing = Find(name)) return existing;
+  Clip& c = clips_.emplace_back();
+  c.name = std::move(name);
+  c.isSong = true;
+  c.duration = song.Duration();
+  c.song = std::move(song);
+  return {static_cast<std::uint32_t>(clips_.size())};
+}
+
+// ---- music ----
+
+void Audio::PlayMusic(AudioClip clip, bool loop) {
+  if (!Get(clip)) return StopMusic();
+  music_ = {};
+  music_.clip = clip;
+  music_.loop = loop;
+  music_.started = true;
+  music_.startedAt = Now();
+  if (!opened_) return;
+  std::lock_guard lock(mutex_);
+  stream_.clip = Get(clip);
+  stream_.loop = loop;
+  stream_.paused = false;
+  stream_.position = 0;
+  stream_.finished = false;
+  if (stream_.clip->isSong)
+    stream_.player.Start(stream_.clip->song, loop, kSampleRate);
+  else
+    stream_.player.Stop();
+  stream_.gain = musicMuted_ ? 0.0f : musicVolume_;
+}
+
+void Audio::StopMusic() {
+  music_.started = false;
+  music_.paused = false;
+  if (!opened_) return;
+  std::lock_guard lock(mutex_);
+  stream_.clip = nullptr;
+  stream_.player.Stop();
+}
+
+void Audio::PauseMusic() {
+  if (!music_.started || music_.paused) return;
+  music_.paused = true;
+  music_.pausedAt = Now();
+  PushMusic();
+}
+
+void Audio::ResumeMusic() {
+  if (!music_.started || !music_.paused) return;
+  music_.paused = false;
+  music_.startedAt += Now() - music_.pausedAt;
+  PushMusic();
+}
+
+bool Audio::musicPlaying() const {
+  if (!music_.started || music_.paused) return false;
+  if (music_.loop) return true;
+  if (opened_) {
+    std::lock_guard lock(mutex_);
+    return !stream_.finished;
+  }
+  return !clock_ || Now() - music_.startedAt < Duration(music_.clip);
+}
+
+void Audio::SetMusicVolume(float volume) {
+  musicVolume_ = std::isfinite(volume) ? Clamp01(volume) : 0.0f;
+  PushMusic();
+}
+
+void Audio::SetMusicMuted(bool muted) {
+  musicMuted_ = muted;
+  PushMusic();
+}
+
+void Audio::PushMusic() {
+  if (!opened_) return;
+  std::lock_guard lock(mutex_);
+  stream_.paused = music_.paused;
+  stream_.gain = musicMuted_ ? 0.0f : musicVolume_;
+}
+
+void Audio::MusicHook(void* self, std::uint8_t* stream, int bytes) {
+  static_cast<Audio*>(self)->RenderMusic(reinterpret_cast<std::int16_t*>(stream),
+                                         bytes / static_cast<int>(2 * sizeof(std::int16_t)));
+}
+
+void Audio::RenderMusic(std::int16_t* stereo, int frames) {
+  // Runs on the audio thread; the buffer holds silence on entry.
+  std::lock_guard lock(mutex_);
+  Stream& s = stream_;
+  if (!s.clip || s.paused || s.finished) return;
+  float peak = 0;
+  for (int done = 0; done < frames;) {
+    int n = std::min(frames - done, static_cast<int>(hookBuffer_.size()));
+    float* buf = hookBuffer_.data();
+    if (s.clip->isSong) {
+      s.player.Render(buf, n);
+      if (!s.player.playing()) s.finished = true;
+    } else {
+      const std::vector<float>& pcm = s.clip->samples;
+      for (int i = 0; i < n; ++i) {
+        if (s.position >= pcm.size()) {
+          if (s.loop && !pcm.empty())
+            s.position = 0;
+          else {
+            buf[i] = 0;
+            s.finished = true;
+            continue;
+          }
+        }
+        buf[i] = pcm[s.position++];
+      }
+    }
+    for (int i = 0; i < n; ++i) {
+      float v = buf[i] * s.gain;
+      peak = std::max(peak, std::fabs(v));
+      stereo[2 * (done + i)] = stereo[2 * (done + i) + 1] = ToPcm(v);
+    }
+    done += n;
+  }
+  s.framesRendered += frames;
+  s.peak = peak;
+}
+
+double Audio::musicSecondsRendered() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<double>(stream_.framesRendered) / kSampleRate;
+}
+
+float Audio::lastMusicPeak() const {
+  std::lock_guard lock(mutex_);
+  return stream_.peak;
+}
+
+// ---- effects ----
+
+void Audio::PlayEffect(AudioClip clip, float volumeScale) {
+  Clip* c = Get(clip);
+  if (!c || c->isSong) return;
+  ++c->plays;
+  lastEffect_ = clip;
+  if (!opened_ || !c->chunk || effectsMuted_) return;
+  int channel = Mix_PlayChannel(-1, c->chunk, 0);
+  if (channel < 0 || channel >= kEffectChannels) return;  // every channel busy: this one is dropped
+  channelScale_[channel] = std::isfinite(volumeScale) ? Clamp01(volumeScale) : 1.0f;
+  Mix_Volume(channel, MixVolume(effectVolume_ * channelScale_[channel]));
+}
+
+void Audio::StopEffects() {
+  if (opened_) Mix_HaltChannel(-1);
+}
+
+void Audio::SetEffectVolume(float volume) {
+  effectVolume_ = std::isfinite(volume) ? Clamp01(volume) : 0.0f;
+  ApplyEffectVolume();
+}
+
+void Audio::SetEffectsMuted(bool muted) {
+  effectsMuted_ = muted;
+  if (muted) StopEffects();
+}
+
+void Audio::ApplyEffectVolume() {
+  if (!opened_) return;
+  for (int ch = 0; ch < kEffectChannels; ++ch) Mix_Volume(ch, MixVolume(effectVolume_ * channelScale_[ch]));
+}
+
+int Audio::EffectPlays(AudioClip clip) const {
+  const Clip* c = Get(clip);
+  return c ? c->plays : 0;
+}
+
+}  // namespace engine
