@@ -134,6 +134,23 @@ std::unique_ptr<Platform> Platform::Open(std::string& error) {
   return p;
 }
 
+bool Platform::hasDisplay(std::string& why) const {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) {
+    why = "no video driver";
+    return false;
+  }
+  if (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0) {
+    why = std::string("video driver ") + driver;
+    return false;
+  }
+  if (SDL_GetNumVideoDisplays() < 1) {
+    why = "no screen attached";
+    return false;
+  }
+  return true;
+}
+
 Platform::~Platform() {
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
   if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);

@@ -32,6 +32,10 @@ class Platform {
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
+  /// True when a real screen is there to open a window on (not SDL's dummy or
+  /// offscreen drivers); otherwise false with the reason.
+  bool hasDisplay(std::string& why) const;
+
   /// Takes every pending SDL event and feeds it to `runtime`.
   void PumpEvents(Runtime& runtime);
   /// Feeds one event to `runtime` (PumpEvents calls this for each).

@@ -123,6 +123,7 @@ class Renderer {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  ///< headless target
+  bool ownsVideo_ = false;
   int width_ = 0, height_ = 0;
   std::unique_ptr<Font> font_;
   Log* log_ = nullptr;
