@@ -1,0 +1,26 @@
+#pragma once
+// The power-up drone's flight: sideways at `dxfTime` units per second with a
+// sine bob, or (isAxisY) rising while swaying.
+
+#include "engine/core/Component.h"
+#include "game/scenes/MapFields.h"
+
+namespace game {
+
+class MoveItemPower : public engine::Component {
+ public:
+  float dxfTime = 3;
+  float dySin = 1.2f;
+  float sinDx = 1.2f;
+  float fTime = 0;
+  engine::Vec2 _newPosition;
+  engine::Vec2 firstPos;
+  bool isAxisY = false;
+
+  void Start() override;
+  void Update() override;
+
+  static const FieldTable<MoveItemPower>& Fields();
+};
+
+}  // namespace game
