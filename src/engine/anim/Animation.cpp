@@ -37,7 +37,7 @@ int SampleAttachment(const std::vector<AttachmentKey>& keys, float time) {
 }  // namespace
 
 void Animation::Apply(Skeleton& skeleton, float time, float alpha, const Animation* sharedWith,
-                      float sharedAlpha) const {
+                      float sharedAlpha, float attachmentAlpha) const {
   auto boneWeight = [&](int bone, std::uint8_t bit) {
     return sharedWith && sharedWith->KeysBone(bone, bit) ? sharedAlpha : alpha;
   };
@@ -77,7 +77,8 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha, const Animati
     s.color = Color::Lerp(s.color, Sample(tl.keys, time), std::min(w, 1.0f));
   }
   for (const AttachmentTimeline& tl : attachments) {
-    if (slotWeight(tl.slot, kKeysAttachment) < 0.5f) continue;
+    float w = attachmentAlpha >= 0 ? attachmentAlpha : slotWeight(tl.slot, kKeysAttachment);
+    if (w < 0.5f) continue;
     Slot& s = slots[tl.slot];
     int name = SampleAttachment(tl.keys, time);
     if (name != s.attachmentName) {

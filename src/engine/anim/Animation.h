@@ -98,10 +98,12 @@ class Animation {
   /// Timelines of properties that `sharedWith` keys too use `sharedAlpha`
   /// instead: a crossfade applies the outgoing animation with them at full
   /// weight, so the incoming one blends from its pose rather than from the
-  /// setup pose. Attachment keys apply only at a weight of at least 0.5.
-  /// Must be called on a skeleton of the data this animation belongs to.
+  /// setup pose. Attachment keys switch only at a weight of at least 0.5:
+  /// `attachmentAlpha` when given (not negative), else the weight of the
+  /// property. Must be called on a skeleton of the data this animation
+  /// belongs to.
   void Apply(Skeleton& skeleton, float time, float alpha, const Animation* sharedWith = nullptr,
-             float sharedAlpha = 1) const;
+             float sharedAlpha = 1, float attachmentAlpha = -1) const;
   /// True when this animation keys `bits` of bone `bone` (or slot `slot`).
   bool KeysBone(int bone, std::uint8_t bits) const {
     return bone < static_cast<int>(boneKeys.size()) && (boneKeys[bone] & bits);

@@ -302,7 +302,9 @@ void AnimationState::Apply(Skeleton& skeleton) const {
       mix = e->mixDuration > 0 ? std::min(1.0f, e->mixTime_ / e->mixDuration) : 1.0f;
       from->animation_->Apply(skeleton, from->animTime_, from->alpha * (1 - mix), e->animation_, from->alpha);
     }
-    e->animation_->Apply(skeleton, e->animTime_, e->alpha * mix);
+    // The incoming side shows its attachments at once: a muzzle flash keyed
+    // at the start of a shot must not wait for the crossfade's middle.
+    e->animation_->Apply(skeleton, e->animTime_, e->alpha * mix, nullptr, 1, e->alpha);
   }
   skeleton.UpdateWorldTransform();
 }

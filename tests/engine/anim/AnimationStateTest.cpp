@@ -195,6 +195,22 @@ TEST_F(AnimationStateTest, ACrossfadeBlendsFromTheOldPoseOverTheMixTime) {
   EXPECT_EQ(Lines("event"), (Journal{"30 event step 0 of idle"}));
 }
 
+TEST_F(AnimationStateTest, InACrossfadeTheNewAttachmentsShowAtOnceAndTheOldOnesLeaveHalfway) {
+  auto gun = [&] { return skeleton.FindSlot("gun")->Shown(); };
+  auto flash = [&] { return skeleton.FindSlot("flash")->Shown(); };
+  state.SetAnimation(0, "holster", true);
+  Step(1);
+  EXPECT_EQ(gun(), nullptr);
+  state.SetAnimation(0, "shoot", true)->mixDuration = 0.2f;
+  Step(1);
+  EXPECT_NE(flash(), nullptr);  // the shot's flash, keyed at its start
+  EXPECT_EQ(gun(), nullptr);    // still holstered: the old side weighs more
+  Step(5);
+  EXPECT_EQ(gun(), nullptr);
+  Step(1);  // past the middle of the crossfade
+  EXPECT_NE(gun(), nullptr);
+}
+
 TEST_F(AnimationStateTest, AMixTimeSetAfterwardsCrossfadesPairsWithoutOne) {
   state.SetAnimation(0, "shoot", true);
   Step(1);
