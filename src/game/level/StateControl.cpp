@@ -150,12 +150,7 @@ bool MapEnum<StateControl::Way::Direction>::FromName(const std::string& name,
   static const std::pair<const char*, D> kNames[] = {{"Right", D::Right},         {"RightUp", D::RightUp},
                                                      {"RightDown", D::RightDown}, {"Left", D::Left},
                                                      {"LeftUp", D::LeftUp},       {"LeftDown", D::LeftDown}};
-  for (const auto& [n, d] : kNames)
-    if (name == n) {
-      out = d;
-      return true;
-    }
-  return false;
+  return FromNameTable(kNames, name, out);
 }
 
 }  // namespace game

@@ -63,12 +63,10 @@ const FieldTable<SpawnItemPowerUp>& SpawnItemPowerUp::Fields() {
 }
 
 bool MapEnum<SpawnItemPowerUp::Bullets>::FromName(const std::string& name, SpawnItemPowerUp::Bullets& out) {
-  for (const auto& [kind, letter] : kLetters)
-    if (name == letter) {
-      out = kind;
-      return true;
-    }
-  return false;
+  using Bullets = SpawnItemPowerUp::Bullets;
+  static const std::pair<const char*, SpawnItemPowerUp::Bullets> kByLetter[] = {
+      {"C", Bullets::C}, {"S", Bullets::S}, {"L", Bullets::L}, {"F", Bullets::F}, {"H", Bullets::H}};
+  return FromNameTable(kByLetter, name, out);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,6 +29,17 @@ template <class E>
 struct MapEnum {
   static bool FromName(const std::string&, E&) { return false; }
 };
+
+/// Looks `name` up in a table of (name, value) pairs; for MapEnum specialisations.
+template <class E, std::size_t N>
+bool FromNameTable(const std::pair<const char*, E> (&table)[N], const std::string& name, E& out) {
+  for (const auto& [entryName, value] : table)
+    if (name == entryName) {
+      out = value;
+      return true;
+    }
+  return false;
+}
 
 template <class T, class = void>
 struct IsMapRecord : std::false_type {};
