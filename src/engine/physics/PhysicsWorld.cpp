@@ -1,0 +1,178 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/internal/WorldCore.h"
+
+namespace engine {
+
+using physics_detail::FixtureCollector;
+using physics_detail::FromB2;
+using physics_detail::ToB2;
+using physics_detail::WorldCore;
+
+namespace {
+
+// The nearest accepted hit along a ray (ties go to the lower collider id).
+class NearestHit final : public b2RayCastCallback {
+ public:
+  NearestHit(const WorldCore& core, const QueryFilter& filter) : core_(core), filter_(filter) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
+    Collider* c = WorldCore::ColliderOf(fixture);
+    if (!c || !core_.Accepts(*c, filter_)) return -1.0f;
+    if (!hit.collider || fraction < hit.fraction ||
+        (fraction == hit.fraction && c->id() < hit.collider->id()))
+      hit = {c, FromB2(point), FromB2(normal), 0.0f, fraction};
+    return fraction;
+  }
+  RaycastHit hit;
+
+ private:
+  const WorldCore& core_;
+  const QueryFilter& filter_;
+};
+
+// Every accepted hit along a ray.
+class AllHits final : public b2RayCastCallback {
+ public:
+  AllHits(const WorldCore& core, const QueryFilter& filter, std::vector<RaycastHit>& hits)
+      : core_(core), filter_(filter), hits_(hits) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
+    Collider* c = WorldCore::ColliderOf(fixture);
+    if (c && core_.Accepts(*c, filter_)) hits_.push_back({c, FromB2(point), FromB2(normal), 0.0f, fraction});
+    return 1.0f;
+  }
+
+ private:
+  const WorldCore& core_;
+  const QueryFilter& filter_;
+  std::vector<RaycastHit>& hits_;
+};
+
+bool ById(const Collider* x, const Collider* y) { return x->id() < y->id(); }
+
+// Every accepted collider whose shape overlaps `shape` (placed at the origin).
+void OverlapShape(const WorldCore& core, std::vector<b2Fixture*>& found, const b2Shape& shape,
+                  std::vector<Collider*>& out, const QueryFilter& filter) {
+  out.clear();
+  b2Transform identity;
+  identity.SetIdentity();
+  b2AABB box;
+  shape.ComputeAABB(&box, identity, 0);
+  FixtureCollector collect(found);
+  core.world().QueryAABB(&collect, box);
+  for (b2Fixture* f : found) {
+    Collider* c = WorldCore::ColliderOf(f);
+    if (!c || !core.Accepts(*c, filter)) continue;
+    const b2Shape* other = f->GetShape();
+    for (int32 child = 0; child < other->GetChildCount(); ++child)
+      if (b2TestOverlap(&shape, 0, other, child, identity, f->GetBody()->GetTransform())) {
+        out.push_back(c);
+        break;
+      }
+  }
+  std::sort(out.begin(), out.end(), ById);
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : core_(std::make_unique<WorldCore>(scene, PhysicsSettings::Of(scene.runtime()))) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
+  if (PhysicsWorld* world = scene.GetSystem<PhysicsWorld>()) return *world;
+  return scene.AddSystem<PhysicsWorld>(scene);
+}
+
+Vec2 PhysicsWorld::gravity() const { return FromB2(core_->world().GetGravity()); }
+void PhysicsWorld::SetGravity(Vec2 gravity) { core_->world().SetGravity(ToB2(gravity)); }
+
+void PhysicsWorld::FixedStep(float gameDelta) {
+  if (gameDelta > 0.0f) core_->Step(gameDelta);
+}
+
+void PhysicsWorld::FollowTransform(Object& object) { core_->Follow(object); }
+
+float PhysicsWorld::lastSimulationMilliseconds() const { return core_->world().GetProfile().step; }
+std::uint64_t PhysicsWorld::stepCount() const { return core_->steps(); }
+
+RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
+                                 const QueryFilter& filter) const {
+  Vec2 unit = direction.Normalized();
+  if (!(distance > 0.0f) || unit == Vec2{}) return {};
+  return Linecast(origin, origin + unit * distance, filter);
+}
+
+RaycastHit PhysicsWorld::Linecast(Vec2 start, Vec2 end, const QueryFilter& filter) const {
+  float length = Vec2::Distance(start, end);
+  if (!(length > 0.0f)) return {};
+  NearestHit nearest(*core_, filter);
+  core_->world().RayCast(&nearest, ToB2(start), ToB2(end));
+  nearest.hit.distance = nearest.hit.fraction * length;
+  return nearest.hit.collider ? nearest.hit : RaycastHit{};
+}
+
+void PhysicsWorld::LinecastAll(Vec2 start, Vec2 end, std::vector<RaycastHit>& hits,
+                               const QueryFilter& filter) const {
+  hits.clear();
+  float length = Vec2::Distance(start, end);
+  if (!(length > 0.0f)) return;
+  AllHits all(*core_, filter, hits);
+  core_->world().RayCast(&all, ToB2(start), ToB2(end));
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
+    return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->id() < y.collider->id();
+  });
+  // One hit per collider: its nearest (several fixtures may make up one collider).
+  std::size_t kept = 0;
+  for (const RaycastHit& h : hits) {
+    auto end = hits.begin() + static_cast<std::ptrdiff_t>(kept);
+    if (std::none_of(hits.begin(), end, [&](const RaycastHit& k) { return k.collider == h.collider; }))
+      hits[kept++] = h;
+  }
+  hits.resize(kept);
+  for (RaycastHit& h : hits) h.distance = h.fraction * length;
+}
+
+void PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, std::vector<Collider*>& out,
+                                    const QueryFilter& filter) const {
+  out.clear();
+  if (!(radius > 0.0f)) return;
+  b2CircleShape circle;
+  circle.m_p = ToB2(center);
+  circle.m_radius = radius;
+  OverlapShape(*core_, core_->queryScratch(), circle, out, filter);
+}
+
+void PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, float angle, std::vector<Collider*>& out,
+                                 const QueryFilter& filter) const {
+  out.clear();
+  if (!(size.x > 0.0f) || !(size.y > 0.0f)) return;
+  b2PolygonShape box;
+  box.SetAsBox(size.x * 0.5f, size.y * 0.5f, ToB2(center), angle * kDegToRad);
+  OverlapShape(*core_, core_->queryScratch(), box, out, filter);
+}
+
+Collider* PhysicsWorld::OverlapPoint(Vec2 point, const QueryFilter& filter) const {
+  b2AABB box;
+  box.lowerBound = ToB2(point);
+  box.upperBound = ToB2(point);
+  std::vector<b2Fixture*>& found = core_->queryScratch();
+  FixtureCollector collect(found);
+  core_->world().QueryAABB(&collect, box);
+  Collider* best = nullptr;
+  for (b2Fixture* f : found) {
+    Collider* c = WorldCore::ColliderOf(f);
+    if (c && core_->Accepts(*c, filter) && f->TestPoint(ToB2(point)) && (!best || c->id() < best->id()))
+      best = c;
+  }
+  return best;
+}
+
+}  // namespace engine

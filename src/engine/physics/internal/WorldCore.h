@@ -1,0 +1,189 @@
+#pragma once
+// The physics world's internals on Box2D. Included only by the physics
+// module's own .cpp files: nothing outside src/engine/physics sees Box2D.
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+class Scene;
+class Object;
+class PhysicsSettings;
+
+namespace physics_detail {
+
+inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline bool SamePose(const b2Transform& p, const b2Transform& q) {
+  return p.p.x == q.p.x && p.p.y == q.p.y && p.q.s == q.q.s && p.q.c == q.q.c;
+}
+inline b2BodyType ToB2Type(BodyType type) {
+  return type == BodyType::Static      ? b2_staticBody
+         : type == BodyType::Kinematic ? b2_kinematicBody
+                                       : b2_dynamicBody;
+}
+
+/// One Box2D body: a Rigidbody's, or the static body of a body-less collider.
+struct BodyRecord {
+  b2Body* body = nullptr;
+  Object* object = nullptr;        ///< whose transform the body follows
+  Rigidbody* rigidbody = nullptr;  ///< null for a body-less collider's own body
+  std::vector<Collider*> colliders;
+  Vec2 syncedPosition{};  ///< the object's world pose when body and object last agreed
+  float syncedRotation = 0.0f;
+  b2Transform checked;    ///< body pose when triggers were last looked for
+  b2Transform stepStart;  ///< body pose when the current step began
+  bool dirty = true;      ///< shapes changed: look for triggers again
+  std::size_t slot = 0;   ///< index in WorldCore::bodies_
+};
+
+/// Two colliders in contact, the lower id first.
+struct ContactPair {
+  Collider* a = nullptr;
+  Collider* b = nullptr;
+  bool enterPending = false;  ///< found this step, its enter not yet delivered
+};
+
+enum class ContactKind : std::uint8_t { TriggerExit, TriggerEnter, CollisionEnter, TriggerStay, Done };
+
+/// A contact to deliver; colliders are named by id and entry count, so that
+/// one removed or re-entered meanwhile is recognised.
+struct ContactEvent {
+  ContactKind kind = ContactKind::Done;
+  std::uint32_t idA = 0, idB = 0;
+  std::uint32_t genA = 0, genB = 0;
+};
+
+class WorldCore final : public b2ContactFilter {
+ public:
+  WorldCore(Scene& scene, PhysicsSettings& settings);
+  ~WorldCore() override;
+
+  Scene& scene() const { return scene_; }
+  b2World& world() { return world_; }
+  const b2World& world() const { return world_; }
+  std::uint64_t steps() const { return steps_; }
+
+  // ---- components (WorldBodies.cpp) ----
+  void Register(Collider& c);
+  void Unregister(Collider& c);
+  void Forget(Collider& c);
+  void Rebuild(Collider& c);
+  void StartBody(Rigidbody& rb);
+  void StopBody(Rigidbody& rb);
+  void BodyDestroyed(Rigidbody& rb);
+  void ApplyMass(Rigidbody& rb);
+  void Follow(Object& object);
+
+  // ---- the step (WorldCore.cpp) ----
+  void Step(float dt);
+
+  // ---- contacts (WorldContacts.cpp) ----
+  /// Ends every contact of `c` (just taken out of the world) with exits.
+  void EndContacts(Collider& c);
+  /// Delivers at once the exits still queued for `c`, which is being destroyed.
+  void FlushExits(Collider& c);
+
+  // ---- queries ----
+  static Collider* ColliderOf(const b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+  }
+  bool Accepts(const Collider& c, const QueryFilter& filter) const;
+  /// A list for queries to collect fixtures in (queries never nest).
+  std::vector<b2Fixture*>& queryScratch() const { return queryFixtures_; }
+  /// The collider with this id if it still exists.
+  Collider* Known(std::uint32_t id) const { return id < known_.size() ? known_[id] : nullptr; }
+
+  /// Box2D's pair filter: solid colliders on colliding layers only (triggers are found separately).
+  bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+
+ private:
+  // bodies and fixtures (WorldBodies.cpp)
+  BodyRecord* NewRecord(Object& object, Rigidbody* rigidbody, b2BodyType type);
+  void FreeRecord(BodyRecord* record);
+  void Attach(Collider& c);
+  void Detach(Collider& c);
+  void BuildFixtures(Collider& c);
+  void DestroyFixtures(Collider& c);
+  void CreateFixtures(Collider& c, const ColliderShape& shape, const Affine2& toBody);
+  void ReattachSubtree(Object& root, const Rigidbody* only);
+  Rigidbody* FindBody(const Object& object) const;
+  Affine2 ShapeToBody(const Collider& c, const BodyRecord& record) const;
+  bool ChainChanged(const Collider& c) const;
+  void TeleportIfMoved(BodyRecord& record);
+
+  // the step (WorldCore.cpp)
+  void PreSync();
+  void WriteBack();
+  void RefilterAll();
+
+  // contacts (WorldContacts.cpp)
+  void FindContacts();
+  void MarkMoved();
+  void Discover(Collider& c);
+  bool Pairable(const Collider& a, const Collider& b) const;
+  bool Overlapping(const Collider& a, const Collider& b) const;
+  void DiffTriggers();
+  void FindSolids();
+  void DeliverAll();
+  void Dispatch(const ContactEvent& e);
+  void DeliverTo(Object& object, ContactKind kind, std::uint32_t otherId);
+  void Notify(ContactKind kind, std::uint32_t selfId, std::uint32_t otherId);
+  ContactPair* FindPair(std::uint32_t idA, std::uint32_t idB);
+  bool Unloading() const;
+
+  Scene& scene_;
+  PhysicsSettings& settings_;
+  b2World world_;
+  std::uint32_t matrixVersion_ = 0;
+  std::uint64_t steps_ = 0;
+
+  std::vector<BodyRecord*> bodies_;
+  std::vector<std::unique_ptr<BodyRecord>> records_;  ///< owns every record, used or free
+  std::vector<BodyRecord*> freeRecords_;
+  std::vector<Collider*> known_{nullptr};  ///< by id; id 0 is never used
+  std::uint32_t lastId_ = 0;
+
+  std::vector<ContactPair> triggers_, nextTriggers_;
+  std::vector<ContactPair> solids_, nextSolids_;
+  std::vector<ContactEvent> events_;
+  std::vector<ContactEvent> exitScratch_;
+  std::size_t cursor_ = 0;    ///< the event being delivered
+  std::size_t insertAt_ = 0;  ///< where exits found meanwhile are queued
+  bool delivering_ = false;
+
+  // scratch, kept to avoid allocating every step
+  std::vector<Collider*> moved_;
+  std::vector<Collider*> scratch_;
+  std::vector<Collider*> reattach_, rebuild_;
+  std::vector<b2Fixture*> found_;
+  mutable std::vector<b2Fixture*> queryFixtures_;
+  std::vector<std::vector<Vec2>> pieces_;
+  std::vector<Vec2> points_;
+};
+
+/// Collects the fixtures whose boxes overlap a query box.
+class FixtureCollector final : public b2QueryCallback {
+ public:
+  explicit FixtureCollector(std::vector<b2Fixture*>& out) : out_(out) { out_.clear(); }
+  bool ReportFixture(b2Fixture* fixture) override {
+    out_.push_back(fixture);
+    return true;
+  }
+
+ private:
+  std::vector<b2Fixture*>& out_;
+};
+
+}  // namespace physics_detail
+}  // namespace engine
