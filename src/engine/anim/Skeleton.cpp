@@ -138,18 +138,11 @@ bool Skeleton::ComputeBounds(Vec2& min, Vec2& max) const {
   for (const Slot& s : slots_) {
     const Attachment* a = s.Shown();
     if (!a) continue;
-    const Affine2& m = bones_[s.data->bone].world;
-    const Vec2 corners[4] = {
-        a->boundsMin, {a->boundsMax.x, a->boundsMin.y}, a->boundsMax, {a->boundsMin.x, a->boundsMax.y}};
-    for (Vec2 c : corners) {
-      Vec2 p = m.Apply(c);
-      if (!any) {
-        min = max = p;
-        any = true;
-      }
-      min = {std::min(min.x, p.x), std::min(min.y, p.y)};
-      max = {std::max(max.x, p.x), std::max(max.y, p.y)};
-    }
+    Vec2 lo = a->boundsMin, hi = a->boundsMax;
+    PlaceBox(bones_[s.data->bone].world, lo, hi);
+    min = any ? Vec2{std::min(min.x, lo.x), std::min(min.y, lo.y)} : lo;
+    max = any ? Vec2{std::max(max.x, hi.x), std::max(max.y, hi.y)} : hi;
+    any = true;
   }
   return any;
 }

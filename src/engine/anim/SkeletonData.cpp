@@ -1,5 +1,9 @@
 #include "engine/anim/SkeletonData.h"
 
+#include <algorithm>
+
+#include "engine/render/ShapeGroup.h"
+
 namespace engine {
 
 namespace {
@@ -64,6 +68,29 @@ std::shared_ptr<const Attachment> SharePicture(const std::shared_ptr<const Skele
   const Attachment* picture = data->FindPicture(name);
   if (!picture) return nullptr;
   return std::shared_ptr<const Attachment>(data, picture);
+}
+
+void PlaceBox(const Affine2& m, Vec2& min, Vec2& max) {
+  const Vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+  Vec2 lo = m.Apply(min), hi = lo;
+  for (Vec2 c : corners) {
+    Vec2 p = m.Apply(c);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  min = lo;
+  max = hi;
+}
+
+std::shared_ptr<const Attachment> MakePicture(std::string name, ShapeGroup shapes, const Affine2& local) {
+  auto picture = std::make_shared<Attachment>();
+  picture->name = std::move(name);
+  picture->local = local;
+  picture->boundsMin = shapes.bounds().min;
+  picture->boundsMax = shapes.bounds().max;
+  PlaceBox(local, picture->boundsMin, picture->boundsMax);
+  picture->group = std::make_shared<const ShapeGroup>(std::move(shapes));
+  return picture;
 }
 
 }  // namespace engine

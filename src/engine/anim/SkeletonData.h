@@ -19,6 +19,8 @@
 
 namespace engine {
 
+class ShapeGroup;
+
 /// A bone of the setup pose. Bones come parents first: `parent` is the index
 /// of an earlier bone, or -1 for a root.
 struct BoneData {
@@ -77,10 +79,20 @@ struct Shape {
 /// A picture made of shapes, placed in its slot's bone space by `local`.
 struct Attachment {
   std::string name;
-  Affine2 local{};                ///< attachment space to bone space
-  std::vector<Shape> shapes;      ///< drawn in order
+  Affine2 local{};            ///< attachment space to bone space
+  std::vector<Shape> shapes;  ///< drawn in order
+  /// Recorded shapes drawn after `shapes` (pictures made in code, see MakePicture).
+  std::shared_ptr<const ShapeGroup> group;
   Vec2 boundsMin{}, boundsMax{};  ///< box around every shape, in bone space
 };
+
+/// A picture for slots (sprite attachers) from shapes recorded in code, e.g.
+/// with the game's art helpers; `local` places it in the slot's bone space.
+std::shared_ptr<const Attachment> MakePicture(std::string name, ShapeGroup shapes, const Affine2& local = {});
+
+/// Turns the box `min`..`max` by `m` and replaces it with the axis-aligned
+/// box around the result.
+void PlaceBox(const Affine2& m, Vec2& min, Vec2& max);
 
 /// A named set of attachments per slot (a character or a colour variant).
 struct Skin {

@@ -383,14 +383,10 @@ class Parser {
       a.shapes.push_back(ParseShape(Item(shapes, i)));
       GrowBounds(a.shapes.back(), lo, hi);
     }
-    // The attachment's box in bone space: its local box's corners, placed.
-    const Vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
-    a.boundsMin = a.boundsMax = a.local.Apply(corners[0]);
-    for (Vec2 c : corners) {
-      Vec2 p = a.local.Apply(c);
-      a.boundsMin = {std::min(a.boundsMin.x, p.x), std::min(a.boundsMin.y, p.y)};
-      a.boundsMax = {std::max(a.boundsMax.x, p.x), std::max(a.boundsMax.y, p.y)};
-    }
+    // The attachment's box in bone space.
+    PlaceBox(a.local, lo, hi);
+    a.boundsMin = lo;
+    a.boundsMax = hi;
     data_->attachments.push_back(std::move(a));
     return data_->attachments.back();
   }

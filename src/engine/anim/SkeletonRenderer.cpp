@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/render/ShapeGroup.h"
 
 namespace engine {
 
@@ -115,20 +116,15 @@ void SkeletonRenderer::Draw(DrawList& list) {
     if (at.tint.a <= 0) continue;
     at.matrix = objectWorld * bones[slot.data->bone].world * a->local;
     for (const Shape& shape : a->shapes) DrawShape(list, shape, at);
+    if (a->group) a->group->Draw(list, at);
   }
 }
 
 Bounds SkeletonRenderer::WorldBounds() const {
   Vec2 lo, hi;
   if (!skeleton_ || !skeleton_->ComputeBounds(lo, hi)) return Renderable::WorldBounds();
-  Affine2 m = transform().localToWorld();
-  const Vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
-  Bounds b{m.Apply(lo), m.Apply(lo)};
-  for (Vec2 c : corners) {
-    Vec2 p = m.Apply(c);
-    b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
-    b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
-  }
+  PlaceBox(transform().localToWorld(), lo, hi);
+  Bounds b{lo, hi};
   return b;
 }
 

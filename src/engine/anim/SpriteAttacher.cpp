@@ -31,17 +31,18 @@ void SpriteAttacher::Start() {
   if (!initialized_) Initialize();
 }
 
-bool SpriteAttacher::Show(int slotIndex, std::shared_ptr<const Attachment> picture) {
+bool SpriteAttacher::Show(bool second, std::shared_ptr<const Attachment> picture) {
   if (!initialized_) Initialize();
+  int slotIndex = second ? slot2Index_ : slotIndex_;
   Skeleton* skeleton = skeletonRenderer ? skeletonRenderer->skeleton() : nullptr;
   if (!skeleton || slotIndex < 0 || slotIndex >= static_cast<int>(skeleton->slots().size())) return false;
   skeleton->SetPicture(slotIndex, std::move(picture));
   return true;
 }
 
-bool SpriteAttacher::Attach() { return Show(slotIndex_, sprite); }
-bool SpriteAttacher::Attach2() { return Show(slot2Index_, sprite); }
-void SpriteAttacher::Detach() { Show(slotIndex_, nullptr); }
-void SpriteAttacher::Detach2() { Show(slot2Index_, nullptr); }
+bool SpriteAttacher::Attach() { return Show(false, sprite); }
+bool SpriteAttacher::Attach2() { return Show(true, sprite); }
+void SpriteAttacher::Detach() { Show(false, nullptr); }
+void SpriteAttacher::Detach2() { Show(true, nullptr); }
 
 }  // namespace engine

@@ -42,7 +42,8 @@ class SpriteAttacher : public Component {
   void Start() override;
 
  private:
-  bool Show(int slotIndex, std::shared_ptr<const Attachment> picture);
+  /// Shows `picture` in the first or the `second` slot (initializing first).
+  bool Show(bool second, std::shared_ptr<const Attachment> picture);
   int slotIndex_ = -1;
   int slot2Index_ = -1;
   bool initialized_ = false;

@@ -12,6 +12,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonCache.h"
 #include "engine/anim/SpriteAttacher.h"
+#include "engine/render/ShapeGroup.h"
 #include "harness/TestWorld.h"
 
 using engine::BoneFollower;
@@ -254,6 +255,25 @@ TEST_F(SkeletonComponentTest, ASpriteAttacherShowsItsPictureInOneOrTwoSlots) {
   anim.Draw(list);
   EXPECT_EQ(SpanOf(list, green).vertices, 0);
   EXPECT_GT(SpanOf(list, steel).vertices, 0);
+}
+
+TEST_F(SkeletonComponentTest, APictureRecordedInCodeDrawsPlacedInTheSlot) {
+  SkeletonAnimation& anim = MakeHero({10, 0});
+  const Color blue = Color::Hex(0x0000ff);
+  engine::ShapeGroup box = engine::ShapeGroup::Record([&](DrawList& list, const engine::DrawPlacement& at) {
+    list.Rect({0, 0}, {1, 0.2f}, blue, at);
+  });
+  auto& attacher = hero->AddComponent<SpriteAttacher>();
+  attacher.slot = "gun";
+  attacher.sprite = engine::MakePicture("box", box, engine::Affine2::Compose({-0.5f, 0}, 0, {1, 1}));
+  ASSERT_TRUE(attacher.Attach());
+  anim.SetFlipX(true);
+  DrawList list;
+  anim.Draw(list);
+  Span drawn = SpanOf(list, blue);
+  EXPECT_NEAR(drawn.min, 10 - 2.0f, 1e-4f);  // the hand at 1.5, the box from -0.5 to 0.5 along it, mirrored
+  EXPECT_NEAR(drawn.max, 10 - 1.0f, 1e-4f);
+  EXPECT_NEAR(anim.WorldBounds().min.x, 8.0f, 1e-4f);
 }
 
 TEST_F(SkeletonComponentTest, ASpriteAttacherReportsAMissingSlot) {
