@@ -102,10 +102,15 @@ bool ReadContainer(std::string_view text, C& out, std::string& error) {
   Json root;
   try {
     root = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Syntax errors carry their line and column; a number too large for any
+    // type ("1e999") is refused by the parser as out of range.
     std::string what = e.what();
     auto at = what.find("parse error at ");
-    error = at == std::string::npos ? what : what.substr(at + 15);
+    auto tag = what.find("] ");
+    error = at != std::string::npos    ? what.substr(at + 15)
+            : tag != std::string::npos ? what.substr(tag + 2)
+                                       : what;
     return false;
   }
   if (!root.is_object()) {

@@ -67,6 +67,7 @@ TEST(DataJsonTest, FaultsSayWhereTheyAre) {
       {R"({"guns":[{"FireRate":"fast"}]})", "guns[0].FireRate: expected a number"},
       {R"({"guns":[{"GunName":5}]})", "guns[0].GunName: expected a text, got 5"},
       {R"({"guns":[]} trailing)", "line 1, column 15"},
+      {R"({"guns":[{"FireRate":1e999}]})", "number overflow parsing '1e999'"},
   };
   for (const auto& c : cases) {
     std::string error = Fault<GunsContainer>(c.text);
