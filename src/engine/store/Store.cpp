@@ -25,10 +25,8 @@ namespace {
 // set aside rather than written into.
 constexpr int kApplicationId = 0x53414C56;
 
-// Why a database could not be used: broken files are set aside and replaced;
-// any other failure (permissions, full disk, busy) is reported and nothing is moved.
-enum class ConnectResult { Ok, Broken, Failed };
-
+// Broken files are set aside and replaced; any other failure (permissions,
+// full disk, busy) is reported and nothing is moved.
 bool IsBrokenCode(int code) {
   int primary = code & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
@@ -110,6 +108,7 @@ std::unique_ptr<Store> Store::Open(const std::string& directory, Log& log, std::
   std::string why;
   if (store->Connect(why)) return store;
   const bool broken = why.rfind("broken: ", 0) == 0;
+  if (broken) why.erase(0, 8);  // the marker is for this function only
   if (options.readOnly || !broken) {
     error = "cannot read the progress store " + path + ": " + why;
     return nullptr;

@@ -157,6 +157,9 @@ int GameDesig::RunCommand(const std::vector<std::string>& args, const std::strin
     return 1;
   };
   if (command == "help") return std::fputs(kUsage, out), 0;
+  const bool takesNoArguments = command == "check" || command == "list" || command.rfind("load-", 0) == 0;
+  if (takesNoArguments && args.size() > 1)
+    return fail("'" + command + "' takes no arguments (options such as --data-dir go before --design)");
   if (command == "check") {
     if (std::string fault = CheckAllDataFiles(resources); !fault.empty()) return fail(fault);
     std::fprintf(out, "all %zu data files are good\n", AllDataFiles().size());

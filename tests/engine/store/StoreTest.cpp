@@ -202,6 +202,7 @@ TEST_F(StoreTest, ReadOnlyOpeningNeitherCreatesNorMovesAnything) {
   TempDir::Write(dir / Store::kFileName, "definitely not a database, but somebody's data");
   EXPECT_FALSE(Open({.readOnly = true}));
   EXPECT_NE(error.find("cannot read the progress store"), std::string::npos) << error;
+  EXPECT_EQ(error.find("broken:"), std::string::npos) << error;
   EXPECT_TRUE(BrokenFiles().empty());
 }
 

@@ -66,6 +66,7 @@ TEST_F(GameDesigTest, ChecksShowsAndEditsDataFiles) {
       {{"set", "Data/nothing", "0", "DamageBullet", "3"}, "no data file 'Data/nothing'"},
       {{"show"}, "wrong arguments"},
       {{"fly"}, "unknown design command 'fly'"},
+      {{"load-guns", "--data-dir", "/tmp/x"}, "takes no arguments"},
   };
   for (const auto& r : refused) {
     EXPECT_EQ(Run(r.args), 1) << r.says;
