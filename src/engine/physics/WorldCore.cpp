@@ -38,7 +38,7 @@ bool WorldCore::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
 }
 
 bool WorldCore::Accepts(const Collider& c, const QueryFilter& filter) const {
-  if (!c.registered_ || (filter.mask & LayerBit(c.layer_)) == 0) return false;
+  if (!c.registered_ || (filter.mask & LayerBit(c.object().layer())) == 0) return false;
   if (c.isTrigger_ && !filter.hitTriggers) return false;
   if (filter.ignore) {
     if (&c.object() == filter.ignore || c.object().IsChildOf(*filter.ignore)) return false;

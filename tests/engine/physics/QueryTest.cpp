@@ -28,8 +28,7 @@ class QueryTest : public testing::Test {
   Collider& Add(const char* name, Vec2 at, int layer, bool trigger, Vec2 size = {1, 1}) {
     Object& o =
         physics_test::Place(world.scene(), name, at, Kind::Bodyless, physics_test::Box(size, trigger));
-    o.SetLayer(layer);
-    world.Step();  // the layer is taken up at the next step
+    o.SetLayer(layer);  // seen by queries at once
     return *o.GetComponent<Collider>();
   }
 
