@@ -1,0 +1,18 @@
+#include "game/templates/TemplateCatalog.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace game {
+
+void TemplateCatalog::PrewarmPools(engine::Scene& scene) const {
+  for (const PoolEntry& entry : pools_) scene.pools().Prewarm(entry.pool, entry.templateName, entry.prewarm);
+}
+
+void RegisterAllTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) {
+  // Each family adds one line here: RegisterXTemplates(runtime, catalog);
+  (void)runtime;
+  (void)catalog;
+}
+
+}  // namespace game
