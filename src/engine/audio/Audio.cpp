@@ -170,6 +170,14 @@ void Audio::ResumeMusic() {
   PushMusic();
 }
 
+void Audio::SetMusicLoops(bool loop) {
+  music_.loop = loop;
+  if (!opened_) return;
+  std::lock_guard lock(mutex_);
+  stream_.loop = loop;
+  if (stream_.clip && stream_.clip->isSong) stream_.player.SetLoop(loop);
+}
+
 bool Audio::musicPlaying() const {
   if (!music_.started || music_.paused) return false;
   if (music_.loop) return true;

@@ -86,6 +86,8 @@ class Audio {
   /// Holds the music where it is; ResumeMusic goes on from there.
   void PauseMusic();
   void ResumeMusic();
+  /// Changes whether the playing clip loops, without restarting it.
+  void SetMusicLoops(bool loop);
   AudioClip musicClip() const { return music_.clip; }
   bool musicLoops() const { return music_.loop; }
   bool musicPaused() const { return music_.paused; }

@@ -63,6 +63,8 @@ class SongPlayer {
   /// Starts `song` (which must outlive the playing) from its beginning.
   void Start(const Song& song, bool loop, int sampleRate);
   void Stop();
+  /// Changes whether the song loops at its end, without restarting it.
+  void SetLoop(bool loop) { loop_ = loop; }
   /// Writes `frames` mono samples into `out` (silence once finished).
   void Render(float* out, int frames);
   bool playing() const { return song_ != nullptr; }

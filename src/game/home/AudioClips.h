@@ -1,0 +1,53 @@
+#pragma once
+// The table of named clips every part of the game plays: music for each
+// screen and stage, the interface sounds, the guns, hits and deaths, and the
+// bosses. The first AudioClips made lives for the whole run in the persistent
+// scene; any later one removes its own object at creation.
+
+#include <span>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace game {
+
+class AudioClips : public engine::Component {
+ public:
+  static inline AudioClips* current = nullptr;
+
+  // music
+  engine::AudioClip musicHome, musicStartScreen, musicStage1, musicStage1Boss, musicStage2, musicStage2Boss,
+      musicStage3, musicStage3Boss, musicIntro;
+  // interface
+  engine::AudioClip btnAccept, btnCancel, btnMapSwipe, btnScreenSwitch, upgradeSucces, victory, defeat;
+  // guns
+  engine::AudioClip gunM, gunS, gunF, gunC, gunL, gunH, weapondSwitch, weapondOutOffArmor;
+  // hits and deaths
+  engine::AudioClip cHit, grenadeHit, enemyDie, bomberShieldHit, normalMechanicDead, creatureDead;
+  // bosses
+  engine::AudioClip hhIntro, hhStorm, hhMegaflare, hhSwipe, hhCanon, hhDead, sqIntro, sqMove, sqWeaponSwitch,
+      sqShoot, sqLazer, sqBirth, sqDead, kcIntro, kcSpit, kcSlam, kcRush;
+
+  /// One field of the table: its name (also the clip's name in the audio
+  /// service) and where it lives.
+  struct Field {
+    const char* name;
+    engine::AudioClip AudioClips::*clip;
+  };
+  static std::span<const Field> Fields();
+
+  /// The live table, made in the persistent scene when there is none yet.
+  static AudioClips& Ensure(engine::Runtime& runtime);
+
+  /// Registers every clip with the runtime's audio (synthesizing the sounds
+  /// unless it is silent) and fills the fields, or removes this object when
+  /// another table already lives.
+  void Awake() override;
+  void OnDestroy() override;
+};
+
+}  // namespace game
