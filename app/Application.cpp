@@ -1,11 +1,15 @@
 #include "Application.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/Platform.h"
+#include "engine/render/Renderer.h"
 #include "game/GameEntry.h"
 
 namespace app {
@@ -58,12 +62,26 @@ int Application::Run() {
     std::fprintf(stderr, "salvo: cannot write the log file %s\n", options_.logFile.c_str());
     return 1;
   }
+  if (!OpenScreen(error)) {
+    std::fprintf(stderr, "salvo: %s\n", error.c_str());
+    return 1;
+  }
+  if (!options_.screenshotDir.empty()) {
+    std::error_code ec;
+    fs::create_directories(options_.screenshotDir, ec);
+    if (ec) {
+      std::fprintf(stderr, "salvo: cannot make the screenshot folder %s: %s\n",
+                   options_.screenshotDir.c_str(), ec.message().c_str());
+      return 1;
+    }
+    shotInterval_ = std::max(1L, std::lround(options_.screenshotEvery * 60.0));
+  }
   game::LaunchSettings settings;
   settings.scene = options_.scene;
   settings.mode = options_.mode;
   settings.character = options_.character;
   settings.autoplay = options_.autoplay;
-  settings.headless = options_.headless;
+  settings.headless = platform_ == nullptr;
   settings.dataDir = options_.dataDir;
   settings.assetsDir = options_.assetsDir;
   settings.remoteGunsUrl = options_.remoteGunsUrl;
@@ -72,17 +90,105 @@ int Application::Run() {
     std::fprintf(stderr, "salvo: %s\n", error.c_str());
     return 1;
   }
-  Loop();
-  runtime_->device().Notify(engine::AppEvent::Quit);
+  limit_ = options_.seconds > 0 ? std::lround(options_.seconds * 60.0) : -1;
+  if (platform_)
+    LoopWindowed();
+  else
+    LoopHeadless();
+  int code = 0;
+  if (!failure_.empty()) {
+    std::fprintf(stderr, "salvo: %s\n", failure_.c_str());
+    code = 1;
+  } else if (!options_.screenshot.empty() && !WriteScreenshot(options_.screenshot, error)) {
+    std::fprintf(stderr, "salvo: cannot write the screenshot %s: %s\n", options_.screenshot.c_str(),
+                 error.c_str());
+    code = 1;
+  }
+  if (!runtime_->device().quitRequested()) runtime_->device().Notify(engine::AppEvent::Quit);
   runtime_.reset();
-  return 0;
+  return code;
 }
 
-void Application::Loop() {
-  const long limit = options_.seconds > 0 ? static_cast<long>(options_.seconds * 60.0 + 0.5) : -1;
-  while (!runtime_->device().quitRequested() && (limit < 0 || ticks_ < limit)) {
-    runtime_->Tick();
-    ++ticks_;
+bool Application::OpenScreen(std::string& error) {
+  engine::RendererSettings settings;
+  if (!options_.headless) {
+    std::string why;
+    auto platform = engine::Platform::Open(why);
+    if (platform && platform->hasDisplay(why)) {
+      settings.headless = false;
+      // A renderer that cannot open falls back to headless below (where a
+      // missing font is reported as the error it is).
+      if (auto renderer = engine::Renderer::Create(settings, why)) {
+        platform_ = &runtime_->SetService(std::move(platform));
+        renderer_ = &runtime_->SetService(std::move(renderer));
+      }
+    }
+    if (!renderer_) std::fprintf(stderr, "salvo: no display (%s); running headless\n", why.c_str());
+  }
+  if (!renderer_) {
+    settings.headless = true;
+    auto renderer = engine::Renderer::Create(settings, error);
+    if (!renderer) return false;
+    renderer_ = &runtime_->SetService(std::move(renderer));
+  }
+  renderer_->SetLog(&runtime_->log());
+  renderer_->SyncScreenSize(runtime_->device());
+  return true;
+}
+
+bool Application::Finished() const {
+  return runtime_->device().quitRequested() || !failure_.empty() || (limit_ >= 0 && ticks_ >= limit_);
+}
+
+void Application::TickOnce() {
+  runtime_->Tick();
+  ++ticks_;
+  if (shotInterval_ > 0 && ticks_ % shotInterval_ == 0) {
+    char name[32];
+    std::snprintf(name, sizeof name, "shot-%04d.png", ++shotIndex_);
+    std::string error;
+    std::string path = (fs::path(options_.screenshotDir) / name).string();
+    if (!WriteScreenshot(path, error)) failure_ = "cannot write the screenshot " + path + ": " + error;
+  }
+}
+
+bool Application::WriteScreenshot(const std::string& path, std::string& error) {
+  renderer_->RenderFrame(*runtime_);
+  return renderer_->SaveScreenshot(path, error);
+}
+
+void Application::LoopHeadless() {
+  while (!Finished()) TickOnce();
+}
+
+void Application::LoopWindowed() {
+  // Fixed ticks against real time: the accumulator collects elapsed time and
+  // pays it out in ticks; a slow frame runs a few ticks at most and drops the
+  // rest of its backlog rather than falling further behind.
+  constexpr int kMaxTicksPerFrame = 4;
+  constexpr double kMaxFrameTime = 0.25;
+  const double tick = engine::Time::kTick;
+  double last = engine::Platform::Now();
+  double owed = 0.0;
+  while (!Finished()) {
+    double frameStart = engine::Platform::Now();
+    platform_->PumpEvents(*runtime_);
+    renderer_->SyncScreenSize(runtime_->device());
+    owed += std::min(frameStart - last, kMaxFrameTime);
+    last = frameStart;
+    int ran = 0;
+    while (owed >= tick && ran < kMaxTicksPerFrame && !Finished()) {
+      TickOnce();
+      owed -= tick;
+      ++ran;
+    }
+    if (ran == kMaxTicksPerFrame) owed = std::min(owed, tick);
+    renderer_->RenderFrame(*runtime_);
+    renderer_->Present();
+    // Keep to the frame rate the game asks for (vsync may already have waited).
+    double frame = platform_->minimised() ? 0.1 : 1.0 / runtime_->device().targetFrameRate();
+    double left = frame - (engine::Platform::Now() - frameStart);
+    if (left > 0.001) engine::Platform::Sleep(left);
   }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
-// The application: turns the options into a runtime, hands it to the game and
-// runs the main loop of fixed ticks until the game quits or --seconds is up.
+// The application: turns the options into a runtime with its platform and
+// renderer, hands it to the game and runs the main loop of fixed ticks until
+// the game quits or --seconds is up. With a display it opens a window and
+// paces the ticks to real time; headless it runs as fast as it can and draws
+// only the screenshots it was asked for.
 
 #include <functional>
 #include <memory>
@@ -10,7 +13,9 @@
 
 namespace engine {
 class Runtime;
-}
+class Platform;
+class Renderer;
+}  // namespace engine
 
 namespace app {
 
@@ -27,11 +32,24 @@ class Application {
 
  private:
   bool PrepareDirectories(std::string& error);
-  void Loop();
+  /// The window (or, without a display, the headless surface) and the renderer.
+  bool OpenScreen(std::string& error);
+  bool Finished() const;
+  /// One fixed tick, then the periodic screenshot when one is due.
+  void TickOnce();
+  void LoopWindowed();
+  void LoopHeadless();
+  bool WriteScreenshot(const std::string& path, std::string& error);
 
   Options options_;
   std::unique_ptr<engine::Runtime> runtime_;
+  engine::Platform* platform_ = nullptr;  // owned by the runtime; null when headless
+  engine::Renderer* renderer_ = nullptr;  // owned by the runtime
   long ticks_ = 0;
+  long limit_ = -1;        // ticks to run; -1 until the game quits
+  long shotInterval_ = 0;  // ticks between periodic screenshots; 0 for none
+  int shotIndex_ = 0;
+  std::string failure_;  // a periodic screenshot that could not be written ends the run
 };
 
 /// $XDG_DATA_HOME/salvo, or ~/.local/share/salvo.

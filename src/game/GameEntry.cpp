@@ -3,6 +3,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/progress/ProgressSetup.h"
+#include "game/scenes/GalleryRenderSamples.h"
+#include "game/scenes/GallerySamples.h"
+#include "game/scenes/GalleryScene.h"
 
 namespace game {
 
@@ -20,6 +23,10 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
     return error;
   auto& scenes = runtime.scenes();
   if (!scenes.Has(kEmptyScene)) scenes.Add(-1, kEmptyScene, [](engine::SceneLoad&) {});
+  if (!scenes.Has(GalleryScene::kName)) {
+    GalleryRenderSamples::Register(GallerySamples::Of(runtime));
+    GalleryScene::Register(runtime);
+  }
   std::string first = settings.scene.empty() ? kEmptyScene : settings.scene;
   if (!scenes.Has(first)) return "unknown scene '" + first + "'";
   scenes.LoadScene(first);

@@ -1,0 +1,44 @@
+#pragma once
+// The level camera's own component: the shake requests of guns and
+// explosions, and the zoom-in while `needZoom` is set. One per level, reached
+// through `CameraManager.current`.
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Camera;
+class CameraBoundaries;
+class CameraRig;
+}  // namespace engine
+
+namespace game {
+
+class CameraManager : public engine::Component {
+ public:
+  static inline CameraManager* current = nullptr;
+
+  engine::Camera* mainCam = nullptr;
+  /// The rig's numeric boundaries (the level's edges).
+  engine::CameraBoundaries* numericBoundaries = nullptr;
+  bool needZoom = false;
+
+  /// The field of view the zoom closes in on, and how fast (per second).
+  static constexpr float kZoomFieldOfView = 20.0f;
+  static constexpr float kZoomSpeed = 5.0f;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  /// A gun shot: shake preset 0.
+  void Shake();
+  /// An explosion: shake preset 1.
+  void ShakeExplosion();
+  /// The rig on the camera (follow targets, cinematics, transitions), or null.
+  engine::CameraRig* rig() const;
+
+ private:
+  void ShakePreset(int index, const char* missing);
+};
+
+}  // namespace game
