@@ -12,6 +12,8 @@ std::vector<ShakePreset> CameraShake::DefaultPresets() {
   return {
       {"Shot", {0.05f, 0.05f}, 0.12f, 40.0f},
       {"Explosion", {0.35f, 0.3f}, 0.45f, 28.0f},
+      {"Impact", {0.2f, 0.25f}, 0.3f, 30.0f},
+      {"Quake", {0.3f, 0.45f}, 1.2f, 18.0f},
   };
 }
 

@@ -25,8 +25,9 @@ struct ShakePreset {
 
 class CameraShake : public Component {
  public:
-  /// By index: 0 "Shot" (a gun firing), 1 "Explosion". Edit freely; an index
-  /// outside the list is refused by Shake.
+  /// By index: 0 "Shot" (a gun firing), 1 "Explosion", 2 "Impact" (a heavy
+  /// hit), 3 "Quake" (a long rumble). Edit freely; an index outside the list is
+  /// refused by Shake.
   std::vector<ShakePreset> presets = DefaultPresets();
   static std::vector<ShakePreset> DefaultPresets();
 
