@@ -53,6 +53,9 @@ void EventRouter::RouteOnce() {
 }
 
 void EventRouter::Route() {
+  // Fingers that lifted during the last pass were kept so that the rest of
+  // that tick could still ask about them; now they go.
+  std::erase_if(fingers_, [](const Finger& f) { return !f.live; });
   ++depth_;
   // Highest sorting layer first; a few canvases at most, so insertion order is kept cheaply.
   for (std::size_t i = 1; i < canvases_.size(); ++i)
@@ -193,7 +196,7 @@ PointerTarget* EventRouter::OwnerOf(int fingerId) const {
 
 bool EventRouter::IsOverUi(int fingerId) const {
   for (const auto& f : fingers_)
-    if (f.live && f.id == fingerId) return true;
+    if (f.id == fingerId) return true;  // held, or lifted during this tick
   return false;
 }
 
@@ -212,9 +215,7 @@ void EventRouter::CancelAll() {
 }
 
 void EventRouter::Compact() {
-  if (depth_ > 0) return;
-  std::erase(targets_, nullptr);
-  std::erase_if(fingers_, [](const Finger& f) { return !f.live; });
+  if (depth_ == 0) std::erase(targets_, nullptr);
 }
 
 }  // namespace engine::ui

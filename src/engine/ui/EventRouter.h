@@ -43,7 +43,8 @@ class EventRouter {
   /// The control that owns `fingerId`, or null.
   PointerTarget* OwnerOf(int fingerId) const;
   /// True when the finger landed on the UI (on a control or on any touchable
-  /// graphic): game code reading raw touches should ignore it.
+  /// graphic), while it is held and for the rest of the tick it lifted in:
+  /// game code reading raw touches in its Update should ignore it.
   bool IsOverUi(int fingerId) const;
   /// Ends every press as cancelled (a dialog opens over the controls).
   void CancelAll();
@@ -69,7 +70,7 @@ class EventRouter {
   Runtime& runtime_;
   std::vector<Canvas*> canvases_;
   std::vector<PointerTarget*> targets_;  ///< null entries are removed after a pass
-  std::vector<Finger> fingers_;
+  std::vector<Finger> fingers_;          ///< held, or lifted during the current tick (not live)
   std::uint64_t routedFrame_ = ~std::uint64_t{0};
   int depth_ = 0;  ///< inside a routing pass: removals only mark entries
 };

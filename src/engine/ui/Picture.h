@@ -24,7 +24,7 @@ struct Shape {
   /// so corners stay round on wide buttons.
   float cornerRadius = 0;
   /// Polygon: the corners, normalised inside `box`. Must be convex.
-  std::vector<Vec2> points;
+  std::vector<Vec2> points{};
   Color fill{1, 1, 1, 1};
   /// With `gradient`, the fill blends from `fill` at the bottom of the box to
   /// `fillTop` at its top.
@@ -69,7 +69,7 @@ struct Picture {
   /// A texture of the renderer stretched over the rectangle; 0 for none.
   std::uint32_t textureId = 0;
   /// The texture's opacity for hit-testing; without one a texture counts as opaque.
-  std::shared_ptr<const AlphaMask> textureAlpha;
+  std::shared_ptr<const AlphaMask> textureAlpha{};
 
   /// No shapes and no texture: the image draws a plain rectangle in its colour.
   bool plain() const { return shapes.empty() && textureId == 0; }

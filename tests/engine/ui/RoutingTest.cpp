@@ -80,6 +80,24 @@ TEST_F(RoutingTest, FingersOnTheUiAreMarkedAndOthersAreNot) {
   EXPECT_EQ(jumps, 0) << "a cancelled press does not click";
 }
 
+TEST_F(RoutingTest, UpdatesSeeAUiFingerForTheWholeTickItLiftedIn) {
+  // Game code that reads raw touches (a pager turning on any tap) asks the router first.
+  struct TapReader : Component {
+    std::vector<bool> overUi;
+    void Update() override {
+      for (const Touch& t : runtime().input().touches())
+        overUi.push_back(runtime().Service<EventRouter>()->IsOverUi(t.fingerId));
+    }
+  };
+  TapReader& reader = world.scene().CreateObject("Reader").AddComponent<TapReader>();
+  world.input().TouchDown(3, Screen({1600, 300}));
+  world.input().TouchUp(3, Screen({1600, 300}));
+  world.Step();
+  Tap(4, {1000, 700});
+  EXPECT_EQ(reader.overUi, (std::vector<bool>{true, false, false}));
+  EXPECT_FALSE(world.runtime().Service<EventRouter>()->IsOverUi(3)) << "forgotten on the next tick";
+}
+
 TEST_F(RoutingTest, TouchesRouteBeforeAnyUpdateOfTheSameTick) {
   // A component that reads the button in its Update sees the press of this very tick.
   struct Reader : Component {

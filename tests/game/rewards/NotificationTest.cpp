@@ -3,6 +3,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
@@ -93,6 +94,39 @@ TEST_F(NotificationTest, TheNoticeLetsTouchesThrough) {
   auto* canvas = notice.object().GetComponent<engine::ui::Canvas>();
   engine::Vec2 middle = canvas->CanvasToScreen(canvas->size() * 0.5f + engine::Vec2{0, 320});
   EXPECT_FALSE(canvas->Raycast(middle, hit));
+}
+
+}  // namespace
+
+namespace {
+
+// The notice on a real (headless) screen: its backdrop and its Chinese text are drawn where it stands.
+TEST(NotificationScreenTest, TheNoticeIsDrawnWithItsText) {
+  testing_support::ProgressTestBed bed;
+  engine::RendererSettings settings;
+  settings.width = 960;
+  settings.height = 540;
+  std::string error;
+  auto renderer = engine::Renderer::Create(settings, error);
+  ASSERT_TRUE(renderer) << error;
+  renderer->SyncScreenSize(bed.world.runtime().device());
+  Notification& notice = Notification::Ensure(bed.world.runtime());
+  notice.ShowMessenger("你没有足够的钻石");
+  bed.world.StepSeconds(0.5);
+  renderer->RenderFrame(bed.world.runtime());
+  engine::Image shot = renderer->Capture();
+  // The backdrop: 1100×120 canvas units centred 220 below the top (half scale on this screen).
+  int light = 0, backdrop = 0;
+  for (int y = 55; y < 110; ++y)
+    for (int x = 200; x < 760; ++x) {
+      engine::Color c = shot.ColorAt(x, y);
+      if (c.r > 0.8f && c.g > 0.8f && c.b > 0.8f) ++light;
+      if (c.b > c.r && c.r < 0.15f && c.g < 0.15f) ++backdrop;
+    }
+  EXPECT_GT(light, 200) << "the text's strokes";
+  EXPECT_GT(backdrop, 5000) << "the dark backdrop";
+  // Nothing of it above or below its band.
+  for (int x = 200; x < 760; x += 7) EXPECT_FALSE(shot.ColorAt(x, 20).r > 0.8f);
 }
 
 }  // namespace
