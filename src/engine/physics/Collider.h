@@ -113,7 +113,8 @@ class Collider : public Component {
   Rigidbody* rigidbody_ = nullptr;
   physics_detail::BodyRecord* record_ = nullptr;  ///< the body its fixtures are on
   std::vector<b2Fixture*> fixtures_;
-  std::vector<const Object*> chain_;  ///< its object and ancestors when the fixtures were made
+  std::vector<std::int32_t> triggerProxies_;  ///< a trigger's places in the world's trigger tree
+  std::vector<const Object*> chain_;          ///< its object and ancestors when the fixtures were made
   Affine2 shapeToBody_{};
   int layer_ = 0;
   std::uint64_t movedStep_ = 0;  ///< the step in which it last moved or changed

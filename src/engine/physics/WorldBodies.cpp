@@ -183,6 +183,11 @@ void WorldCore::Rebuild(Collider& c) {
 
 Affine2 WorldCore::ShapeToBody(const Collider& c, const BodyRecord& record) const {
   const Transform& bodyT = record.object->transform();
+  if (&c.object() == record.object && !record.object->parent()) {
+    // A root object's own body: only its scale is left (the usual case, without trigonometry).
+    Vec2 s = bodyT.localScale();
+    return {s.x, 0.0f, 0.0f, s.y, 0.0f, 0.0f};
+  }
   Affine2 bodyPose = Affine2::Compose(bodyT.position(), bodyT.rotation(), {1.0f, 1.0f});
   return bodyPose.Inverse() * c.object().transform().localToWorld();
 }
@@ -202,6 +207,7 @@ void WorldCore::BuildFixtures(Collider& c) {
   c.shapeToBody_ = ShapeToBody(c, record);
   c.DescribeShape(c.shape_);
   CreateFixtures(c, c.shape_, c.shapeToBody_);
+  if (c.isTrigger_) AddTriggerProxies(c);
   if (c.fixtures_.empty() && c.shape_.kind != ColliderShape::Kind::None && !c.warnedEmpty_) {
     c.warnedEmpty_ = true;
     scene_.log().Warning("Collider on " + c.object().name() + " has no usable shape");
@@ -212,6 +218,7 @@ void WorldCore::BuildFixtures(Collider& c) {
 }
 
 void WorldCore::DestroyFixtures(Collider& c) {
+  RemoveTriggerProxies(c);
   for (b2Fixture* f : c.fixtures_) f->GetBody()->DestroyFixture(f);
   c.fixtures_.clear();
   if (c.record_) c.record_->dirty = true;
@@ -277,6 +284,25 @@ void WorldCore::CreateFixtures(Collider& c, const ColliderShape& shape, const Af
       break;
     }
   }
+}
+
+void WorldCore::AddTriggerProxies(Collider& c) {
+  for (b2Fixture* f : c.fixtures_)
+    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+      c.triggerProxies_.push_back(triggerTree_.CreateProxy(f->GetAABB(child), f));
+}
+
+void WorldCore::MoveTriggerProxies(Collider& c, b2Vec2 displacement) {
+  // The displacement lets the tree widen boxes ahead of steady motion instead of re-inserting each step.
+  std::size_t i = 0;
+  for (b2Fixture* f : c.fixtures_)
+    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+      triggerTree_.MoveProxy(c.triggerProxies_[i++], f->GetAABB(child), displacement);
+}
+
+void WorldCore::RemoveTriggerProxies(Collider& c) {
+  for (int32 proxy : c.triggerProxies_) triggerTree_.DestroyProxy(proxy);
+  c.triggerProxies_.clear();
 }
 
 // ---------------------------------------------------------------- bodies

@@ -21,6 +21,22 @@ ContactPair Ordered(Collider* x, Collider* y) {
   return x->id() < y->id() ? ContactPair{x, y, false} : ContactPair{y, x, false};
 }
 
+// Collects the trigger fixtures of the trigger tree whose boxes overlap a query box.
+class TriggerCollector {
+ public:
+  TriggerCollector(const b2DynamicTree& tree, std::vector<b2Fixture*>& out) : tree_(tree), out_(out) {
+    out_.clear();
+  }
+  bool QueryCallback(int32 proxy) {
+    out_.push_back(static_cast<b2Fixture*>(tree_.GetUserData(proxy)));
+    return true;
+  }
+
+ private:
+  const b2DynamicTree& tree_;
+  std::vector<b2Fixture*>& out_;
+};
+
 void SortUnique(std::vector<ContactPair>& pairs) {
   std::sort(pairs.begin(), pairs.end(), PairLess);
   pairs.erase(std::unique(pairs.begin(), pairs.end(), PairSame), pairs.end());
@@ -57,6 +73,7 @@ void WorldCore::MarkMoved() {
         if (!c->fixtures_.empty()) {
           c->movedStep_ = steps_;
           moved_.push_back(c);
+          if (c->isTrigger_) MoveTriggerProxies(*c, pose.p - record->checked.p);
         }
     record->checked = pose;
     record->dirty = false;
@@ -66,8 +83,14 @@ void WorldCore::MarkMoved() {
 void WorldCore::Discover(Collider& c) {
   for (b2Fixture* f : c.fixtures_)
     for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-      FixtureCollector collect(found_);
-      world_.QueryAABB(&collect, f->GetAABB(child));
+      // A trigger may meet anything; a solid collider only triggers.
+      if (c.isTrigger_) {
+        FixtureCollector collect(found_);
+        world_.QueryAABB(&collect, f->GetAABB(child));
+      } else {
+        TriggerCollector collect(triggerTree_, found_);
+        triggerTree_.Query(&collect, f->GetAABB(child));
+      }
       for (b2Fixture* g : found_) {
         Collider* d = ColliderOf(g);
         if (!d || d == &c || (!c.isTrigger_ && !d->isTrigger_)) continue;
@@ -118,22 +141,41 @@ void WorldCore::DiffTriggers() {
   triggers_.swap(nextTriggers_);
 }
 
+void WorldCore::NoteSolid(b2Contact& contact, int delta) {
+  const Collider* a = ColliderOf(contact.GetFixtureA());
+  const Collider* b = ColliderOf(contact.GetFixtureB());
+  if (!a || !b) return;
+  if (a->id_ > b->id_) std::swap(a, b);
+  solidChanges_.push_back({a->id_, b->id_, delta});
+}
+
 void WorldCore::FindSolids() {
-  nextSolids_.clear();
-  for (b2Contact* k = world_.GetContactList(); k; k = k->GetNext()) {
-    if (!k->IsTouching()) continue;
-    Collider* a = ColliderOf(k->GetFixtureA());
-    Collider* b = ColliderOf(k->GetFixtureB());
-    if (a && b) nextSolids_.push_back(Ordered(a, b));
+  // Pairs are kept with a count of touching Box2D contacts (a collider may be
+  // several fixtures). A pair that was not there before this step begins; a
+  // contact rebuilt between steps (a reshaped collider) ends and begins again
+  // within the same count and so does not begin anew.
+  auto less = [](const ContactPair& p, const SolidChange& key) {
+    return p.a->id_ != key.idA ? p.a->id_ < key.idA : p.b->id_ < key.idB;
+  };
+  for (const SolidChange& change : solidChanges_) {
+    auto it = std::lower_bound(solids_.begin(), solids_.end(), change, less);
+    if (it != solids_.end() && it->a->id_ == change.idA && it->b->id_ == change.idB) {
+      it->touches += change.delta;
+      continue;
+    }
+    Collider* a = Known(change.idA);
+    Collider* b = Known(change.idB);
+    if (change.delta > 0 && a && b && a->registered_ && b->registered_)
+      solids_.insert(it, ContactPair{a, b, true, change.delta});
   }
-  SortUnique(nextSolids_);
-  std::size_t i = 0;
-  for (const ContactPair& p : nextSolids_) {
-    while (i < solids_.size() && PairLess(solids_[i], p)) ++i;
-    if (i < solids_.size() && PairSame(solids_[i], p)) continue;
-    events_.push_back({ContactKind::CollisionEnter, p.a->id_, p.b->id_, p.a->generation_, p.b->generation_});
-  }
-  solids_.swap(nextSolids_);
+  solidChanges_.clear();
+  for (ContactPair& p : solids_)
+    if (p.enterPending && p.touches > 0) {
+      p.enterPending = false;
+      events_.push_back(
+          {ContactKind::CollisionEnter, p.a->id_, p.b->id_, p.a->generation_, p.b->generation_});
+    }
+  std::erase_if(solids_, [](const ContactPair& p) { return p.touches <= 0; });
 }
 
 ContactPair* WorldCore::FindPair(std::uint32_t idA, std::uint32_t idB) {

@@ -25,6 +25,7 @@ bool Near(const Affine2& p, const Affine2& q) {
 WorldCore::WorldCore(Scene& scene, PhysicsSettings& settings)
     : scene_(scene), settings_(settings), world_(ToB2(settings.gravity())) {
   world_.SetContactFilter(this);
+  world_.SetContactListener(this);
   matrixVersion_ = settings.matrixVersion();
 }
 

@@ -52,6 +52,13 @@ struct ContactPair {
   Collider* a = nullptr;
   Collider* b = nullptr;
   bool enterPending = false;  ///< found this step, its enter not yet delivered
+  int touches = 0;            ///< solid pairs: Box2D contacts touching between the two
+};
+
+/// A solid contact between two colliders began (+1) or ended (-1), as Box2D told.
+struct SolidChange {
+  std::uint32_t idA = 0, idB = 0;  ///< idA < idB
+  int delta = 0;
 };
 
 enum class ContactKind : std::uint8_t { TriggerExit, TriggerEnter, CollisionEnter, TriggerStay, Done };
@@ -64,7 +71,7 @@ struct ContactEvent {
   std::uint32_t genA = 0, genB = 0;
 };
 
-class WorldCore final : public b2ContactFilter {
+class WorldCore final : public b2ContactFilter, public b2ContactListener {
  public:
   WorldCore(Scene& scene, PhysicsSettings& settings);
   ~WorldCore() override;
@@ -106,6 +113,9 @@ class WorldCore final : public b2ContactFilter {
 
   /// Box2D's pair filter: solid colliders on colliding layers only (triggers are found separately).
   bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+  /// Box2D's contact listener: only notes the change, delivered after the step.
+  void BeginContact(b2Contact* contact) override { NoteSolid(*contact, +1); }
+  void EndContact(b2Contact* contact) override { NoteSolid(*contact, -1); }
 
  private:
   // bodies and fixtures (WorldBodies.cpp)
@@ -121,6 +131,9 @@ class WorldCore final : public b2ContactFilter {
   Affine2 ShapeToBody(const Collider& c, const BodyRecord& record) const;
   bool ChainChanged(const Collider& c) const;
   void TeleportIfMoved(BodyRecord& record);
+  void AddTriggerProxies(Collider& c);
+  void MoveTriggerProxies(Collider& c, b2Vec2 displacement);
+  void RemoveTriggerProxies(Collider& c);
 
   // the step (WorldCore.cpp)
   void PreSync();
@@ -135,6 +148,7 @@ class WorldCore final : public b2ContactFilter {
   bool Overlapping(const Collider& a, const Collider& b) const;
   void DiffTriggers();
   void FindSolids();
+  void NoteSolid(b2Contact& contact, int delta);
   void DeliverAll();
   void Dispatch(const ContactEvent& e);
   void DeliverTo(Object& object, ContactKind kind, std::uint32_t otherId);
@@ -149,13 +163,16 @@ class WorldCore final : public b2ContactFilter {
   std::uint64_t steps_ = 0;
 
   std::vector<BodyRecord*> bodies_;
+  /// Every trigger fixture again, so that solid colliders look for triggers among triggers only.
+  b2DynamicTree triggerTree_;
   std::vector<std::unique_ptr<BodyRecord>> records_;  ///< owns every record, used or free
   std::vector<BodyRecord*> freeRecords_;
   std::vector<Collider*> known_{nullptr};  ///< by id; id 0 is never used
   std::uint32_t lastId_ = 0;
 
   std::vector<ContactPair> triggers_, nextTriggers_;
-  std::vector<ContactPair> solids_, nextSolids_;
+  std::vector<ContactPair> solids_;
+  std::vector<SolidChange> solidChanges_;
   std::vector<ContactEvent> events_;
   std::vector<ContactEvent> exitScratch_;
   std::size_t cursor_ = 0;    ///< the event being delivered
