@@ -22,14 +22,18 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
   if (awoken_) StartDefaultAnimation();
 }
 
-// Plays `animationName` (or the file's default animation) on track 0 and poses
-// the skeleton at once, so bones are readable before the first tick.
+// Plays `startingAnimation` (or the file's default animation) on track 0 and
+// poses the skeleton at once, so bones are readable before the first tick.
 void SkeletonAnimation::StartDefaultAnimation() {
   if (!state_) return;
-  std::string base = std::move(animationName);
-  animationName.clear();
-  SetAnimationName(base.empty() ? skeleton_->data().defaultAnimation : base);
+  SetAnimationName(startingAnimation.empty() ? skeleton_->data().defaultAnimation : startingAnimation);
   state_->Apply(*skeleton_);
+}
+
+const std::string& SkeletonAnimation::AnimationName() const {
+  static const std::string kNone;
+  const TrackEntry* base = state_ ? state_->GetCurrent(0) : nullptr;
+  return base ? base->animationName() : kNone;
 }
 
 void SkeletonAnimation::Awake() {
@@ -41,25 +45,22 @@ void SkeletonAnimation::Awake() {
 }
 
 void SkeletonAnimation::SetAnimationName(std::string_view name) {
-  if (!state_ || name == animationName) return;
-  if (name.empty()) {
+  if (!state_ || name == AnimationName()) return;
+  if (name.empty())
     state_->ClearTrack(0);
-    animationName.clear();
-    return;
-  }
-  if (state_->SetAnimation(0, name, loop)) animationName = name;
+  else
+    state_->SetAnimation(0, name, loop);
 }
 
 void SkeletonAnimation::SetLoop(bool loops) {
   loop = loops;
   TrackEntry* base = state_ ? state_->GetCurrent(0) : nullptr;
-  if (base && base->animationName() == animationName) base->loop = loops;
+  if (base) base->loop = loops;
 }
 
 void SkeletonAnimation::ResetToSetupPose() {
   if (!state_) return;
   state_->ClearTracks();
-  animationName.clear();
   skeleton_->SetToSetupPose();
   state_->Apply(*skeleton_);
 }

@@ -8,7 +8,7 @@
 /// play while the game is frozen.
 ///
 ///     auto& anim = object.AddComponent<SkeletonAnimation>(cache.Get("soldier"));
-///     anim.animationName = "idle";                  // before the build ends
+///     anim.startingAnimation = "idle";              // before the build ends
 ///     ...
 ///     anim.state()->SetAnimation(1, "shoot", false)->timeScale = 2;
 ///     anim.state()->OnEvent([](const TrackEntry&, const EventKey& e) { ... });
@@ -28,8 +28,8 @@ class SkeletonAnimation : public SkeletonRenderer {
   explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data);
 
   /// The default animation started at Awake ("" for the file's default).
-  /// After Awake, change it with SetAnimationName.
-  std::string animationName;
+  /// Only read at Awake (and when new data is set): later, SetAnimationName.
+  std::string startingAnimation;
   /// Whether the default animation loops (change it later with SetLoop).
   bool loop = true;
   /// Speed of the whole skeleton (0 freezes it; events then wait too).
@@ -45,10 +45,10 @@ class SkeletonAnimation : public SkeletonRenderer {
   /// Replaces the skeleton and its state (listeners of the old state are dropped).
   void SetSkeletonData(std::shared_ptr<const SkeletonData> data) override;
 
-  /// The default animation playing on track 0 ("" for none).
-  const std::string& AnimationName() const { return animationName; }
+  /// The animation playing on track 0, the default one ("" for none).
+  const std::string& AnimationName() const;
   /// Plays `name` as the default animation on track 0 (with `loop`) unless it
-  /// already is the default; "" clears track 0. An unknown name is logged and
+  /// already plays there; "" clears track 0. An unknown name is logged and
   /// changes nothing.
   void SetAnimationName(std::string_view name);
   /// Sets whether the default animation loops, for the one playing too.

@@ -8,6 +8,45 @@ namespace engine {
 
 namespace {
 
+void DrawShape(DrawList& list, const Shape& s, const DrawPlacement& at) {
+  switch (s.kind) {
+    case Shape::Kind::Polygon:
+      if (s.gradient)
+        list.PolygonGradient(s.points, s.bottom, s.top, at);
+      else if (s.filled)
+        list.Polygon(s.points, s.fill, at);
+      if (s.outlined) list.Outline(s.points, s.outlineWidth, s.outlineColor, at);
+      break;
+    case Shape::Kind::Circle:
+      if (s.gradient)
+        list.PolygonGradient(s.gradientPoints, s.bottom, s.top, at);
+      else if (s.filled)
+        list.Circle(s.center, s.radius, s.fill, at);
+      if (s.outlined) list.Ring(s.center, s.radius, s.outlineWidth, s.outlineColor, at);
+      break;
+    case Shape::Kind::Rect:
+      if (s.gradient) {
+        if (s.cornerRadius > 0)
+          list.PolygonGradient(s.gradientPoints, s.bottom, s.top, at);
+        else
+          list.RectGradient(s.min, s.size, s.bottom, s.top, at);
+      } else if (s.filled) {
+        if (s.cornerRadius > 0)
+          list.RoundedRect(s.min, s.size, s.cornerRadius, s.fill, at);
+        else
+          list.Rect(s.min, s.size, s.fill, at);
+      }
+      if (s.outlined) list.Outline(s.outlinePoints, s.outlineWidth, s.outlineColor, at);
+      break;
+    case Shape::Kind::Line:
+      if (s.points.size() == 2)
+        list.Line(s.points[0], s.points[1], s.lineWidth, s.fill, at);
+      else
+        list.Outline(s.points, s.lineWidth, s.fill, at, /*closed=*/false);
+      break;
+  }
+}
+
 template <class Container>
 auto FindNamed(const Container& items, std::string_view name) -> decltype(&*items.begin()) {
   for (const auto& item : items)
@@ -68,6 +107,16 @@ std::shared_ptr<const Attachment> SharePicture(const std::shared_ptr<const Skele
   const Attachment* picture = data->FindPicture(name);
   if (!picture) return nullptr;
   return std::shared_ptr<const Attachment>(data, picture);
+}
+
+void DrawShapes(DrawList& list, const std::vector<Shape>& shapes, const DrawPlacement& at) {
+  for (const Shape& s : shapes) DrawShape(list, s, at);
+}
+
+void Tessellate(Attachment& attachment) {
+  const std::vector<Shape>& shapes = attachment.shapes;
+  attachment.group = std::make_shared<const ShapeGroup>(
+      ShapeGroup::Record([&](DrawList& list, const DrawPlacement& at) { DrawShapes(list, shapes, at); }));
 }
 
 void PlaceBox(const Affine2& m, Vec2& min, Vec2& max) {

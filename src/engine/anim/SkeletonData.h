@@ -20,6 +20,8 @@
 namespace engine {
 
 class ShapeGroup;
+class DrawList;
+struct DrawPlacement;
 
 /// A bone of the setup pose. Bones come parents first: `parent` is the index
 /// of an earlier bone, or -1 for a root.
@@ -81,10 +83,19 @@ struct Attachment {
   std::string name;
   Affine2 local{};            ///< attachment space to bone space
   std::vector<Shape> shapes;  ///< drawn in order
-  /// Recorded shapes drawn after `shapes` (pictures made in code, see MakePicture).
+  /// The triangles that are drawn: `shapes` tessellated at load (see
+  /// Tessellate), or a picture's shapes recorded in code (see MakePicture).
+  /// When null, `shapes` are drawn one by one.
   std::shared_ptr<const ShapeGroup> group;
   Vec2 boundsMin{}, boundsMax{};  ///< box around every shape, in bone space
 };
+
+/// Draws `shapes` as they are (one by one: for attachments without a mesh).
+void DrawShapes(DrawList& list, const std::vector<Shape>& shapes, const DrawPlacement& at);
+/// Records the attachment's shapes once into its `group`, so that drawing it
+/// costs placing its triangles rather than building them. The loader does
+/// this for every attachment it reads; call it for attachments built in code.
+void Tessellate(Attachment& attachment);
 
 /// A picture for slots (sprite attachers) from shapes recorded in code, e.g.
 /// with the game's art helpers; `local` places it in the slot's bone space.

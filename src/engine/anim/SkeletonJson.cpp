@@ -387,6 +387,7 @@ class Parser {
     PlaceBox(a.local, lo, hi);
     a.boundsMin = lo;
     a.boundsMax = hi;
+    Tessellate(a);
     data_->attachments.push_back(std::move(a));
     return data_->attachments.back();
   }

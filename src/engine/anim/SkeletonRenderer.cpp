@@ -12,45 +12,6 @@ namespace {
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-void DrawShape(DrawList& list, const Shape& s, const DrawPlacement& at) {
-  switch (s.kind) {
-    case Shape::Kind::Polygon:
-      if (s.gradient)
-        list.PolygonGradient(s.points, s.bottom, s.top, at);
-      else if (s.filled)
-        list.Polygon(s.points, s.fill, at);
-      if (s.outlined) list.Outline(s.points, s.outlineWidth, s.outlineColor, at);
-      break;
-    case Shape::Kind::Circle:
-      if (s.gradient)
-        list.PolygonGradient(s.gradientPoints, s.bottom, s.top, at);
-      else if (s.filled)
-        list.Circle(s.center, s.radius, s.fill, at);
-      if (s.outlined) list.Ring(s.center, s.radius, s.outlineWidth, s.outlineColor, at);
-      break;
-    case Shape::Kind::Rect:
-      if (s.gradient) {
-        if (s.cornerRadius > 0)
-          list.PolygonGradient(s.gradientPoints, s.bottom, s.top, at);
-        else
-          list.RectGradient(s.min, s.size, s.bottom, s.top, at);
-      } else if (s.filled) {
-        if (s.cornerRadius > 0)
-          list.RoundedRect(s.min, s.size, s.cornerRadius, s.fill, at);
-        else
-          list.Rect(s.min, s.size, s.fill, at);
-      }
-      if (s.outlined) list.Outline(s.outlinePoints, s.outlineWidth, s.outlineColor, at);
-      break;
-    case Shape::Kind::Line:
-      if (s.points.size() == 2)
-        list.Line(s.points[0], s.points[1], s.lineWidth, s.fill, at);
-      else
-        list.Outline(s.points, s.lineWidth, s.fill, at, /*closed=*/false);
-      break;
-  }
-}
-
 }  // namespace
 
 SkeletonRenderer::SkeletonRenderer(std::shared_ptr<const SkeletonData> data) {
@@ -115,8 +76,12 @@ void SkeletonRenderer::Draw(DrawList& list) {
     at.tint = Multiply(skeleton_->color, slot.color);
     if (at.tint.a <= 0) continue;
     at.matrix = objectWorld * bones[slot.data->bone].world * a->local;
-    for (const Shape& shape : a->shapes) DrawShape(list, shape, at);
-    if (a->group) a->group->Draw(list, at);
+    // Attachments from files come tessellated (`group`); shapes made in code
+    // without a mesh are drawn shape by shape.
+    if (a->group)
+      a->group->Draw(list, at);
+    else
+      DrawShapes(list, a->shapes, at);
   }
 }
 

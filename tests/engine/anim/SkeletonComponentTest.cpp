@@ -114,6 +114,12 @@ TEST_F(SkeletonComponentTest, TheDefaultAnimationChangesOnlyWhenItsNameDoes) {
   EXPECT_EQ(anim.AnimationName(), "run");
   anim.SetAnimationName("");
   EXPECT_EQ(anim.state()->GetCurrent(0), nullptr);
+  EXPECT_EQ(anim.AnimationName(), "");
+  // Whatever plays on track 0 is the default animation, however it was set.
+  anim.state()->SetAnimation(0, "shoot", false);
+  EXPECT_EQ(anim.AnimationName(), "shoot");
+  anim.SetAnimationName("idle");
+  EXPECT_EQ(anim.AnimationName(), "idle");
 }
 
 TEST_F(SkeletonComponentTest, ResetToSetupPoseStopsTheTracksAndRestoresTheSlots) {
