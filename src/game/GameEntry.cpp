@@ -6,6 +6,8 @@
 #include "game/scenes/GalleryRenderSamples.h"
 #include "game/scenes/GallerySamples.h"
 #include "game/scenes/GalleryScene.h"
+#include "game/scenes/SceneList.h"
+#include "game/scenes/SplashScene.h"
 
 namespace game {
 
@@ -27,7 +29,9 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
     GalleryRenderSamples::Register(GallerySamples::Of(runtime));
     GalleryScene::Register(runtime);
   }
-  std::string first = settings.scene.empty() ? kEmptyScene : settings.scene;
+  SceneList::Register(runtime);
+  // Without a scene asked for, the normal road starts at the splash screen.
+  std::string first = settings.scene.empty() ? std::string(SplashScene::kName) : settings.scene;
   if (!scenes.Has(first)) return "unknown scene '" + first + "'";
   scenes.LoadScene(first);
   return {};

@@ -46,6 +46,9 @@ Object& Scene::CreateObject(std::string name, Object* parent) {
     o.parent_ = parent;
     parent->children_.push_back(&o);
   }
+  // Made while the scene is still loading: it wakes with the scene. (Objects of
+  // a build wake with their build; awakening twice is harmless.)
+  if (!activated_ && !o.building_) awakenQueue_.push_back(&o);
   return o;
 }
 

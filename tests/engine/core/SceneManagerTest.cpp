@@ -24,7 +24,8 @@ class SceneManagerTest : public ::testing::Test {
   void SetUp() override {
     auto& scenes = world.runtime().scenes();
     scenes.Add(3, "Home", [this](engine::SceneLoad& load) {
-      load.scene().Build("home", nullptr, [this](Object& o) { o.AddComponent<Marker>(homeAwakes, homeDestroys); });
+      load.scene().Build("home", nullptr,
+                         [this](Object& o) { o.AddComponent<Marker>(homeAwakes, homeDestroys); });
     });
     scenes.Add(5, "Stage 1-1", [](engine::SceneLoad& load) {
       for (int i = 0; i < 4; ++i)
@@ -32,8 +33,9 @@ class SceneManagerTest : public ::testing::Test {
                   [&load, i] { load.scene().CreateObject("section " + std::to_string(i)); });
     });
   }
-  testing_support::TestWorld world;
   int homeAwakes = 0, homeDestroys = 0;
+  int plainAwakes = 0, plainDestroys = 0;
+  testing_support::TestWorld world;  // last: its scenes still call back into the counters above
 };
 
 TEST_F(SceneManagerTest, LoadByNameOrPositionHappensAtTheEndOfTheTick) {
@@ -51,6 +53,18 @@ TEST_F(SceneManagerTest, LoadByNameOrPositionHappensAtTheEndOfTheTick) {
   world.Step();
   EXPECT_EQ(homeDestroys, 1) << "the old scene is torn down";
   EXPECT_NE(scenes.active()->Find("section 3"), nullptr) << "a synchronous load runs every step at once";
+}
+
+TEST_F(SceneManagerTest, ObjectsMadeDirectlyWhileLoadingWakeAtActivation) {
+  world.runtime().scenes().Add(9, "Plain", [this](engine::SceneLoad& load) {
+    load.scene().CreateObject("made directly").AddComponent<Marker>(plainAwakes, plainDestroys);
+  });
+  world.runtime().scenes().LoadSceneAsync("Plain");
+  world.Step();
+  EXPECT_EQ(plainAwakes, 0);
+  world.Step(3);
+  EXPECT_EQ(world.runtime().scenes().active()->name(), "Plain");
+  EXPECT_EQ(plainAwakes, 1);
 }
 
 TEST_F(SceneManagerTest, UnknownScenesAreRefused) {
