@@ -2,8 +2,12 @@
 // sample soldier has what its users rely on.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonCache.h"
+#include "engine/anim/SkeletonJson.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -20,6 +24,17 @@ class SampleSkeletonTest : public ::testing::Test {
 
 TEST_F(SampleSkeletonTest, EveryShippedSkeletonLoads) {
   EXPECT_EQ(cache.LoadAll(), std::vector<std::string>{});
+}
+
+TEST_F(SampleSkeletonTest, TheFormatPagesExampleLoads) {
+  std::ifstream page(std::string(SALVO_SOURCE_DIR) + "/docs/engine/anim.md");
+  std::stringstream text;
+  text << page.rdbuf();
+  std::string doc = text.str();
+  std::size_t start = doc.find("```json\n"), end = doc.find("```", start + 7);
+  ASSERT_NE(start, std::string::npos);
+  auto example = engine::ParseSkeleton(doc.substr(start + 8, end - start - 8), "anim.md");
+  EXPECT_EQ(example.error, "");
 }
 
 TEST_F(SampleSkeletonTest, TheSoldierShootsWithAFlashAndAnEventAndThrowsOnCue) {
