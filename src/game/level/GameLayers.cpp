@@ -16,11 +16,20 @@ void GameLayers::Apply(engine::Runtime& runtime) {
   s.SetLayerName(Pickup, "Pickup");
   // Who does not meet whom; every other pair meets.
   const int kApart[][2] = {
-      {PlayerBullet, Player},      {PlayerBullet, PlayerBullet}, {PlayerBullet, EnemyBullet},
-      {PlayerBullet, Marker},      {PlayerBullet, Pickup},       {EnemyBullet, Enemy},
-      {EnemyBullet, EnemyBullet},  {EnemyBullet, Marker},        {EnemyBullet, Pickup},
-      {Enemy, Enemy},              {Enemy, Marker},              {Enemy, Pickup},
-      {Marker, Marker},            {Marker, Ground},             {Marker, OneWay},
+      {PlayerBullet, Player},
+      {PlayerBullet, PlayerBullet},
+      {PlayerBullet, EnemyBullet},
+      {PlayerBullet, Marker},
+      {EnemyBullet, Enemy},
+      {EnemyBullet, EnemyBullet},
+      {EnemyBullet, Marker},
+      {EnemyBullet, Pickup},
+      {Enemy, Enemy},
+      {Enemy, Marker},
+      {Enemy, Pickup},
+      {Marker, Marker},
+      {Marker, Ground},
+      {Marker, OneWay},
       {Pickup, Pickup},
   };
   for (const auto& pair : kApart) s.SetLayerCollision(pair[0], pair[1], false);
