@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/Store.h"
 #include "engine/ui/UiFactory.h"
+#include "game/art/Palette.h"
 #include "game/home/MusicManager.h"
 #include "game/home/SoundManager.h"
 #include "game/progress/CacheGame.h"
@@ -20,18 +21,24 @@ namespace ui = engine::ui;
 constexpr int kOff = 2;
 constexpr int kOn = 1;
 
-// The dialog's colours: a dark steel panel, a warm highlight for what is on.
-constexpr Color kPanel = Color::Hex(0x1f2a36, 0.96f);
-constexpr Color kPanelEdge = Color::Hex(0x8fa3b8);
-constexpr Color kTrack = Color::Hex(0x39485a);
-constexpr Color kFill = Color::Hex(0xf2a33a);
-constexpr Color kKnob = Color::Hex(0xf4f1e8);
-constexpr Color kText = Color::Hex(0xf4f1e8);
-constexpr Color kClose = Color::Hex(0xc8463d);
+// The dialog's colours: the interface panel, gold for what is on.
+constexpr Color kPanel = Palette::panel;
+constexpr Color kPanelEdge = Palette::panelBorder;
+constexpr Color kTrack = Palette::panelLight;
+constexpr Color kFill = Palette::coin;
+constexpr Color kKnob = Palette::text;
+constexpr Color kText = Palette::text;
+constexpr Color kClose = Palette::danger;
 
 // Sets a knob's local x now, keeping its y.
 void PlaceKnob(engine::Object* knob, float x) {
   if (knob) knob->transform().SetLocalPosition({x, knob->transform().localPosition().y});
+}
+
+// The switch under a knob lights up while on and greys out while off.
+void ShowSwitch(engine::Object* knob, bool on) {
+  ui::Image* track = knob && knob->parent() ? knob->parent()->GetComponent<ui::Image>() : nullptr;
+  if (track) track->color = on ? Color{1, 1, 1, 1} : Color{0.45f, 0.45f, 0.5f, 1};
 }
 
 }  // namespace
@@ -72,6 +79,7 @@ void Setting::SetAudio() {
       PlaceKnob(knob, kKnobOnX);
       count = 0;
     }
+    ShowSwitch(knob, count == 0);
   };
   load(ProgressKeys::StateMusic, imgMusic, countMusic);
   load(ProgressKeys::StateSound, imgSound, countSound);
@@ -90,6 +98,7 @@ void Setting::Flip(const char* key, engine::Object* knob, int& count) {
   const bool turningOff = count == 0;
   CacheGame::store().SetInt(key, turningOff ? kOff : kOn);
   MoveKnob(knob, turningOff ? kKnobOffX : kKnobOnX);
+  ShowSwitch(knob, !turningOff);
   count = turningOff ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/UiFactory.h"
+#include "game/art/Palette.h"
 #include "game/progress/CacheGame.h"
 
 namespace game {
@@ -19,9 +20,9 @@ constexpr const char* kHide = "HideNotification";
 // Above every screen's canvas.
 constexpr int kNoticeLayer = 1000;
 
-constexpr Color kBackdrop = Color::Hex(0x111820, 0.85f);
-constexpr Color kEdge = Color::Hex(0xf2a33a);
-constexpr Color kText = Color::Hex(0xfdfbf5);
+constexpr Color kBackdrop = Palette::panel;
+constexpr Color kEdge = Palette::coin;
+constexpr Color kText = Palette::text;
 
 }  // namespace
 
@@ -41,7 +42,7 @@ Notification& Notification::Ensure(engine::Runtime& runtime) {
     fade.object().AddComponent<ui::Group>().blocksRaycasts = false;
     ui::Text& label = ui::MakeText(fade.object(), "Label", "", 48, kText);
     label.wrap = true;
-    label.outlineColor = Color::Hex(0x000000, 0.6f);
+    label.outlineColor = Palette::ink;
     label.outlineWidth = 2;
     fade.object().SetActive(false);
     Notification& notice = root.AddComponent<Notification>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/UiFactory.h"
+#include "game/art/Palette.h"
 #include "game/progress/GameContext.h"
 
 namespace game {
@@ -120,7 +121,7 @@ engine::Object& WarningManager::CreateBadge(engine::Object& button) {
           ui::Shape::Oval(engine::Color::Hex(0xe0362c)).Outlined(engine::Color::Hex(0xfdfbf5), 4)));
   ui::RectOf(badge.object()).Place({1, 1}, {-6, -6}, {44, 44});
   badge.raycastTarget = false;
-  ui::MakeText(badge.object(), "Mark", "!", 34, engine::Color::Hex(0xfdfbf5));
+  ui::MakeText(badge.object(), "Mark", "!", 34, Palette::text);
   badge.object().SetActive(false);
   return badge.object();
 }
