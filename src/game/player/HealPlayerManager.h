@@ -1,0 +1,58 @@
+#pragma once
+// The player's health. It sits on the player's damage box (a child of the
+// player tagged "HealPlayer") and receives every harmful message enemies,
+// their bullets and traps send there: damage, knock-back, laser hits. After a
+// hit the body blinks for a short immunity; the HUD's segmented bar follows
+// the health, and reaching 0 reports the death.
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace game {
+
+class UIGameScreenManager;
+class PlayerMovement;
+class PlayerController;
+class SpineAnimationPlayer;
+
+class HealPlayerManager : public engine::Component {
+ public:
+  HealPlayerManager();
+
+  /// Seconds of immunity (and blinking) after a hit.
+  float timeHurt = 0.5f;
+  float healPlayer = 0;  ///< current health
+  float totalHeal = 0;   ///< health at the level's start (the maximum)
+  UIGameScreenManager* uiGameScreenManager = nullptr;
+  PlayerMovement* playerMovement = nullptr;
+  PlayerController* playerController = nullptr;
+  /// Its `isHurt` flag is the immunity.
+  SpineAnimationPlayer* spineAnimPlayer = nullptr;
+  /// Share of `totalHeal` lost at the lowest point of the level, 0..100.
+  static inline float percentHealthLost = 0;
+  float healthLost = 0;  ///< lowest health reached so far
+
+  void Awake() override;
+  void Start() override;
+
+  /// The level's health (full).
+  void SetHeal(float h);
+  void TakeDamage(int d);
+  void TakeKnockBack(float posX);
+  /// Stun traps' messages: logged, no effect.
+  void TakeSlow(float seconds);
+  void TakeImmobile(float seconds);
+  void HealDamage(int n);
+  /// The hurt pose when the player stands still, and the immunity blink.
+  void CheckHurt(float seconds);
+  /// A laser beam touched `hit`: 10 damage when it is this object's.
+  void LaserOnOnLaserHitTriggered(engine::Collider& hit);
+
+ private:
+  bool Immune() const;
+};
+
+}  // namespace game

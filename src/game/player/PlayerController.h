@@ -1,0 +1,141 @@
+#pragma once
+// The player's hub: receives the input the level session routes to it and
+// the contacts of the body, and decides between moving, aiming, firing,
+// throwing a grenade and using the skill. Also knock-back, death,
+// immortality with the shield, and reaching the exit.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class CharacterMotor;
+class Collider;
+}  // namespace engine
+
+namespace game {
+
+class PlayerMovement;
+class PlayerShooting;
+class AutoFire;
+class SpineAnimationPlayer;
+class HealPlayerManager;
+class ChangeWeapons;
+class DrawLine;
+class PlayerMeii;
+class PlayerGordon;
+
+class PlayerController : public engine::Component {
+ public:
+  /// Which character a template is (not the numbers of the data files).
+  enum class Character { Meii = 0, Gordon = 1, Sia = 2, Lucas = 3 };
+
+  /// Knock-back speed, units per second.
+  static constexpr float kKnockBackSpeed = 14;
+  /// Seconds after a fire-stick touch before automatic firing starts.
+  static constexpr float kDelaySetAutoFire = 0.005f;
+  /// Seconds after the fire stick is released before a new target search.
+  static constexpr float kDelayFindNextTarget = 0.25f;
+  /// Seconds after the fire stick is released before the plain run returns.
+  static constexpr float kDelayDisableShooting = 0.5f;
+  /// Health a fall into a pit costs.
+  static constexpr int kAbyssDamage = 20;
+
+  PlayerController();
+
+  PlayerMovement* playerMovement = nullptr;
+  PlayerShooting* playerShooting = nullptr;
+  game::AutoFire* autoFire = nullptr;  // qualified: AutoFire() is also an operation here
+  SpineAnimationPlayer* animPlayer = nullptr;
+  HealPlayerManager* healManager = nullptr;
+  /// Where grenades appear.
+  engine::Object* posSpawBomb = nullptr;
+  /// Origin of the aim line towards the target.
+  engine::Object* positionPlayer = nullptr;
+  /// Firing angle, degrees (0 right, 90 up).
+  float angle = 0;
+  /// The automatic target (null when none or destroyed).
+  engine::ObjectRef currentTarget;
+  /// Shown while immortal.
+  engine::Object* shield = nullptr;
+  Character currentCharacter = Character::Meii;
+  ChangeWeapons* changeWeapon = nullptr;
+  bool isImmortal = false;
+  DrawLine* drawLine = nullptr;
+  engine::CharacterMotor* _controller = nullptr;
+  bool isAutoFire = false;
+  bool isManualFire = false;
+  PlayerMeii* playerMeii = nullptr;
+  PlayerGordon* playerGordon = nullptr;
+  /// Riding a moving platform.
+  bool isParent = false;
+  /// The fire stick passed the threshold during this touch.
+  bool isJoystickFireMove = false;
+  bool isTouchDown = false;
+  /// Stick deflection (per axis) above which firing turns manual.
+  float joystickFireRotateX = 0.9f;
+  /// Destination of the knock-back under way.
+  engine::Vec2 vectorToMove;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnTriggerEnter2D(engine::Collider& other) override;
+  void OnTriggerStay2D(engine::Collider& other) override;
+  void OnTriggerExit2D(engine::Collider& other) override;
+
+  // ---- input (from the level session) ----
+  void OnJoystickMoveEnd();
+  void OnJoystickFireTouchStart();
+  void OnJoystickFire(float x, float y);
+  void OnJoystickFireTouchUp();
+  void OnDownButtonJump();
+  void OnDownButtonBomb();
+  void OnDownButtonSkill2();
+
+  // ---- actions ----
+  void AutoFire();
+  void SetAngle();
+  void Jump();
+  void ThrowBomb();
+  void SpawBomb();
+  void ThrowBombComplete();
+  void ActiveSkill();
+  void SetRunAnimation2();
+  void ActiveSkillNow();
+  void SetPlayerIdle();
+  void KnockBack(float posX);
+  void KnockBackComplete();
+  void MissionComplete();
+  void PlayerDie();
+  void SetImmortal(float seconds);
+  void RebornPlayer();
+  void StopFire();
+  void SetFireWhenLayIsFail();
+
+  static float AngleInRad(engine::Vec2 a, engine::Vec2 b);
+  static float AngleInDeg(engine::Vec2 a, engine::Vec2 b);
+
+  /// The live target, or null when there is none or it is inactive.
+  engine::Object* LiveTarget() const;
+  bool faceIsLeft() const;
+  /// 180 when facing left, else 0.
+  float StraightAngle() const;
+
+ private:
+  void Fire();
+  bool InputBlocked() const;
+  void HoldAimPose();
+  void RideStone(engine::Object& stone);
+  void EnterAbyss();
+  void ReachExit();
+  engine::Routine DelaySetAutoFire();
+  engine::Routine DelayFindNextTarget();
+  engine::Routine DelayDisableShooting();
+  engine::Routine Immortal(float seconds);
+  int immortalRuns_ = 0;  ///< immortality sequences running
+  bool exitReached_ = false;
+};
+
+}  // namespace game
