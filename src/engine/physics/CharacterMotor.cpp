@@ -40,11 +40,11 @@ BoxCollider* CharacterMotor::FindBox() {
   return box;
 }
 
-Bounds CharacterMotor::BoxBounds(const BoxCollider& box) const {
+Aabb CharacterMotor::BoxBounds(const BoxCollider& box) const {
   // From the box's geometry and the transform as they are now (its fixture may lag a move).
   Affine2 m = box.object().transform().localToWorld();
   Vec2 h = box.size() * 0.5f, c = box.offset();
-  Bounds b{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+  Aabb b{{1e30f, 1e30f}, {-1e30f, -1e30f}};
   for (Vec2 corner : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}}) {
     Vec2 p = m.Apply(c + corner);
     b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
@@ -72,7 +72,7 @@ void CharacterMotor::move(Vec2 displacement) {
   platform_ = {};
 
   Vec2 d = displacement;
-  Bounds b = BoxBounds(*box);
+  Aabb b = BoxBounds(*box);
   ForgetPassedPlatforms(b);
   if (ignoreOneWayPlatformsThisFrame) StartPassingThrough(b, std::fabs(d.y) + 2.0f * skinWidth);
   if (std::fabs(d.x) > kStill) MoveHorizontally(d, b);
@@ -99,7 +99,7 @@ void CharacterMotor::CarryWithPlatform() {
   if (delta != Vec2{}) transform().Translate(delta);
 }
 
-void CharacterMotor::MoveHorizontally(Vec2& d, const Bounds& b) {
+void CharacterMotor::MoveHorizontally(Vec2& d, const Aabb& b) {
   // Rays start at the box's centre line, so that a box pushed a little into a
   // wall or slope still sees its surface (and is pushed back out).
   PhysicsWorld& world = PhysicsWorld::Of(scene());
@@ -140,7 +140,7 @@ void CharacterMotor::MoveHorizontally(Vec2& d, const Bounds& b) {
   lastClimbAngle_ = climbAngle;
 }
 
-void CharacterMotor::MoveVertically(Vec2& d, const Bounds& b, bool wasGrounded) {
+void CharacterMotor::MoveVertically(Vec2& d, const Aabb& b, bool wasGrounded) {
   bool up = d.y > 0.0f;
   bool followGround = !up && wasGrounded;
   if (!up && d.y > -kStill && !followGround) return;
@@ -201,7 +201,7 @@ void CharacterMotor::NoteGround(const RaycastHit& hit) {
   platformPosition_ = on->transform().position();
 }
 
-void CharacterMotor::StartPassingThrough(const Bounds& b, float reach) {
+void CharacterMotor::StartPassingThrough(const Aabb& b, float reach) {
   PhysicsWorld& world = PhysicsWorld::Of(scene());
   QueryFilter oneWay(oneWayPlatformMask, false, &object());
   float left = b.min.x + skinWidth, right = b.max.x - skinWidth;
@@ -214,10 +214,10 @@ void CharacterMotor::StartPassingThrough(const Bounds& b, float reach) {
   }
 }
 
-void CharacterMotor::ForgetPassedPlatforms(const Bounds& b) {
+void CharacterMotor::ForgetPassedPlatforms(const Aabb& b) {
   if (passThrough_.empty()) return;
   const auto& core = PhysicsWorld::Of(scene()).core();
-  Bounds near{b.min - Vec2{skinWidth, skinWidth}, b.max + Vec2{skinWidth, skinWidth}};
+  Aabb near{b.min - Vec2{skinWidth, skinWidth}, b.max + Vec2{skinWidth, skinWidth}};
   std::erase_if(passThrough_, [&](std::uint32_t id) {
     const Collider* c = core.Known(id);
     return !c || !c->isSimulated() || !c->bounds().Overlaps(near);

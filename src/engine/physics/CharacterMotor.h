@@ -93,12 +93,12 @@ class CharacterMotor : public Component {
 
  private:
   BoxCollider* FindBox();
-  Bounds BoxBounds(const BoxCollider& box) const;
+  Aabb BoxBounds(const BoxCollider& box) const;
   void CarryWithPlatform();
-  void MoveHorizontally(Vec2& d, const Bounds& b);
-  void MoveVertically(Vec2& d, const Bounds& b, bool wasGrounded);
-  void StartPassingThrough(const Bounds& b, float reach);
-  void ForgetPassedPlatforms(const Bounds& b);
+  void MoveHorizontally(Vec2& d, const Aabb& b);
+  void MoveVertically(Vec2& d, const Aabb& b, bool wasGrounded);
+  void StartPassingThrough(const Aabb& b, float reach);
+  void ForgetPassedPlatforms(const Aabb& b);
   bool PassingThrough(const Collider& c) const;
   void NoteGround(const RaycastHit& hit);
 

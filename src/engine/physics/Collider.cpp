@@ -56,7 +56,7 @@ void Collider::SetRestitution(float restitution) {
   for (b2Fixture* f : fixtures_) f->SetRestitution(restitution_);
 }
 
-Bounds Collider::bounds() const {
+Aabb Collider::bounds() const {
   if (fixtures_.empty()) {
     Vec2 at = object().transform().position();
     return {at, at};

@@ -76,7 +76,7 @@ class Collider : public Component {
   bool isSimulated() const { return !fixtures_.empty(); }
   /// The world box around the collider's shape as the physics world holds it
   /// (empty at its object's position while not simulated).
-  Bounds bounds() const;
+  Aabb bounds() const;
   /// True when the world point lies inside the shape.
   bool OverlapPoint(Vec2 worldPoint) const;
   /// A number unique in its scene, given in the order colliders first enter

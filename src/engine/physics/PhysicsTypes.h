@@ -36,13 +36,13 @@ enum class ForceMode {
   Impulse,  ///< an instant change of momentum
 };
 
-/// An axis-aligned box in world units.
-struct Bounds {
+/// An axis-aligned box in world units (collider bounds, query boxes).
+struct Aabb {
   Vec2 min{};
   Vec2 max{};
   Vec2 center() const { return (min + max) * 0.5f; }
   Vec2 size() const { return max - min; }
-  bool Overlaps(const Bounds& o) const {
+  bool Overlaps(const Aabb& o) const {
     return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
   }
 };

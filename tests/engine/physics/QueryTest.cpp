@@ -134,7 +134,7 @@ TEST_F(QueryTest, ShapesFollowTheirObjectsScaleRotationAndMirroring) {
     o.transform().SetLocalScale({-2, 1});  // mirrored and stretched
     o.AddComponent<engine::BoxCollider>(Vec2{1, 1}, Vec2{1, 0});
   });
-  engine::Bounds b = flag.GetComponent<Collider>()->bounds();
+  engine::Aabb b = flag.GetComponent<Collider>()->bounds();
   EXPECT_NEAR(b.min.x, 2.0f, 1e-4f);
   EXPECT_NEAR(b.max.x, 4.0f, 1e-4f);
 
