@@ -1,0 +1,258 @@
+#pragma once
+// What lasts for one visit to a level: the character made from its template
+// and handed to the camera, the touch controls routed to the player, the
+// level's counters (coins, potions, grenades, rounds per gun) kept in step
+// with the progress store, the guns that can be switched to and the one in
+// hand, death and revive, the result bookkeeping of victory and defeat, and
+// leaving the level. One per level scene, reached as GameScreenManager.current.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Picture.h"
+
+namespace engine {
+class Object;
+}
+namespace engine::ui {
+class Button;
+class Image;
+class Joystick;
+class Text;
+}  // namespace engine::ui
+namespace game::Corehub {
+class GameEventArgs;
+}
+
+namespace game {
+
+class PlayerController;
+class PlayerMovement;
+class PlayerShooting;
+class ChangeWeapons;
+
+class GameScreenManager : public engine::Component {
+ public:
+  enum class Guns { Gun_M = 1, Gun_S = 2, Gun_F = 4, Gun_C = 6, Gun_L = 7, Gun_H = 9 };
+  enum class CharacterID { Meii = 1, Gordon = 2, Sia = 3 };
+  enum class ButtonControl { Skill = 0, Grenade = 1, Fire = 2, Jump = 3, Heal = 4 };
+
+  /// One playable character of the level.
+  struct Character {
+    CharacterID charID = CharacterID::Meii;
+    std::string perfabCharacter;  ///< its template
+    engine::ui::Picture sprAvatar;
+    engine::ui::Picture sprBtnSkill;  ///< also the disabled picture
+    engine::ui::Picture sprBtnSkillClick;
+  };
+  /// One base gun of the level, in switching order.
+  struct Gun {
+    Guns gunID = Guns::Gun_M;
+    int numberBullet = 0;  ///< rounds; 10000 stands for unlimited
+    std::string gunName;
+    engine::ui::Picture spriteGun;
+    engine::ui::Picture spriteGunPLus;
+  };
+
+  /// Rounds of an unlimited primary gun.
+  static constexpr int kUnlimitedRounds = 10000;
+
+  static inline GameScreenManager* current = nullptr;
+
+  // ---- set per level scene ----
+  std::vector<Character> characters;
+  std::vector<Gun> ListGuns;
+  engine::Object* positionSpawnCharacter = nullptr;
+  engine::Object* mainCamera = nullptr;
+  bool needFollowPlayer = true;
+  engine::Object* effectHurt = nullptr;
+  engine::Object* effectHeal = nullptr;
+  engine::Object* effectRevive = nullptr;
+  engine::ui::Text* textCoin = nullptr;
+  engine::ui::Text* textGem = nullptr;
+  engine::ui::Text* textGun = nullptr;
+  engine::ui::Text* textNumberBullet = nullptr;
+  engine::ui::Text* textNumberHP = nullptr;
+  engine::ui::Text* textNumberBomb = nullptr;
+  engine::ui::Text* textCoinCollected = nullptr;
+  engine::ui::Image* imgButtonSwitchGun = nullptr;
+  engine::Object* iconInfinity = nullptr;
+  engine::ui::Image* imgBtnBomb = nullptr;
+  engine::ui::Image* imgBtnHealing = nullptr;
+  engine::ui::Image* imgBtnChangeGun = nullptr;
+  engine::ui::Image* imgBtnSkill = nullptr;
+  engine::ui::Image* imgAvatarCharacter = nullptr;
+  engine::ui::Image* imgBtnLeft = nullptr;
+  engine::ui::Image* imgBtnRight = nullptr;
+  engine::ui::Image* imgBtnDown = nullptr;
+  engine::Object* imgLeft = nullptr;
+  engine::Object* imgRight = nullptr;
+  engine::Object* imgDown = nullptr;
+  engine::ui::Picture sprBtnBombDisable, sprBtnHealingDisable, sprBtnChangeGunDisable;
+  engine::ui::Picture sprBtnLeftClick, sprBtnRightClick, sprBtnDownClick;
+  engine::Object* effectBtnBomb = nullptr;
+  engine::Object* imgEffectChangun = nullptr;
+  engine::ui::Joystick* joystickMove = nullptr;
+  engine::ui::Joystick* joystickMove2 = nullptr;
+  engine::ui::Joystick* joystickFire = nullptr;
+  engine::ui::Button* btnJump = nullptr;
+  engine::Object* buttons = nullptr;  ///< the button-movement panel
+  engine::Object* iconTarget = nullptr;
+  engine::Object* panelUnlockGun = nullptr;
+  engine::ui::Image* imgBtnCoinsRevive = nullptr;
+  engine::ui::Image* imgBtnVideoAdsRevive = nullptr;
+  engine::ui::Image* imgIconVideoAds = nullptr;
+
+  // ---- session state ----
+  int currentCharacterEquip = 1;
+  std::string character;  ///< the chosen character's template
+  engine::Object* playerTransform = nullptr;
+  PlayerController* playerController = nullptr;
+  PlayerMovement* playerMovement = nullptr;
+  PlayerShooting* playerShooting = nullptr;
+  ChangeWeapons* changeWeapon = nullptr;
+  float totalHPPlayer = 0;
+  Guns currentGun = Guns::Gun_M;
+  int currentNumberBullet = 0;
+  /// Guns that can be switched to now (entries of ListGuns).
+  std::vector<Gun*> arrGuns;
+  int currentCoint = 0;
+  int coinEarned = 0;
+  int numberHP = 2;
+  int numberBomb = 5;
+  float percentBonusCoinRank = 0;
+  float percentBonusCoinModeGame = 1;
+  int coinEarnedAffterBonus = 0;
+  int totalCoinBonus = 0;
+  float duration = 0.5f;
+  int maxLevel = 0;
+  float percentHPPlayerRevive = 0.5f;
+  int priceRevivePlayer = 0;
+  bool isReviveGem = false;
+  float angle2 = 0;
+  engine::Color colorBlack{0.28f, 0.28f, 0.28f, 1};
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // ---- counters ----
+  void AddCoin(int numberCoin);
+  void MinusGem(int gemMinus, const std::function<void()>& actionT);
+  /// The heal button: one potion heals half the full health.
+  void AddHealth();
+  void RecoveryHP(float percentHP);
+  /// Heals `numberHP` (the heal effect on the player, "AddHealth" to it).
+  void AddHealth(int numberHP);
+  void MinusBomb();
+  void AddBomb(int number);
+  void AddHealthPotion(int number);
+
+  // ---- guns ----
+  void AddBulletForGun(int _gunID, int numberBull);
+  void AddBulletForGun2(int _gunID, int numberBull);
+  void MinusBullet(int numberBullet);
+  void SaveBullet();
+  void SwicthGun2();
+  void SwicthGun();
+  void UpdateArrGuns();
+  void SetGun(int gunID);
+  void ChangeGun();
+
+  // ---- death and revive ----
+  void ActiveEffectHurt();
+  void SetDieAnimation();
+  void RevivePlayer();
+  void ReivePlayerVideoAds();
+  void OnRewardedEvent(const Corehub::GameEventArgs& e);
+  void ReiveNow();
+  void DisableBtnCoinsRevive();
+  void DisableBtnVideoAdsRevive();
+
+  // ---- results ----
+  void SetCoinBonus();
+  void SetPercentBonusCoinModeGame();
+  void CheckMaxLevel(int level);
+  void CheckUnlockGun();
+  void Increment_Points();
+
+  // ---- touch controls ----
+  void OnJoystickMove(engine::Vec2 move);
+  void OnJoystickMove2(engine::Vec2 move);
+  void OnJoystickMoveEnd();
+  void OnJoystickMoveEnd2();
+  void OnJoystickFireTouchStart();
+  void OnJoystickFire(engine::Vec2 move);
+  void OnJoystickFireTouchUp();
+  void OnDownButtonBomb();
+  void OnDownButtonSkill();
+  void OnDownButtonJump();
+  void FindNextTarget();
+  void ActiveButton(ButtonControl button);
+  void DeactiveButton(ButtonControl button);
+  void ActiveJoystickMove();
+  void ActiveButtonMove();
+  void ShowObject(engine::Object* obj);
+  void HideObject(engine::Object* obj);
+
+  // ---- leaving ----
+  void LoadSceneHome();
+  void PlayTransitionExit();
+  void OnTransitionExitEnded();
+  void PauseBackToHome();
+  void PausePlayAgain();
+  void DefeatBackToHome();
+  void DefeatBackToHomeToUpgrade();
+  void DefeatPlayAgain();
+  void PlayAgain();
+  void VictoryPlayAgain();
+  void PlayContinue();
+  void VicotyBackToHome();
+
+  /// The stick direction in degrees, 0..360 counter-clockwise from right.
+  static float StickAngle(engine::Vec2 move);
+  /// What a stick direction asks for: 1 right, -1 left, 2 crouch, 0 nothing.
+  static int MoveForAngle(float angle);
+  static bool IsSpecialGun(int gunID);
+  static bool IsPrimaryGun(int gunID);
+
+ private:
+  void ChooseCharacter();
+  void SpawnCharacter();
+  void HandCameraOver();
+  void StartTutorialControls();
+  void StartMusic();
+  void StartCounters();
+  void StartGuns();
+  void EnableSwitchButton();
+  void ShowBombButton(bool usable);
+  void ShowGunOnSwitch(const Gun& gun);
+  void ShowCounters();
+  Gun* FindGun(int gunID);
+  Gun* GunInHand();
+  void StoreRoundsInHand();
+  void AddRounds(int gunID, int rounds, bool replace);
+  void StopFire();
+  void ProceedRevive();
+  void DropReviveBonus();
+  void Move(float angle, bool buttonScheme);
+  void ReleaseMove(bool buttonScheme);
+  void HideAds(bool banner);
+  void LeaveAfter(float seconds);
+  void OpenLoadout();
+  engine::Routine CountCoins();
+  engine::Routine SlowMotion();
+
+  bool transitionHooked_ = false;
+  int rewardedHandle_ = 0;
+  engine::ui::Picture normalBtnBomb_, normalBtnHealing_, normalBtnChangeGun_;
+  engine::ui::Picture normalBtnLeft_, normalBtnRight_, normalBtnDown_;
+  std::vector<std::pair<engine::ui::Joystick*, int>> stickListeners_;
+};
+
+}  // namespace game
