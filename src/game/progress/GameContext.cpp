@@ -31,6 +31,7 @@ void GameContext::SetInitialValues() {
   Cooldown_Skill_Player = 10;
   isDisableShooting = true;
   isBomb = false;
+  fireNow = false;
   playingSkill = false;
   sizeBoundCam = orthorgrhicValue = ratioCam = 0;
   currentBulletGunS = currentBulletGunF = currentBulletGunC = 0;

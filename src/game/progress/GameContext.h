@@ -44,6 +44,8 @@ class GameContext {
   static inline float Cooldown_Skill_Player = 10;
   static inline bool isDisableShooting = true;
   static inline bool isBomb = false;
+  /// The aim animation's "shoot" event came; firing stops clear it.
+  static inline bool fireNow = false;
   static inline bool playingSkill = false;
   static inline float sizeBoundCam = 0;
   static inline float orthorgrhicValue = 0;
