@@ -57,6 +57,7 @@ class CharacterMotor : public Component {
     bool movingDownSlope = false;
     /// Angle of the ground below (or of the slope climbed), degrees from level.
     float slopeAngle = 0.0f;
+    /// Anything met on any side.
     bool hasCollision() const { return right || left || above || below; }
   };
 

@@ -86,8 +86,11 @@ class Collider : public Component {
   /// Fills `out` with the shape in the object's local space.
   virtual void DescribeShape(ColliderShape& out) const = 0;
 
+  /// Enters the world (its scene's PhysicsWorld is made on first use).
   void OnEnable() override;
+  /// Leaves the world, ending its contacts with exits.
   void OnDisable() override;
+  /// Delivers exits still queued for it before it goes.
   void OnDestroy() override;
 
  protected:
@@ -125,6 +128,7 @@ class Collider : public Component {
 class BoxCollider : public Collider {
  public:
   explicit BoxCollider(Vec2 size = {1.0f, 1.0f}, Vec2 offset = {});
+  /// Width and height in the object's local units.
   Vec2 size() const { return size_; }
   /// A size with a zero or negative side leaves the collider without shape.
   void SetSize(Vec2 size);
@@ -140,6 +144,7 @@ class BoxCollider : public Collider {
 class CircleCollider : public Collider {
  public:
   explicit CircleCollider(float radius = 0.5f, Vec2 offset = {});
+  /// Radius in the object's local units; 0 or less leaves it without shape.
   float radius() const { return radius_; }
   void SetRadius(float radius);
   void DescribeShape(ColliderShape& out) const override;
@@ -154,6 +159,7 @@ class CircleCollider : public Collider {
 class PolygonCollider : public Collider {
  public:
   explicit PolygonCollider(std::vector<Vec2> points = {}, Vec2 offset = {});
+  /// The outline in the object's local units.
   const std::vector<Vec2>& points() const { return points_; }
   void SetPoints(std::vector<Vec2> points);
   void DescribeShape(ColliderShape& out) const override;
@@ -167,7 +173,9 @@ class PolygonCollider : public Collider {
 class EdgeCollider : public Collider {
  public:
   explicit EdgeCollider(std::vector<Vec2> points = {}, bool loop = false, Vec2 offset = {});
+  /// The chain's points in the object's local units (at least 2, or 3 for a loop).
   const std::vector<Vec2>& points() const { return points_; }
+  /// True for a closed outline.
   bool loop() const { return loop_; }
   void SetPoints(std::vector<Vec2> points, bool loop = false);
   void DescribeShape(ColliderShape& out) const override;

@@ -42,6 +42,7 @@ struct Aabb {
   Vec2 max{};
   Vec2 center() const { return (min + max) * 0.5f; }
   Vec2 size() const { return max - min; }
+  /// True when the boxes share a point (touching counts).
   bool Overlaps(const Aabb& o) const {
     return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
   }

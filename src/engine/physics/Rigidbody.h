@@ -47,7 +47,7 @@ class Rigidbody : public Component {
   explicit Rigidbody(BodyDef def = {});
   ~Rigidbody() override;
 
-  // ---- kind and settings ----
+  // ---- kind and settings (see BodyDef) ----
   BodyType bodyType() const { return def_.type; }
   /// Changing the kind keeps position and velocity (a static body stops).
   void SetBodyType(BodyType type);
@@ -85,11 +85,15 @@ class Rigidbody : public Component {
   float rotation() const;
   /// True while the body is in the world (enabled on an active object).
   bool isSimulated() const { return body_ != nullptr; }
+  /// A resting body may sleep (it is skipped by the solver until touched).
   bool IsAwake() const;
   void WakeUp();
 
+  /// Enters the world at its object's placement, with its colliders.
   void OnEnable() override;
+  /// Leaves the world; its colliders' contacts end with exits.
   void OnDisable() override;
+  /// Hands its colliders to the next body up, or to bodies of their own.
   void OnDestroy() override;
 
  private:

@@ -153,8 +153,12 @@ TEST_F(CharacterMotorTest, SlopesUpToTheLimitAreWalkedBothWaysWithoutLeavingTheG
   EXPECT_NEAR(Feet(w).y, (w.transform().position().x + 0.5f) * rise, 0.08f);
   EXPECT_NEAR(w.motor().collisionState().slopeAngle, 30.0f, 0.5f);
 
+  // Over the crest onto the level top, and all the way back down.
+  ASSERT_TRUE(world.StepUntil([&] { return w.transform().position().x > 13.0f; }, 600));
+  EXPECT_FALSE(airborne);
+  EXPECT_NEAR(Feet(w).y, 10 * rise, 1e-3f);
   w.input = -1.0f;
-  ASSERT_TRUE(world.StepUntil([&] { return w.transform().position().x < -1.0f; }, 600));
+  ASSERT_TRUE(world.StepUntil([&] { return w.transform().position().x < -1.0f; }, 900));
   EXPECT_FALSE(airborne);
   EXPECT_NEAR(Feet(w).y, 0.0f, 1e-3f);
 }

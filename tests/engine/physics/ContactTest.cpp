@@ -181,6 +181,17 @@ TEST_F(ContactTest, ASolidHitIsReportedOnceToBothWhenItBegins) {
   EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.03f);  // resting on the ground, not through it
 }
 
+TEST_F(ContactTest, UnloadingTheSceneEndsItsContactsSilently) {
+  MakeOverlap();
+  world.Step();
+  Take();
+  world.runtime().scenes().Add(-1, "Next", [](engine::SceneLoad&) {});
+  world.runtime().scenes().LoadScene("Next");
+  world.Step();  // the old scene goes at the end of this tick
+  EXPECT_EQ(physics_test::WithoutStays(Take()), Lines{});
+  EXPECT_EQ(world.scene().name(), "Next");
+}
+
 TEST_F(ContactTest, ContactsOfOneStepArriveInTheOrderTheCollidersEnteredTheWorld) {
   std::vector<Object*> markers;
   for (const char* name : {"M1", "M2", "M3"})
