@@ -77,8 +77,10 @@ void EventRouter::Route() {
       case TouchPhase::Ended:
       case TouchPhase::Canceled:
         if (!finger) {
-          // Landed and lifted within one tick: a quick tap.
-          Began(touch);
+          // Landed and lifted within one tick: a quick tap where it landed.
+          Touch landed = touch;
+          landed.position = touch.startPosition;
+          Began(landed);
           finger = Find(touch.fingerId);
         }
         if (finger) Ended(*finger, touch, touch.phase == TouchPhase::Canceled);
@@ -100,15 +102,16 @@ void EventRouter::Route() {
 }
 
 void EventRouter::Began(const Touch& touch) {
+  Finger f;
+  f.id = touch.fingerId;
+  f.lastScreen = touch.position;
   for (Canvas* canvas : canvases_) {
     if (!canvas->isActiveAndEnabled()) continue;
     Canvas::Hit hit;
     if (!canvas->Raycast(touch.position, hit)) continue;
-    Finger f;
-    f.id = touch.fingerId;
+    f.overUi = true;
     f.hit = &hit.graphic->object();
     f.pressCanvas = canvas->ScreenToCanvas(touch.position);
-    f.lastScreen = touch.position;
     PointerTarget* target = FirstTargetFrom(&hit.graphic->object());
     Frame frame;
     if (target && target->CurrentFrame(frame) && target->AcceptsPointer(frame)) f.owner = target;
@@ -120,6 +123,8 @@ void EventRouter::Began(const Touch& touch) {
     }
     return;
   }
+  // Off the UI: remembered so that lifting it over a control later is no tap.
+  fingers_.push_back(f);
 }
 
 void EventRouter::Moved(Finger& finger, const Touch& touch) {
@@ -196,7 +201,7 @@ PointerTarget* EventRouter::OwnerOf(int fingerId) const {
 
 bool EventRouter::IsOverUi(int fingerId) const {
   for (const auto& f : fingers_)
-    if (f.id == fingerId) return true;  // held, or lifted during this tick
+    if (f.id == fingerId) return f.overUi;  // held, or lifted during this tick
   return false;
 }
 

@@ -57,6 +57,7 @@ class EventRouter {
     ObjectRef hit;  ///< the object of the graphic it landed on
     Vec2 pressCanvas;
     Vec2 lastScreen;
+    bool overUi = false;  ///< landed on a touchable graphic (else on the game's part of the screen)
     bool live = true;
   };
   void Began(const Touch& touch);

@@ -68,6 +68,15 @@ TEST_F(RoutingTest, ATapWithinOneTickStillClicks) {
   EXPECT_EQ(jumps, 1);
 }
 
+TEST_F(RoutingTest, AFingerFromTheGameSideLiftedOverAButtonIsNoTap) {
+  Down(1, {1000, 700});
+  world.input().TouchMove(1, Screen({1600, 300}));
+  world.input().TouchUp(1, Screen({1600, 300}));
+  world.Step();
+  EXPECT_EQ(jumpDowns, 0);
+  EXPECT_EQ(jumps, 0);
+}
+
 TEST_F(RoutingTest, FingersOnTheUiAreMarkedAndOthersAreNot) {
   auto& router = *world.runtime().Service<EventRouter>();
   Down(1, {1600, 300});
