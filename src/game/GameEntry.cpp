@@ -1,19 +1,39 @@
 #include "game/GameEntry.h"
 
+#include <filesystem>
+
+#include "engine/anim/SkeletonCache.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/level/GameLayers.h"
 #include "game/progress/ProgressSetup.h"
+#include "game/scenes/GalleryAnimationSamples.h"
 #include "game/scenes/GalleryRenderSamples.h"
 #include "game/scenes/GallerySamples.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/SceneList.h"
 #include "game/scenes/SplashScene.h"
+#include "game/templates/TemplateCatalog.h"
 
 namespace game {
 
 namespace {
 // The scene shown while the game has nothing else to show: an empty stage.
 constexpr const char* kEmptyScene = "Empty";
+
+// The skeletons of characters, enemies and bosses, all read now: a broken file
+// stops the launch with its line instead of leaving a figure unseen mid-level.
+std::string OpenSkeletons(engine::Runtime& runtime, const std::string& assetsDir) {
+  if (runtime.Service<engine::SkeletonCache>()) return {};
+  std::string dir = assetsDir + "/skeletons";
+  auto& cache = runtime.SetService(std::make_unique<engine::SkeletonCache>(dir, runtime.log()));
+  if (!std::filesystem::is_directory(dir)) {
+    runtime.log().Warning("No skeleton folder: " + dir);
+    return {};
+  }
+  std::vector<std::string> errors = cache.LoadAll();
+  return errors.empty() ? std::string() : "broken skeleton file: " + errors.front();
+}
 }  // namespace
 
 std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
@@ -23,11 +43,18 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
           ProgressSetup::Open(runtime, settings.dataDir, settings.assetsDir, settings.remoteGunsUrl);
       !error.empty())
     return error;
+  if (std::string error = OpenSkeletons(runtime, settings.assetsDir); !error.empty()) return error;
   auto& scenes = runtime.scenes();
   if (!scenes.Has(kEmptyScene)) scenes.Add(-1, kEmptyScene, [](engine::SceneLoad&) {});
   if (!scenes.Has(GalleryScene::kName)) {
     GalleryRenderSamples::Register(GallerySamples::Of(runtime));
+    GalleryAnimationSamples::Register(GallerySamples::Of(runtime));
     GalleryScene::Register(runtime);
+  }
+  GameLayers::Apply(runtime);
+  if (!runtime.Service<TemplateCatalog>()) {
+    auto& catalog = runtime.SetService(std::make_unique<TemplateCatalog>());
+    RegisterAllTemplates(runtime, catalog);
   }
   SceneList::Register(runtime);
   // Without a scene asked for, the normal road starts at the splash screen.

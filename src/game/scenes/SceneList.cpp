@@ -1,6 +1,7 @@
 #include "game/scenes/SceneList.h"
 
 #include "engine/core/Runtime.h"
+#include "game/scenes/LevelScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/SplashScene.h"
 
@@ -17,6 +18,7 @@ void SceneList::Register(engine::Runtime& runtime) {
   auto& scenes = runtime.scenes();
   if (!scenes.Has(SplashScene::kName)) scenes.Add(kSplash, SplashScene::kName, SplashScene::Build);
   if (!scenes.Has(LoadingScene::kName)) scenes.Add(kLoading, LoadingScene::kName, LoadingScene::Build);
+  LevelScene::Register(runtime);
 }
 
 }  // namespace game

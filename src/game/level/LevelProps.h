@@ -1,0 +1,34 @@
+#pragma once
+// Scenery and fixtures of a level drawn in the game's style: decor pieces
+// (trees, bushes, rocks, crates, signs) and the exit door.
+
+#include <string>
+
+#include "engine/render/Renderable.h"
+#include "game/scenes/MapFields.h"
+
+namespace game {
+
+/// One scenery piece; `kind` picks the drawing, `size` scales it.
+class Decor : public engine::Renderable {
+ public:
+  std::string kind = "tree";  ///< "tree", "palm", "bush", "rock", "crate", "sign"
+  float size = 1;
+  int world = 1;
+
+  void Draw(engine::DrawList& list) override;
+  engine::Bounds WorldBounds() const override;
+  static const FieldTable<Decor>& Fields();
+  /// True for a kind this class can draw.
+  static bool KnownKind(const std::string& kind);
+};
+
+/// The exit door: a steel frame with a lit sign, shown when the level opens it.
+class ExitDoor : public engine::Renderable {
+ public:
+  engine::Vec2 size{2.4f, 3.2f};
+  void Draw(engine::DrawList& list) override;
+  engine::Bounds WorldBounds() const override;
+};
+
+}  // namespace game

@@ -1,0 +1,146 @@
+#include "game/scenes/LevelClasses.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "game/level/CheckPoint.h"
+#include "game/level/DirectionWay.h"
+#include "game/level/GameLayers.h"
+#include "game/level/LevelProps.h"
+#include "game/level/SpawEnemy.h"
+#include "game/level/StateControl.h"
+#include "game/level/SubWay.h"
+#include "game/level/Terrain.h"
+#include "game/pickups/SpawnItemPowerUp.h"
+
+namespace game {
+
+namespace {
+
+// The outline of a rectangle or polygon object, in its local units.
+std::vector<engine::Vec2> OutlineOf(const MapObject& o) {
+  if (o.shape == MapObject::Shape::Polygon) return o.points;
+  engine::Vec2 h = o.size * 0.5f;
+  return {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+}
+
+// Classes that take no settings besides their tag refuse any other property,
+// so that a misspelt one is found instead of silently ignored.
+bool OnlyTag(MapBuild& b) {
+  for (const auto& [name, value] : b.source.properties)
+    if (name != "tag") {
+      b.Fail("unknown property " + name + " (a " + b.source.className + " takes only a tag)");
+      return false;
+    }
+  return true;
+}
+
+// A trigger box on the marker layer with the object's size.
+void AddTriggerBox(MapBuild& b) {
+  if (b.source.shape != MapObject::Shape::Rectangle || b.source.size.x <= 0 || b.source.size.y <= 0) {
+    b.Fail("a " + b.source.className + " must be a rectangle");
+    return;
+  }
+  auto& box = b.target.AddComponent<engine::BoxCollider>(b.source.size);
+  box.SetTrigger(true);
+  b.target.SetLayer(GameLayers::Marker);
+}
+
+void BuildTerrain(MapBuild& b, const LevelLayout& layout) {
+  if (!OnlyTag(b)) return;
+  const std::string tag = b.source.tag().empty() ? "Ground" : b.source.tag();
+  static const char* kTags[] = {"Ground", "CanJump", "CanotJump", "StoneMove", "Abyss"};
+  if (std::find(std::begin(kTags), std::end(kTags), tag) == std::end(kTags)) {
+    b.Fail("terrain tag \"" + tag + "\" is not one of Ground, CanJump, CanotJump, StoneMove, Abyss");
+    return;
+  }
+  if (b.source.shape != MapObject::Shape::Rectangle && b.source.shape != MapObject::Shape::Polygon) {
+    b.Fail("terrain must be a rectangle or a polygon");
+    return;
+  }
+  b.target.SetTag(tag);
+  std::vector<engine::Vec2> outline = OutlineOf(b.source);
+  if (tag == "Abyss") {  // a pit: a trigger the player falls into, not drawn
+    auto& trigger = b.target.AddComponent<engine::PolygonCollider>(outline);
+    trigger.SetTrigger(true);
+    b.target.SetLayer(GameLayers::Marker);
+    return;
+  }
+  b.target.AddComponent<engine::PolygonCollider>(outline);
+  b.target.SetLayer(tag == "CanJump" ? GameLayers::OneWay : GameLayers::Ground);
+  auto& look = b.target.AddComponent<Terrain>();
+  look.outline = std::move(outline);
+  look.world = layout.world;
+  look.platform = tag == "CanJump";
+  look.sortingLayer = 10;
+}
+
+template <class C>
+void MarkerWith(MapBuild& b, const char* tag) {
+  AddTriggerBox(b);
+  if (b.context.failed()) return;
+  b.target.SetTag(tag);
+  b.Apply(b.target.AddComponent<C>(), C::Fields());
+}
+
+}  // namespace
+
+void LevelClasses::Register(MapBuilder& builder, LevelLayout& layout) {
+  builder.Register("Terrain", [&layout](MapBuild& b) { BuildTerrain(b, layout); });
+  builder.Register("Marker", [](MapBuild& b) {
+    static const char* kTags[] = {"CheckSpawEnemy", "LockCamera", "BtnJump", "BtnFire",
+                                  "BtnGrenade",     "BtnHeal",    "BtnSkill"};
+    if (!OnlyTag(b)) return;
+    std::string tag = b.source.tag();
+    if (std::find(std::begin(kTags), std::end(kTags), tag) == std::end(kTags)) {
+      b.Fail("marker tag \"" + tag +
+             "\" is not one of CheckSpawEnemy, LockCamera, BtnJump, BtnFire, BtnGrenade, "
+             "BtnHeal, BtnSkill");
+      return;
+    }
+    AddTriggerBox(b);
+  });
+  builder.Register("SubWay", [](MapBuild& b) { MarkerWith<SubWay>(b, "SubWay"); });
+  builder.Register("DirectionWay", [](MapBuild& b) { MarkerWith<DirectionWay>(b, "DirectionWay"); });
+  builder.Register("SpawnItemPowerUp",
+                   [](MapBuild& b) { MarkerWith<SpawnItemPowerUp>(b, "SpawnItemPower"); });
+  builder.Register("SpawEnemy",
+                   [](MapBuild& b) { b.Apply(b.target.AddComponent<SpawEnemy>(), SpawEnemy::Fields()); });
+  builder.Register("StateControl", [&layout](MapBuild& b) {
+    if (layout.stateControl) {
+      b.Fail("a level has one StateControl");
+      return;
+    }
+    layout.stateControl = &b.target;
+    b.Apply(b.target.AddComponent<StateControl>(), StateControl::Fields());
+  });
+  builder.Register("RebornPoint", [](MapBuild& b) { OnlyTag(b); });
+  builder.Register("PlayerSpawn", [&layout](MapBuild& b) {
+    if (OnlyTag(b)) layout.playerSpawn = &b.target;
+  });
+  builder.Register("Boundary", [&layout](MapBuild& b) {
+    if (!OnlyTag(b)) return;
+    float x = b.source.position.x;
+    if (!layout.hasBoundaries) layout.boundaryLeft = layout.boundaryRight = x;
+    layout.boundaryLeft = std::min(layout.boundaryLeft, x);
+    layout.boundaryRight = std::max(layout.boundaryRight, x);
+    layout.hasBoundaries = true;
+  });
+  builder.Register("ExitDoor", [](MapBuild& b) {
+    if (!OnlyTag(b)) return;
+    AddTriggerBox(b);
+    if (b.context.failed()) return;
+    b.target.SetTag("MissionComplete");
+    b.target.AddComponent<ExitDoor>().size = b.source.size;
+    b.target.SetActive(false);  // shown when the level is won
+  });
+  builder.Register("Decor", [&layout](MapBuild& b) {
+    auto& decor = b.target.AddComponent<Decor>();
+    decor.world = layout.world;
+    decor.sortingLayer = 5;
+    if (!b.Apply(decor, Decor::Fields())) return;
+    if (!Decor::KnownKind(decor.kind)) b.Fail("decor kind \"" + decor.kind + "\" is not known");
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,126 @@
+#include "game/scenes/LevelScene.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UiFactory.h"
+#include "game/art/Palette.h"
+#include "game/level/StateControl.h"
+#include "game/scenes/LevelClasses.h"
+#include "game/scenes/LevelHud.h"
+#include "game/scenes/SceneList.h"
+#include "game/templates/TemplateCatalog.h"
+
+namespace game {
+
+namespace ui = engine::ui;
+
+std::vector<LevelScene::Level> LevelScene::Levels() {
+  std::vector<Level> levels{{SceneList::LevelPosition(0), SceneList::LevelName(0), "stage-0.tmj", 0}};
+  for (int n = 1; n <= 15; ++n) {
+    int world = (n - 1) / 5 + 1, stage = (n - 1) % 5 + 1;
+    levels.push_back({SceneList::LevelPosition(n), SceneList::LevelName(n),
+                      "stage-" + std::to_string(world) + "-" + std::to_string(stage) + ".tmj", n});
+  }
+  levels.push_back({SceneList::kTryRoom, "Try Room", "try-room.tmj", -1});
+  return levels;
+}
+
+std::string LevelScene::MapPath(engine::Runtime& runtime, const Level& level) {
+  const auto* resources = runtime.Service<engine::Resources>();
+  std::string root = resources ? resources->assetRoot() : std::string("assets");
+  return root + "/levels/" + level.mapFile;
+}
+
+void LevelScene::Register(engine::Runtime& runtime) {
+  auto& scenes = runtime.scenes();
+  for (const Level& level : Levels()) {
+    if (scenes.Has(level.name) || !std::filesystem::exists(MapPath(runtime, level))) continue;
+    scenes.Add(level.position, level.name, [level](engine::SceneLoad& load) { Build(load, level); });
+  }
+}
+
+namespace {
+
+// What the steps of one build share.
+struct LevelBuild {
+  LevelScene::Level level;
+  std::string mapPath;
+  std::optional<LevelMap> map;
+  MapBuilder builder;
+  LevelLayout layout;
+  bool failed = false;
+};
+
+void ShowRefusal(engine::Scene& scene, const std::string& message) {
+  ui::Canvas& canvas = ui::MakeCanvas(scene, LevelScene::kBrokenMapNotice, 20);
+  ui::Image& panel =
+      ui::MakeImage(canvas.object(), "Panel", ui::Picture::Of(ui::Shape::Rounded(Palette::panel, 24)));
+  ui::RectOf(panel.object()).Place({0.5f, 0.5f}, {0, 0}, {1500, 420});
+  ui::Text& title = ui::MakeText(panel.object(), "Title", "关卡数据损坏", 64, Palette::danger);
+  ui::RectOf(title.object()).Stretch({0, 0.62f}, {1, 0.95f});
+  ui::Text& detail = ui::MakeText(panel.object(), "Detail", message, 34, Palette::text);
+  ui::RectOf(detail.object()).Stretch({0.04f, 0.05f}, {0.96f, 0.6f});
+}
+
+bool ReadMap(LevelBuild& b, engine::Log& log) {
+  std::ifstream in(b.mapPath, std::ios::binary);
+  MapError error{b.level.mapFile, 0, {}};
+  if (!in) {
+    error.message = "cannot read " + b.mapPath;
+  } else {
+    std::ostringstream text;
+    text << in.rdbuf();
+    b.map = LevelMap::Parse(b.level.mapFile, text.str(), error);
+    if (b.map) {
+      auto world = b.map->properties().find("world");
+      b.layout.world = world != b.map->properties().end() ? static_cast<int>(world->second.number) : 1;
+      return true;
+    }
+  }
+  log.Error(error.ToString());
+  b.failed = true;
+  return false;
+}
+
+}  // namespace
+
+void LevelScene::Build(engine::SceneLoad& load, const Level& level) {
+  engine::Scene& scene = load.scene();
+  engine::Runtime& runtime = scene.runtime();
+  auto b = std::make_shared<LevelBuild>();
+  b->level = level;
+  b->mapPath = MapPath(runtime, level);
+  LevelClasses::Register(b->builder, b->layout);
+
+  load.Step("map", [b, &runtime] { ReadMap(*b, runtime.log()); });
+  load.Step("terrain", [b, &scene, &runtime] {
+    if (b->failed) return;
+    MapError error;
+    if (!b->builder.Build(scene, *b->map, error)) {
+      runtime.log().Error(error.ToString());
+      b->failed = true;
+    }
+  });
+  load.Step("pools", [b, &scene, &runtime] {
+    if (b->failed) return;
+    if (const auto* catalog = runtime.Service<TemplateCatalog>()) catalog->PrewarmPools(scene);
+  });
+  load.Step("hud", [b, &scene] {
+    if (b->failed) {
+      ShowRefusal(scene, "地图 " + b->level.mapFile + " 无法载入，请查看日志。");
+      return;
+    }
+    LevelHud::Build(scene);
+    if (!b->layout.stateControl) scene.CreateObject("StateControl").AddComponent<StateControl>();
+  });
+}
+
+}  // namespace game

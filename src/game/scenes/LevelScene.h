@@ -1,0 +1,38 @@
+#pragma once
+// The level scenes: each is built from its Tiled map (assets/levels/*.tmj)
+// in steps, so the loading scene's bar moves while it builds: the map is read
+// and checked, the terrain, markers, spawners and scenery are made, the pools
+// are filled, and the HUD and level flow are set up.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace game {
+
+class LevelScene {
+ public:
+  struct Level {
+    int position;         ///< in the scene list
+    std::string name;     ///< "Stage 1-1", "Stage 0", "Try Room"
+    std::string mapFile;  ///< under assets/levels/
+    int level;            ///< 0 the intro, 1..15, -1 the try room
+  };
+  /// Every level scene the game knows, whether or not its map exists yet.
+  static std::vector<Level> Levels();
+  /// Registers the level scenes whose map files are in the asset tree.
+  static void Register(engine::Runtime& runtime);
+  /// Builds `level` into the loading scene.
+  static void Build(engine::SceneLoad& load, const Level& level);
+  /// The map file's full path.
+  static std::string MapPath(engine::Runtime& runtime, const Level& level);
+  /// The name of the object that shows a map's refusal on screen.
+  static constexpr const char* kBrokenMapNotice = "Broken map";
+};
+
+}  // namespace game

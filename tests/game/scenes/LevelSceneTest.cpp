@@ -1,0 +1,113 @@
+// Level scenes from their maps: a good map becomes terrain, spawners, sections
+// and a HUD; a broken one is refused on screen and in the log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/physics/Collider.h"
+#include "engine/store/TempDir.h"
+#include "game/level/SpawEnemy.h"
+#include "game/level/StateControl.h"
+#include "game/level/Terrain.h"
+#include "game/level/UIGameScreenManager.h"
+#include "game/progress/ProgressTestBed.h"
+#include "game/scenes/LevelScene.h"
+
+namespace {
+
+// Ground, a platform, a pit, two sections with a spawner each, the exit.
+const char* kGoodMap = R"({
+  "orientation": "orthogonal", "width": 60, "height": 12, "tilewidth": 32, "tileheight": 32,
+  "properties": [{"name": "world", "type": "int", "value": 1}],
+  "layers": [
+    {"type": "objectgroup", "name": "Terrain", "objects": [
+      {"id": 1, "type": "Terrain", "x": 0, "y": 320, "width": 960, "height": 64,
+       "properties": [{"name": "tag", "type": "string", "value": "Ground"}]},
+      {"id": 2, "type": "Terrain", "x": 1088, "y": 320, "width": 832, "height": 64},
+      {"id": 3, "type": "Terrain", "x": 960, "y": 368, "width": 128, "height": 16,
+       "properties": [{"name": "tag", "type": "string", "value": "Abyss"}]},
+      {"id": 4, "type": "Terrain", "x": 400, "y": 224, "width": 192, "height": 16,
+       "properties": [{"name": "tag", "type": "string", "value": "CanJump"}]}
+    ]},
+    {"type": "objectgroup", "name": "Flow", "objects": [
+      {"id": 10, "type": "SpawEnemy", "x": 900, "y": 300, "point": true,
+       "properties": [{"name": "Turns[0]", "type": "class", "propertytype": "Turn",
+                       "value": {"isEndTurn": true, "Enemy[0]": {"selectEnemy": "EnemySpider", "number": 2}}}]},
+      {"id": 11, "type": "SpawEnemy", "x": 1800, "y": 300, "point": true,
+       "properties": [{"name": "isLeft", "type": "bool", "value": true}]},
+      {"id": 12, "type": "Marker", "x": 320, "y": 0, "width": 32, "height": 320,
+       "properties": [{"name": "tag", "type": "string", "value": "CheckSpawEnemy"}]},
+      {"id": 13, "type": "RebornPoint", "x": 900, "y": 300, "point": true},
+      {"id": 14, "type": "StateControl", "x": 0, "y": 0, "point": true, "properties": [
+        {"name": "ways[0]", "type": "class", "propertytype": "Way", "value": {"ArrFirstEnemy[0]": 10}},
+        {"name": "ways[1]", "type": "class", "propertytype": "Way", "value": {"ArrFirstEnemy[0]": 11, "LastWay": true}},
+        {"name": "arrPositionPlayerCanReborn[0]", "type": "object", "value": 13}]},
+      {"id": 15, "type": "ExitDoor", "x": 1800, "y": 224, "width": 64, "height": 96},
+      {"id": 16, "type": "PlayerSpawn", "x": 64, "y": 300, "point": true},
+      {"id": 17, "type": "Decor", "x": 200, "y": 320, "point": true,
+       "properties": [{"name": "kind", "type": "string", "value": "palm"}]}
+    ]}
+  ]})";
+
+class LevelSceneTest : public ::testing::Test {
+ protected:
+  LevelSceneTest() : bed(assets.path()) {}
+  void WriteMap(const std::string& text) {
+    std::filesystem::create_directories(assets.path() + "/levels");
+    std::ofstream(assets.path() + "/levels/stage-1-1.tmj") << text;
+    game::LevelScene::Register(world.runtime());
+  }
+  void Open() {
+    world.runtime().scenes().LoadScene("Stage 1-1");
+    world.Step(2);
+    ASSERT_EQ(world.runtime().scenes().active()->name(), "Stage 1-1");
+  }
+  engine::Scene& scene() { return *world.runtime().scenes().active(); }
+
+  testing_support::TempDir assets;
+  testing_support::ProgressTestBed bed;
+  testing_support::TestWorld& world = bed.world;
+};
+
+TEST_F(LevelSceneTest, AGoodMapBecomesTheLevel) {
+  WriteMap(kGoodMap);
+  ASSERT_EQ(world.runtime().scenes().IndexOf("Stage 1-1"), 5) << "only levels with a map are in the list";
+  EXPECT_EQ(world.runtime().scenes().IndexOf("Stage 1-2"), -1);
+  Open();
+  EXPECT_EQ(scene().FindObjectsOfType<game::Terrain>().size(), 3u) << "the pit is not drawn";
+  engine::Object* pit = nullptr;
+  for (const auto& o : scene().objects())
+    if (o->tag() == "Abyss") pit = o.get();
+  ASSERT_NE(pit, nullptr);
+  EXPECT_TRUE(pit->GetComponent<engine::Collider>()->isTrigger());
+
+  auto* state = game::StateControl::current;
+  ASSERT_NE(state, nullptr);
+  ASSERT_EQ(state->ways.size(), 2u);
+  ASSERT_EQ(state->ways[0].ArrFirstEnemy.size(), 1u);
+  EXPECT_EQ(state->ways[0].ArrFirstEnemy[0]->Turns.size(), 1u);
+  EXPECT_TRUE(state->ways[1].ArrFirstEnemy[0]->isLeft);
+  EXPECT_TRUE(state->ways[1].LastWay);
+  ASSERT_EQ(state->arrPositionPlayerCanReborn.size(), 1u);
+  EXPECT_NEAR(state->arrPositionPlayerCanReborn[0]->transform().position().x, 900.0f / 32, 1e-4);
+
+  ASSERT_NE(game::UIGameScreenManager::current, nullptr);
+  game::UIGameScreenManager::current->ActiveDoorMissionComplete();
+  bool doorShown = false;
+  for (const auto& o : scene().objects())
+    if (o->tag() == "MissionComplete") doorShown = o->activeSelf();
+  EXPECT_TRUE(doorShown);
+}
+
+TEST_F(LevelSceneTest, ABrokenMapIsRefusedWithItsNameAndObject) {
+  std::string broken = kGoodMap;
+  broken.replace(broken.find("\"type\": \"Decor\""), 15, "\"type\": \"Dragon\"");
+  WriteMap(broken);
+  Open();
+  EXPECT_TRUE(world.log().Contains("level map stage-1-1.tmj, object 17: unknown class \"Dragon\""));
+  EXPECT_NE(scene().Find(game::LevelScene::kBrokenMapNotice), nullptr);
+  EXPECT_TRUE(scene().FindObjectsOfType<game::SpawEnemy>().empty()) << "nothing of the map is left";
+}
+
+}  // namespace
