@@ -1,5 +1,6 @@
 #include "game/scenes/GalleryPager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/camera/CameraRig.h"
@@ -44,9 +45,19 @@ void GalleryPager::Update() {
     step = 1;
   if (in.GetKeyDown(Key::Left) || in.GetKeyDown(Key::A) || in.GetPadButtonDown(PadButton::DpadLeft))
     step = -1;
-  for (const auto& t : in.touches())
-    if (t.phase == engine::TouchPhase::Began)
-      step = t.position.x >= runtime().device().screenWidth() * 0.5f ? 1 : -1;
+  // Taps on the top or bottom bar turn pages (right half forwards); taps on the
+  // cards belong to the samples, and only hold off the automatic turn.
+  const engine::Device& d = runtime().device();
+  float bar = kBarHeight * d.screenHeight() / 720.0f;
+  for (const auto& t : in.touches()) {
+    if (t.phase != engine::TouchPhase::Began) continue;
+    shown_ = 0;
+    if (t.position.y <= bar || t.position.y >= d.screenHeight() - bar)
+      step = t.position.x >= d.screenWidth() * 0.5f ? 1 : -1;
+  }
+  // Narrow screens (4:3 tablets) see the whole page too: the view widens to the cards.
+  if (auto* cam = GetComponent<engine::Camera>(); cam && d.screenWidth() > 0)
+    cam->orthographicSize = std::max(kViewHalfHeight, kPageHalfWidth * d.screenHeight() / d.screenWidth());
   if (step == 0 && secondsPerPage > 0 && shown_ >= secondsPerPage) step = 1;
   if (step != 0) TurnTo(page_ + step);
 }
@@ -66,15 +77,16 @@ void GalleryPager::Draw(engine::DrawList& list) {
   engine::DrawPlacement at;
   at.space = engine::DrawSpace::Screen;
   at.layer = 100;
-  list.RectGradient({0, 0}, {w, 64 * unit}, Palette::Shade(Palette::panelLight, -0.3f), Palette::panel, at);
-  list.Rect({0, 64 * unit}, {w, 3 * unit}, Palette::coin, at);
+  list.RectGradient({0, 0}, {w, kBarHeight * unit}, Palette::Shade(Palette::panelLight, -0.3f),
+                    Palette::panel, at);
+  list.Rect({0, kBarHeight * unit}, {w, 3 * unit}, Palette::coin, at);
   list.Text("Salvo Gallery · 画廊", {24 * unit, 44 * unit}, 30 * unit, Palette::text, engine::TextAlign::Left,
             at, Palette::ink, 2 * unit);
   char pageText[32];
   std::snprintf(pageText, sizeof pageText, "%d / %d", page_ + 1, static_cast<int>(pages.size()));
   list.Text(pageText, {w - 24 * unit, 44 * unit}, 28 * unit, Palette::textGold, engine::TextAlign::Right, at);
-  list.Text("← →  点击翻页 / tap to turn the page", {w * 0.5f, h - 14 * unit}, 18 * unit, Palette::textDim,
-            engine::TextAlign::Center, at);
+  list.Text("← →  点击顶栏或底栏翻页 · tap the top or bottom bar to turn", {w * 0.5f, h - 14 * unit},
+            18 * unit, Palette::textDim, engine::TextAlign::Center, at);
 }
 
 engine::Bounds GalleryPager::WorldBounds() const {

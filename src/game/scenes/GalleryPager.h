@@ -1,8 +1,8 @@
 #pragma once
 // The gallery's page turner, on its camera: shows one page of sample cards at
 // a time, turns pages with a screen transition (on its own after a while, or
-// with Left/Right, A/D, the pad's d-pad or a tap on either half of the
-// screen), and draws the page's header.
+// with Left/Right, A/D, the pad's d-pad or a tap on the top or bottom bar),
+// and draws the page's header.
 
 #include <string>
 #include <vector>
@@ -20,6 +20,11 @@ class GalleryPager : public engine::Renderable {
   float secondsPerPage = 8.0f;
   /// The object the camera rig follows; moved to the page in view.
   engine::ObjectRef focus;
+  /// Height of the top and bottom tap bars on a 720-line screen (they scale with it).
+  static constexpr float kBarHeight = 64.0f;
+  /// The view: at least this half height, and wide enough for a page of cards.
+  static constexpr float kViewHalfHeight = 5.0f;
+  static constexpr float kPageHalfWidth = 9.0f;
 
   int page() const { return page_; }
   bool turning() const { return turning_; }

@@ -81,6 +81,19 @@ TEST_F(GalleryFixture, ThePageTurnsThroughTheTransition) {
   auto& p = pager();
   auto* transition = p.GetComponent<engine::ScreenTransition>();
   ASSERT_TRUE(transition);
+  world.Tap(1, {500, 180});  // on a card: the sample's, not a page turn
+  world.Step(2);
+  EXPECT_FALSE(p.turning());
+  world.Tap(1, {500, 350});  // the bottom bar, right half: forwards
+  world.Step();
+  EXPECT_TRUE(p.turning());
+  world.StepSeconds(1.2);
+  EXPECT_EQ(p.page(), 1);
+  world.input().KeyDown(engine::Key::Left);
+  world.Step();
+  world.input().KeyUp(engine::Key::Left);
+  world.StepSeconds(1.2);
+  EXPECT_EQ(p.page(), 0);
   world.input().KeyDown(engine::Key::Right);
   world.Step();
   world.input().KeyUp(engine::Key::Right);
