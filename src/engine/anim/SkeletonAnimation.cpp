@@ -22,11 +22,13 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
   if (awoken_) StartDefaultAnimation();
 }
 
-// Plays `startingAnimation` (or the file's default animation) on track 0 and
-// poses the skeleton at once, so bones are readable before the first tick.
+// Plays `startingAnimation` (or the file's default animation) on track 0,
+// unless a builder already set one there, and poses the skeleton at once, so
+// bones are readable before the first tick.
 void SkeletonAnimation::StartDefaultAnimation() {
   if (!state_) return;
-  SetAnimationName(startingAnimation.empty() ? skeleton_->data().defaultAnimation : startingAnimation);
+  if (!state_->GetCurrent(0))
+    SetAnimationName(startingAnimation.empty() ? skeleton_->data().defaultAnimation : startingAnimation);
   state_->Apply(*skeleton_);
 }
 

@@ -27,8 +27,9 @@ class SkeletonAnimation : public SkeletonRenderer {
   SkeletonAnimation() = default;
   explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data);
 
-  /// The default animation started at Awake ("" for the file's default).
-  /// Only read at Awake (and when new data is set): later, SetAnimationName.
+  /// The default animation started at Awake ("" for the file's default)
+  /// unless track 0 already plays one. Only read at Awake (and when new data
+  /// is set): later, SetAnimationName.
   std::string startingAnimation;
   /// Whether the default animation loops (change it later with SetLoop).
   bool loop = true;

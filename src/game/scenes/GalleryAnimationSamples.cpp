@@ -27,7 +27,7 @@ using engine::SkeletonAnimation;
 using engine::Vec2;
 
 constexpr const char* kSkeleton = "soldier";
-constexpr float kSoldierScale = 0.8f;
+constexpr float kSoldierScale = 0.95f;
 
 void Label(DrawList& l, const DrawPlacement& at, Vec2 local, const std::string& text, float size,
            engine::Color color, engine::TextAlign align = engine::TextAlign::Left) {
@@ -131,18 +131,18 @@ class AnimationTour : public engine::Component {
 };
 
 void TourSample(const GalleryCard& card) {
-  SkeletonAnimation* soldier = MakeSoldier(card, "Soldier", {-1.0f, -1.45f});
+  SkeletonAnimation* soldier = MakeSoldier(card, "Soldier", {0.7f, -1.5f});
   if (!soldier) return;
   auto& tour = card.scene.CreateObject("Tour", &card.root).AddComponent<AnimationTour>();
   tour.soldier = soldier;
   card.scene.CreateObject("Labels", &card.root)
       .AddComponent<GalleryPainter>([&tour](DrawList& l, const DrawPlacement& at, float) {
-        Label(l, at, {0.55f, 0.9f}, "轨道 0  " + tour.Track(0), 0.28f, Palette::text);
-        Label(l, at, {0.55f, 0.45f}, "轨道 1  " + tour.Track(1), 0.28f, Palette::text);
+        // Above the arc the soldier falls through when it dies.
+        Label(l, at, {-2.35f, 1.2f}, "轨道 0  " + tour.Track(0), 0.28f, Palette::text);
+        Label(l, at, {-2.35f, 0.8f}, "轨道 1  " + tour.Track(1), 0.28f, Palette::text);
         bool lit = tour.eventGlow > 0;
-        Label(l, at, {0.55f, -0.1f}, "事件 " + (tour.lastEvent.empty() ? std::string("-") : tour.lastEvent),
+        Label(l, at, {-2.35f, 0.4f}, "事件 " + (tour.lastEvent.empty() ? std::string("-") : tour.lastEvent),
               0.28f, lit ? Palette::coin : Palette::textDim);
-        Label(l, at, {0.55f, -0.65f}, "tracks · queue · events", 0.2f, Palette::textDim);
       });
 }
 
@@ -186,9 +186,9 @@ class Dresser : public engine::Component {
 };
 
 void DressSample(const GalleryCard& card) {
-  SkeletonAnimation* soldier = MakeSoldier(card, "Soldier", {-1.0f, -1.45f});
+  SkeletonAnimation* soldier = MakeSoldier(card, "Soldier", {-1.2f, -1.5f});
   if (!soldier) return;
-  soldier->SetAnimationName("run");
+  soldier->startingAnimation = "run";
   soldier->state()->SetAnimation(1, "shoot", true)->timeScale = 1.5f;
   auto& hands = soldier->object().AddComponent<engine::SpriteAttacher>();
   hands.slot = "gun";
@@ -212,12 +212,12 @@ void DressSample(const GalleryCard& card) {
 
   card.scene.CreateObject("Labels", &card.root)
       .AddComponent<GalleryPainter>([&dresser](DrawList& l, const DrawPlacement& at, float) {
-        Label(l, at, {0.75f, 0.9f}, std::string("枪 ") + Dresser::kGuns[dresser.gun], 0.28f, Palette::text);
-        Label(l, at, {0.75f, 0.45f}, std::string("皮肤 ") + Dresser::kSkins[dresser.skin], 0.28f,
+        Label(l, at, {0.6f, 0.9f}, std::string("枪 ") + Dresser::kGuns[dresser.gun], 0.28f, Palette::text);
+        Label(l, at, {0.6f, 0.45f}, std::string("皮肤 ") + Dresser::kSkins[dresser.skin], 0.28f,
               Palette::text);
-        Label(l, at, {0.75f, -0.1f}, dresser.soldier->flipX() ? "翻转 flipX" : "翻转 -", 0.28f,
-              Palette::text);
-        Label(l, at, {0.75f, -0.65f}, "attacher · bone follower · alpha", 0.2f, Palette::textDim);
+        Label(l, at, {0.6f, -0.1f}, dresser.soldier->flipX() ? "翻转 flipX" : "翻转 -", 0.28f, Palette::text);
+        Label(l, at, {0.6f, -0.65f}, "sprite attacher", 0.2f, Palette::textDim);
+        Label(l, at, {0.6f, -0.95f}, "bone follower · alpha", 0.2f, Palette::textDim);
       });
 }
 

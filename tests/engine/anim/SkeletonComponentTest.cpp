@@ -122,6 +122,20 @@ TEST_F(SkeletonComponentTest, TheDefaultAnimationChangesOnlyWhenItsNameDoes) {
   EXPECT_EQ(anim.AnimationName(), "idle");
 }
 
+TEST_F(SkeletonComponentTest, ABuilderChoosesTheStartingAnimationOrSetsTrackZeroItself) {
+  SkeletonAnimation *named = nullptr, *set = nullptr;
+  world.scene().Build("a", nullptr, [&](Object& o) {
+    named = &o.AddComponent<SkeletonAnimation>(anim_test::Rig());
+    named->startingAnimation = "run";
+  });
+  world.scene().Build("b", nullptr, [&](Object& o) {
+    set = &o.AddComponent<SkeletonAnimation>(anim_test::Rig());
+    set->SetAnimationName("shoot");  // before Awake: kept, not replaced by the file's default
+  });
+  EXPECT_EQ(named->AnimationName(), "run");
+  EXPECT_EQ(set->AnimationName(), "shoot");
+}
+
 TEST_F(SkeletonComponentTest, ResetToSetupPoseStopsTheTracksAndRestoresTheSlots) {
   SkeletonAnimation& anim = MakeHero();
   anim.state()->SetAnimation(1, "holster", true);
