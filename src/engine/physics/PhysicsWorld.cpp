@@ -15,42 +15,61 @@ using physics_detail::WorldCore;
 
 namespace {
 
-// The nearest accepted hit along a ray (ties go to the lower collider id).
-class NearestHit final : public b2RayCastCallback {
+// Walks the broad-phase along a ray and tests the shape of each collider the
+// filter accepts; filtered colliders (other characters, triggers) are passed
+// over before any shape test. `Sink::Report` gets each hit and returns the
+// fraction to clip the ray to.
+template <class Sink>
+class FilteredRay {
  public:
-  NearestHit(const WorldCore& core, const QueryFilter& filter) : core_(core), filter_(filter) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                      float fraction) override {
+  FilteredRay(const WorldCore& core, const QueryFilter& filter, Sink& sink)
+      : broadPhase_(core.world().GetContactManager().m_broadPhase),
+        core_(core),
+        filter_(filter),
+        sink_(sink) {}
+  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+    const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
+    b2Fixture* fixture = proxy->fixture;
     Collider* c = WorldCore::ColliderOf(fixture);
-    if (!c || !core_.Accepts(*c, filter_)) return -1.0f;
-    if (!hit.collider || fraction < hit.fraction ||
-        (fraction == hit.fraction && c->id() < hit.collider->id()))
-      hit = {c, FromB2(point), FromB2(normal), 0.0f, fraction};
-    return fraction;
+    if (!c || !core_.Accepts(*c, filter_)) return input.maxFraction;
+    b2RayCastOutput out;
+    if (!fixture->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+    Vec2 point = FromB2(input.p1) + (FromB2(input.p2) - FromB2(input.p1)) * out.fraction;
+    return sink_.Report(c, point, FromB2(out.normal), out.fraction, input.maxFraction);
   }
-  RaycastHit hit;
+  void Cast(Vec2 start, Vec2 end) {
+    b2RayCastInput input;
+    input.p1 = ToB2(start);
+    input.p2 = ToB2(end);
+    input.maxFraction = 1.0f;
+    broadPhase_.RayCast(this, input);
+  }
 
  private:
+  const b2BroadPhase& broadPhase_;
   const WorldCore& core_;
   const QueryFilter& filter_;
+  Sink& sink_;
 };
 
-// Every accepted hit along a ray.
-class AllHits final : public b2RayCastCallback {
- public:
-  AllHits(const WorldCore& core, const QueryFilter& filter, std::vector<RaycastHit>& hits)
-      : core_(core), filter_(filter), hits_(hits) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                      float fraction) override {
-    Collider* c = WorldCore::ColliderOf(fixture);
-    if (c && core_.Accepts(*c, filter_)) hits_.push_back({c, FromB2(point), FromB2(normal), 0.0f, fraction});
-    return 1.0f;
+// The nearest hit (ties go to the lower collider id); clips the ray to it.
+struct NearestHit {
+  RaycastHit hit;
+  float Report(Collider* c, Vec2 point, Vec2 normal, float fraction, float) {
+    if (!hit.collider || fraction < hit.fraction ||
+        (fraction == hit.fraction && c->id() < hit.collider->id()))
+      hit = {c, point, normal, 0.0f, fraction};
+    return fraction;
   }
+};
 
- private:
-  const WorldCore& core_;
-  const QueryFilter& filter_;
-  std::vector<RaycastHit>& hits_;
+// Every hit; the ray goes on.
+struct AllHits {
+  std::vector<RaycastHit>& hits;
+  float Report(Collider* c, Vec2 point, Vec2 normal, float fraction, float maxFraction) {
+    hits.push_back({c, point, normal, 0.0f, fraction});
+    return maxFraction;
+  }
 };
 
 bool ById(const Collider* x, const Collider* y) { return x->id() < y->id(); }
@@ -113,8 +132,8 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
 RaycastHit PhysicsWorld::Linecast(Vec2 start, Vec2 end, const QueryFilter& filter) const {
   float length = Vec2::Distance(start, end);
   if (!(length > 0.0f)) return {};
-  NearestHit nearest(*core_, filter);
-  core_->world().RayCast(&nearest, ToB2(start), ToB2(end));
+  NearestHit nearest;
+  FilteredRay<NearestHit>(*core_, filter, nearest).Cast(start, end);
   nearest.hit.distance = nearest.hit.fraction * length;
   return nearest.hit.collider ? nearest.hit : RaycastHit{};
 }
@@ -124,8 +143,8 @@ void PhysicsWorld::LinecastAll(Vec2 start, Vec2 end, std::vector<RaycastHit>& hi
   hits.clear();
   float length = Vec2::Distance(start, end);
   if (!(length > 0.0f)) return;
-  AllHits all(*core_, filter, hits);
-  core_->world().RayCast(&all, ToB2(start), ToB2(end));
+  AllHits all{hits};
+  FilteredRay<AllHits>(*core_, filter, all).Cast(start, end);
   std::sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
     return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->id() < y.collider->id();
   });
