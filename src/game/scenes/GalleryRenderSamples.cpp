@@ -254,23 +254,31 @@ void TransitionSample(const GalleryCard& card) {
     float phase = std::fmod(t, 2.4f) / 1.2f;
     float cover = phase < 1 ? phase : 2 - phase;
     for (int side = 0; side < 2; ++side) {
-      Vec2 min{side == 0 ? -2.5f : 0.15f, -1.1f}, size{2.35f, 1.9f};
+      Vec2 min{side == 0 ? -2.25f : 0.25f, -0.95f}, size{2.0f, 1.6f};
       l.RectGradient(min, size, Palette::desertSkyBottom, Palette::skyTop, at);
-      l.Rect(min, {size.x, 0.4f}, Palette::desertGround, at);
-      ShapeArt::ShadedCircle(l, min + Vec2{1.6f, 1.4f}, 0.22f, Palette::fireYellow, at);
-      ShapeArt::ShadedBox(l, min + Vec2{0.5f, 0.4f}, {0.5f, 0.5f}, Palette::wood, at, 0.05f);
+      l.Rect(min, {size.x, 0.35f}, Palette::desertGround, at);
+      ShapeArt::ShadedCircle(l, min + Vec2{1.45f, 1.15f}, 0.2f, Palette::fireYellow, at);
+      ShapeArt::ShadedBox(l, min + Vec2{0.4f, 0.35f}, {0.45f, 0.45f}, Palette::wood, at, 0.05f);
       if (side == 0) {
-        Vec2 c = min + size * 0.5f;
-        float far = 1.55f, open = (1 - cover) * far;
+        // The wipe is a ring from the open circle out to the screen's corners;
+        // the card's own panel masks what the ring draws beyond the screen.
+        Vec2 half = size * 0.5f, c = min + half;
+        float far = half.Length() + 0.02f, open = (1 - cover) * far;
         if (cover > 0) l.Ring(c, (open + far) * 0.5f, far - open, Palette::ink, at, 48);
+        Color card = Palette::panel.WithAlpha(1);
+        float mx = far - half.x, my = far - half.y;
+        l.Rect(min - Vec2{mx, my}, {size.x + 2 * mx, my}, card, at);
+        l.Rect(min + Vec2{-mx, size.y}, {size.x + 2 * mx, my}, card, at);
+        l.Rect(min - Vec2{mx, 0}, {mx, size.y}, card, at);
+        l.Rect(min + Vec2{size.x, 0}, {mx, size.y}, card, at);
       } else {
         l.Rect(min, size, Palette::ink.WithAlpha(cover), at);
       }
       l.Outline({min, min + Vec2{size.x, 0}, min + size, min + Vec2{0, size.y}}, 0.06f, Palette::panelBorder,
                 at);
     }
-    Label(l, at, {-1.33f, 1.15f}, "圆形 CircleWipe", 0.26f, Palette::textDim);
-    Label(l, at, {1.33f, 1.15f}, "淡出 Fade", 0.26f, Palette::textDim);
+    Label(l, at, {-1.25f, 1.1f}, "圆形 CircleWipe", 0.26f, Palette::textDim);
+    Label(l, at, {1.25f, 1.1f}, "淡出 Fade", 0.26f, Palette::textDim);
     Label(l, at, {0, -1.55f}, "翻页时全屏播放 · played on each page turn", 0.22f, Palette::textDim);
   });
 }

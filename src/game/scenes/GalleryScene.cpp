@@ -27,7 +27,7 @@ class CardFrame : public engine::Renderable {
     engine::Vec2 half = GalleryScene::kCardFrame * 0.5f;
     list.RoundedRect(-half - engine::Vec2{0.05f, 0.05f}, GalleryScene::kCardFrame + engine::Vec2{0.1f, 0.1f},
                      0.3f, Palette::panelBorder, at);
-    list.RoundedRect(-half, GalleryScene::kCardFrame, 0.26f, Palette::panel, at);
+    list.RoundedRect(-half, GalleryScene::kCardFrame, 0.26f, Palette::panel.WithAlpha(1), at);
     list.RoundedRect({-half.x, half.y - 0.7f}, {GalleryScene::kCardFrame.x, 0.7f}, 0.26f, Palette::panelLight,
                      at);
     list.Rect({-half.x, half.y - 0.72f}, {GalleryScene::kCardFrame.x, 0.04f}, Palette::coin.WithAlpha(0.6f),
