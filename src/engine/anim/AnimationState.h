@@ -92,6 +92,9 @@ class AnimationState {
   /// notice queue here, so playing does not allocate until more tracks or
   /// queued entries are in use than ever before.
   explicit AnimationState(std::shared_ptr<const SkeletonData> data);
+  /// Entries point into the state's own storage: a state is not copied.
+  AnimationState(const AnimationState&) = delete;
+  AnimationState& operator=(const AnimationState&) = delete;
 
   const SkeletonData& data() const { return *data_; }
   /// Where unknown animation names are reported (optional).

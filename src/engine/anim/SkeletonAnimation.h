@@ -43,7 +43,8 @@ class SkeletonAnimation : public SkeletonRenderer {
   AnimationState* state() { return state_.get(); }
   const AnimationState* state() const { return state_.get(); }
 
-  /// Replaces the skeleton and its state (listeners of the old state are dropped).
+  /// Replaces the skeleton and its state (listeners of the old state are
+  /// dropped). Must not be called from inside one of the state's notices.
   void SetSkeletonData(std::shared_ptr<const SkeletonData> data) override;
 
   /// The animation playing on track 0, the default one ("" for none).
