@@ -3,14 +3,20 @@
 #include <filesystem>
 
 #include "engine/anim/SkeletonCache.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RendererTextMeasure.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/home/AudioClips.h"
 #include "game/level/GameLayers.h"
+#include "game/rewards/Notification.h"
 #include "game/progress/ProgressSetup.h"
 #include "game/scenes/GalleryAnimationSamples.h"
 #include "game/scenes/GalleryRenderSamples.h"
 #include "game/scenes/GallerySamples.h"
 #include "game/scenes/GalleryScene.h"
+#include "game/scenes/GalleryUiSamples.h"
 #include "game/scenes/SceneList.h"
 #include "game/scenes/SplashScene.h"
 #include "game/templates/TemplateCatalog.h"
@@ -34,6 +40,15 @@ std::string OpenSkeletons(engine::Runtime& runtime, const std::string& assetsDir
   std::vector<std::string> errors = cache.LoadAll();
   return errors.empty() ? std::string() : "broken skeleton file: " + errors.front();
 }
+// Sound (silent when headless), the clip table, the on-screen notice, and text
+// measured with the renderer's own font.
+void OpenAudioAndInterface(engine::Runtime& runtime, bool headless) {
+  if (!runtime.Service<engine::Audio>()) runtime.SetService(engine::Audio::Open(runtime.log(), headless));
+  AudioClips::Ensure(runtime);
+  Notification::Ensure(runtime);
+  if (auto* renderer = runtime.Service<engine::Renderer>(); renderer && !runtime.Service<engine::ui::TextMeasure>())
+    runtime.SetService<engine::ui::TextMeasure>(std::make_unique<engine::ui::RendererTextMeasure>(*renderer));
+}
 }  // namespace
 
 std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
@@ -44,11 +59,13 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
       !error.empty())
     return error;
   if (std::string error = OpenSkeletons(runtime, settings.assetsDir); !error.empty()) return error;
+  OpenAudioAndInterface(runtime, settings.headless);
   auto& scenes = runtime.scenes();
   if (!scenes.Has(kEmptyScene)) scenes.Add(-1, kEmptyScene, [](engine::SceneLoad&) {});
   if (!scenes.Has(GalleryScene::kName)) {
     GalleryRenderSamples::Register(GallerySamples::Of(runtime));
     GalleryAnimationSamples::Register(GallerySamples::Of(runtime));
+    GalleryUiSamples::Register(GallerySamples::Of(runtime));
     GalleryScene::Register(runtime);
   }
   GameLayers::Apply(runtime);

@@ -94,11 +94,14 @@ void SpawEnemy::SpawnEnemy(NameEnemy enemyName, float percentHP, bool canMove) {
   engine::Vec2 at = transform().position();
   engine::Object* enemy = scene().pools().Spawn(kEnemyPool, kind->name, at, 0.0f);
   if (!enemy) return;  // the pool logged the unknown template
-  SpawnInfo info{enemyName, isLeft, percentHP, canMove, at};
-  // Index loop: a set-up may add components.
-  for (std::size_t i = 0; i < enemy->components().size(); ++i)
-    if (auto* spawned = dynamic_cast<Spawned*>(enemy->components()[i].get())) spawned->OnSpawned(info);
+  PrepareSpawned(*enemy, SpawnInfo{enemyName, isLeft, percentHP, canMove, at});
   if (kind->counted) ++StateControl::numberEnemyOnScenes;
+}
+
+void SpawEnemy::PrepareSpawned(engine::Object& enemy, const SpawnInfo& info) {
+  // Index loop: a set-up may add components.
+  for (std::size_t i = 0; i < enemy.components().size(); ++i)
+    if (auto* spawned = dynamic_cast<Spawned*>(enemy.components()[i].get())) spawned->OnSpawned(info);
 }
 
 const FieldTable<SpawEnemy>& SpawEnemy::Fields() {

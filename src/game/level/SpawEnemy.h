@@ -80,6 +80,8 @@ class SpawEnemy : public engine::Component {
   static bool IsCounted(EnemySpaw::NameEnemy kind);
 
   static const FieldTable<SpawEnemy>& Fields();
+  /// Tells every Spawned component of a freshly spawned enemy where it came from.
+  static void PrepareSpawned(engine::Object& enemy, const SpawnInfo& info);
 
  private:
   engine::Routine RunTurns();

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/level/BarrierScript.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/DirectionWay.h"
+#include "game/level/EnemyManager.h"
 #include "game/level/GameLayers.h"
 #include "game/level/LevelProps.h"
+#include "game/level/PlatformBreak.h"
 #include "game/level/SpawEnemy.h"
 #include "game/level/StateControl.h"
 #include "game/level/SubWay.h"
@@ -133,6 +137,46 @@ void LevelClasses::Register(MapBuilder& builder, LevelLayout& layout) {
     b.target.SetTag("MissionComplete");
     b.target.AddComponent<ExitDoor>().size = b.source.size;
     b.target.SetActive(false);  // shown when the level is won
+  });
+  builder.Register("FallingCrate", [](MapBuild& b) {
+    // A crate that rests while its ground probe finds ground and falls once it does not.
+    auto& body = b.target.AddComponent<engine::Rigidbody>();
+    body.SetFixedRotation(true);
+    b.target.AddComponent<engine::BoxCollider>(engine::Vec2{1, 1}, engine::Vec2{0, 0.5f});
+    b.target.SetLayer(GameLayers::Ground);
+    b.target.SetTag("CanotJump");
+    auto& decor = b.target.AddComponent<Decor>();
+    decor.kind = "crate";
+    decor.sortingLayer = 10;
+    engine::Object& probe = b.scene.CreateObject("Ground probe", &b.target);
+    probe.transform().SetLocalPosition({0, -0.2f});
+    auto& crate = b.target.AddComponent<BarrierScript>();
+    crate.groundProbe = &probe;
+    b.Apply(crate, BarrierScript::Fields());
+  });
+  builder.Register("CrumblingPlatform", [&layout](MapBuild& b) {
+    if (b.source.shape != MapObject::Shape::Rectangle) {
+      b.Fail("a CrumblingPlatform must be a rectangle");
+      return;
+    }
+    b.target.SetTag("CanJump");
+    b.target.SetLayer(GameLayers::OneWay);
+    b.target.AddComponent<engine::BoxCollider>(b.source.size);
+    auto& look = b.target.AddComponent<Terrain>();
+    look.outline = OutlineOf(b.source);
+    look.world = layout.world;
+    look.platform = true;
+    look.sortingLayer = 10;
+    b.Apply(b.target.AddComponent<PlatformBreak>(), PlatformBreak::Fields());
+    // The sensor on top that notices the player.
+    engine::Object& top = b.scene.CreateObject("Sensor", &b.target);
+    top.transform().SetLocalPosition({0, b.source.size.y * 0.5f + 0.1f});
+    top.SetLayer(GameLayers::Marker);
+    top.AddComponent<engine::BoxCollider>(engine::Vec2{b.source.size.x, 0.2f}).SetTrigger(true);
+    top.AddComponent<PlatformCheckPlayer>();
+  });
+  builder.Register("EnemyManager", [](MapBuild& b) {
+    b.Apply(b.target.AddComponent<EnemyManager>(), EnemyManager::Fields());
   });
   builder.Register("Decor", [&layout](MapBuild& b) {
     auto& decor = b.target.AddComponent<Decor>();

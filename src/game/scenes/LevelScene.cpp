@@ -6,12 +6,20 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/camera/CameraBoundaries.h"
+#include "engine/camera/CameraCinematics.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/camera/CameraShake.h"
+#include "engine/camera/ScreenTransition.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiFactory.h"
 #include "game/art/Palette.h"
+#include "game/level/CameraManager.h"
+#include "game/level/EnemyManager.h"
 #include "game/level/StateControl.h"
 #include "game/scenes/LevelClasses.h"
 #include "game/scenes/LevelHud.h"
@@ -70,6 +78,27 @@ void ShowRefusal(engine::Scene& scene, const std::string& message) {
   ui::RectOf(detail.object()).Stretch({0.04f, 0.05f}, {0.96f, 0.6f});
 }
 
+// The level's camera: follow, limits, cinematics, shakes, screen transitions.
+void BuildCamera(engine::Scene& scene, const LevelLayout& layout) {
+  engine::Object& camera = scene.CreateObject("Main Camera");
+  engine::Vec2 start = layout.playerSpawn ? layout.playerSpawn->transform().position() : engine::Vec2{0, 5};
+  camera.transform().SetPosition(start + engine::Vec2{0, 2});
+  camera.AddComponent<engine::Camera>();
+  camera.AddComponent<engine::CameraRig>();
+  auto& bounds = camera.AddComponent<engine::CameraBoundaries>();
+  if (layout.hasBoundaries) {
+    bounds.limits.useLeft = bounds.limits.useRight = true;
+    bounds.limits.left = layout.boundaryLeft;
+    bounds.limits.right = layout.boundaryRight;
+  }
+  bounds.limits.useBottom = true;
+  bounds.limits.bottom = 0;
+  camera.AddComponent<engine::CameraCinematics>();
+  camera.AddComponent<engine::CameraShake>();
+  camera.AddComponent<engine::ScreenTransition>();
+  camera.AddComponent<CameraManager>();
+}
+
 bool ReadMap(LevelBuild& b, engine::Log& log) {
   std::ifstream in(b.mapPath, std::ios::binary);
   MapError error{b.level.mapFile, 0, {}};
@@ -120,6 +149,8 @@ void LevelScene::Build(engine::SceneLoad& load, const Level& level) {
     }
     LevelHud::Build(scene);
     if (!b->layout.stateControl) scene.CreateObject("StateControl").AddComponent<StateControl>();
+    scene.CreateObject("OnGameStarted").AddComponent<OnGameStarted>();
+    BuildCamera(scene, b->layout);
   });
 }
 
