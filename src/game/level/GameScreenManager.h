@@ -222,9 +222,16 @@ class GameScreenManager : public engine::Component {
   static bool IsPrimaryGun(int gunID);
 
  private:
+  struct StickListener {
+    engine::ui::Joystick* stick;
+    int start, move, end;
+  };
   void ChooseCharacter();
   void SpawnCharacter();
   void HandCameraOver();
+  void AttachControls();
+  void DetachControls();
+  bool InLevels() const;
   void StartTutorialControls();
   void StartMusic();
   void StartCounters();
@@ -238,21 +245,23 @@ class GameScreenManager : public engine::Component {
   void StoreRoundsInHand();
   void AddRounds(int gunID, int rounds, bool replace);
   void StopFire();
+  void PlaySwitchSound();
+  void Notice(const std::string& text);
   void ProceedRevive();
-  void DropReviveBonus();
-  void Move(float angle, bool buttonScheme);
-  void ReleaseMove(bool buttonScheme);
+  static bool MoveBlocked();
+  void Move(engine::Vec2 move, bool buttonScheme);
+  engine::Object* ControlOf(ButtonControl button) const;
+  void PlayExitThenLoad();
   void HideAds(bool banner);
-  void LeaveAfter(float seconds);
-  void OpenLoadout();
   engine::Routine CountCoins();
   engine::Routine SlowMotion();
 
-  bool transitionHooked_ = false;
+  bool cameraHandedOver_ = false;
   int rewardedHandle_ = 0;
   engine::ui::Picture normalBtnBomb_, normalBtnHealing_, normalBtnChangeGun_;
   engine::ui::Picture normalBtnLeft_, normalBtnRight_, normalBtnDown_;
-  std::vector<std::pair<engine::ui::Joystick*, int>> stickListeners_;
+  std::vector<StickListener> stickListeners_;
+  std::vector<std::pair<engine::ui::Button*, int>> buttonListeners_;
 };
 
 }  // namespace game

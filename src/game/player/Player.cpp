@@ -5,9 +5,11 @@
 #include "game/data/Containers.h"
 #include "game/data/SaveDataPlayer.h"
 #include "game/level/GameScreenManager.h"
+#include "game/player/ChangeWeapons.h"
 #include "game/player/HealPlayerManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/PlayerShooting.h"
 #include "game/progress/GameContext.h"
 
 namespace game {
@@ -18,6 +20,8 @@ void Player::Awake() {
   // The health sits on the damage box, a child of the player's root.
   playerMovement = GetComponent<PlayerMovement>();
   playerController = GetComponent<PlayerController>();
+  playerShooting = GetComponent<PlayerShooting>();
+  changeWeapon = GetComponent<ChangeWeapons>();
   healPlayer = object().GetComponentInChildren<HealPlayerManager>(true);
 }
 

@@ -124,8 +124,9 @@ class PlayerController : public engine::Component {
   float StraightAngle() const;
 
  private:
-  void Fire();
   bool InputBlocked() const;
+  bool Grounded() const;
+  engine::Vec2 AimOrigin() const;
   void HoldAimPose();
   void RideStone(engine::Object& stone);
   void EnterAbyss();
@@ -134,8 +135,7 @@ class PlayerController : public engine::Component {
   engine::Routine DelayFindNextTarget();
   engine::Routine DelayDisableShooting();
   engine::Routine Immortal(float seconds);
-  int immortalRuns_ = 0;  ///< immortality sequences running
-  bool exitReached_ = false;
+  bool exitReached_ = false;  ///< the exit acts once
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 // the damage box in each pose and the animations that go with moving.
 // Input comes from the level session (stick and buttons) and the controller.
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -106,6 +108,9 @@ class PlayerMovement : public engine::Component {
   void LeaveProne();
   void SetMoveAnimation(bool left);
   void SetBoxHealth(engine::Vec2 offset, engine::Vec2 size);
+
+  engine::Vec2 effectOffset_;  ///< the landing dust's authored place on the player
+  std::vector<engine::RaycastHit> probeHits_;
 };
 
 }  // namespace game

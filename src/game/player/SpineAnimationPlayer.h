@@ -95,6 +95,8 @@ class SpineAnimationPlayer : public engine::Component {
 
  private:
   engine::TrackEntry* Play(const std::string& name, bool loop, float speed);
+  /// True when `name` plays on the action track with nothing queued behind it.
+  bool IsPlaying(const std::string& name) const;
   void OnStart(const engine::TrackEntry& entry);
   void OnEvent(const engine::TrackEntry& entry, const engine::EventKey& event);
   void EndHurt();

@@ -1,0 +1,114 @@
+#include "game/player/HealPlayerManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/laser/Laser.h"
+#include "engine/physics/Collider.h"
+#include "game/level/GameScreenManager.h"
+#include "game/level/UIGameScreenManager.h"
+#include "game/player/HealthBarManager.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayerShooting.h"
+#include "game/player/SpineAnimationPlayer.h"
+#include "game/progress/GameContext.h"
+
+namespace game {
+
+namespace {
+// The intro level cannot be lost: damage stops at this much health.
+constexpr float kIntroHealthFloor = 20;
+// Damage of a laser beam touching the player.
+constexpr int kLaserDamage = 10;
+}  // namespace
+
+HealPlayerManager::HealPlayerManager() {
+  Receive("TakeDamage", &HealPlayerManager::TakeDamage);
+  Receive("TakeKnockBack", &HealPlayerManager::TakeKnockBack);
+  Receive("TakeSlow", &HealPlayerManager::TakeSlow);
+  Receive("TakeImmobile", &HealPlayerManager::TakeImmobile);
+}
+
+void HealPlayerManager::Awake() {
+  playerController = object().GetComponentInParent<PlayerController>();
+  playerMovement = object().GetComponentInParent<PlayerMovement>();
+  spineAnimPlayer = object().GetComponentInParent<SpineAnimationPlayer>();
+}
+
+void HealPlayerManager::Start() {
+  uiGameScreenManager = UIGameScreenManager::current;
+  percentHealthLost = 0;
+  for (engine::Laser* laser : engine::Laser::AllIn(scene())) {
+    laser->OnHit([this](const engine::LaserHit& hit) {
+      if (hit.collider) LaserOnOnLaserHitTriggered(*hit.collider);
+    });
+    laser->SwitchOn();
+  }
+}
+
+void HealPlayerManager::LaserOnOnLaserHitTriggered(engine::Collider& hit) {
+  if (&hit.object() != &object()) return;
+  log().Info("^^");
+  TakeDamage(kLaserDamage);
+}
+
+void HealPlayerManager::SetHeal(float h) {
+  healPlayer = totalHeal = healthLost = h;
+  if (HealthBarManager::current) HealthBarManager::current->SetBar(h);
+}
+
+bool HealPlayerManager::Immune() const { return spineAnimPlayer && spineAnimPlayer->isHurt; }
+
+void HealPlayerManager::TakeDamage(int d) {
+  if (GameContext::playerDie || (playerController && playerController->isImmortal)) return;
+  if (healPlayer <= 0 || Immune() || (GameContext::isSceneIntro && healPlayer <= kIntroHealthFloor)) return;
+  healPlayer -= static_cast<float>(d);
+  if (GameScreenManager::current) GameScreenManager::current->ActiveEffectHurt();
+  CheckHurt(timeHurt);
+  healPlayer = std::max(healPlayer, 0.0f);
+  if (healPlayer < healthLost) {
+    healthLost = healPlayer;
+    percentHealthLost = totalHeal > 0 ? 100 - healPlayer / totalHeal * 100 : 100;
+  }
+  if (HealthBarManager::current) HealthBarManager::current->TakeHealthBar(healPlayer);
+  // At 0 the HUD's death report (pause, defeat music, the death sequence)
+  // takes over; it is called from here once the HUD offers it.
+}
+
+void HealPlayerManager::CheckHurt(float seconds) {
+  bool still =
+      playerMovement && !playerMovement->isMoving && !playerMovement->isLay && !playerMovement->isJumping;
+  if (spineAnimPlayer && still && !GameContext::isShooting && !GameContext::playingSkill) {
+    if (GameContext::playerKnockBack)
+      spineAnimPlayer->SetAnimation(spineAnimPlayer->knockBackAnimation, false);
+    else
+      spineAnimPlayer->SetAnimation(spineAnimPlayer->hurtAnimation, 1.0f, true);
+  }
+  if (spineAnimPlayer) spineAnimPlayer->SetAnimationHurt(seconds);
+}
+
+void HealPlayerManager::TakeKnockBack(float posX) {
+  if (playerController && playerController->playerShooting) playerController->playerShooting->DisableFire();
+  if (!GameContext::playerDie) {
+    if (playerController) playerController->KnockBack(posX);
+    return;
+  }
+  if (playerMovement) playerMovement->normalizedHorizontalSpeed = 0;
+  if (playerController) scene().tweens().Kill(playerController->object());
+  if (spineAnimPlayer) spineAnimPlayer->SetAnimation(spineAnimPlayer->die2Animation, false);
+}
+
+void HealPlayerManager::TakeSlow(float /*seconds*/) { log().Info("slow now"); }
+
+void HealPlayerManager::TakeImmobile(float /*seconds*/) { log().Info("immobile now"); }
+
+void HealPlayerManager::HealDamage(int n) {
+  if (healPlayer < 0 || healPlayer >= totalHeal) return;
+  healPlayer = std::min(totalHeal, healPlayer + static_cast<float>(n));
+  if (HealthBarManager::current) HealthBarManager::current->HealBar(healPlayer);
+}
+
+}  // namespace game
