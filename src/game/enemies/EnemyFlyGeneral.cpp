@@ -1,0 +1,63 @@
+#include "game/enemies/EnemyFlyGeneral.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "game/enemies/DamageAmount.h"
+#include "game/enemies/DifficultyScale.h"
+#include "game/enemies/EnemyRewards.h"
+#include "game/enemies/KillReport.h"
+#include "game/level/StateControl.h"
+
+namespace game {
+
+EnemyFlyGeneral::EnemyFlyGeneral() {
+  Receive("TakeDamage", [this](const engine::MessageArg& amount) { TakeDamage(WholeDamage(amount)); });
+  Receive("TargetNow", [this](const engine::MessageArg&) { TargetNow(); });
+}
+
+void EnemyFlyGeneral::Awake() {
+  if (!box) box = GetComponent<engine::BoxCollider>();
+}
+
+void EnemyFlyGeneral::Move() { transform().Translate(direction * (speed * time().deltaTime())); }
+
+void EnemyFlyGeneral::SetSpeed() {
+  speed = transform().localScale().x > 0 ? -std::fabs(speed) : std::fabs(speed);
+}
+
+void EnemyFlyGeneral::SetWaveHealth(float percent) {
+  healthEnemy = healthEnemyStart = DifficultyScale::Health(startHealth) * percent;
+}
+
+void EnemyFlyGeneral::OnSpawned(const SpawEnemy::SpawnInfo& info) {
+  using K = SpawEnemy::EnemySpaw::NameEnemy;
+  if (info.kind == K::FlyWorm || info.kind == K::WormFlyFollow) SetWaveHealth(info.percentHP);
+}
+
+void EnemyFlyGeneral::SetHealthBar(int hel) {
+  if (healthEnemy <= 0) return;
+  if (parentHealth) parentHealth->SetActive(true);
+  healthEnemy = std::max(0.0f, healthEnemy - static_cast<float>(std::max(0, hel)));
+  if (healthBar) {
+    engine::Transform& bar = healthBar->transform();
+    bar.SetLocalScale({healthEnemyStart > 0 ? healthEnemy / healthEnemyStart : 0.0f, bar.localScale().y});
+  }
+  if (healthEnemy == 0) Die();
+}
+
+void EnemyFlyGeneral::Die() {
+  if (die) return;
+  if (stSpawCoin) EnemyRewards::DropCoins(scene(), transform().position(), numberCoin, nbPercent);
+  die = true;
+  if (!checkEndWay) return;
+  SetKillAchievement();
+  if (StateControl::current) StateControl::current->CheckEndWay();
+}
+
+void EnemyFlyGeneral::SetKillAchievement() { KillReport::AddKill(); }
+
+}  // namespace game

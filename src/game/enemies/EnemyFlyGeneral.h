@@ -1,0 +1,54 @@
+#pragma once
+// The base of the flying enemies that move along a direction (the bats, the
+// follower, the drone, the worms): a health bar, the death with its coins and
+// its report to the level flow, and a straight move step.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/level/SpawEnemy.h"
+
+namespace engine {
+class BoxCollider;
+}
+
+namespace game {
+
+class EnemyFlyGeneral : public engine::Component, public SpawEnemy::Spawned {
+ public:
+  float speed = 1;
+  engine::Vec2 direction{1, 0};
+  bool isTargeting = false;
+  float healthEnemy = 0, healthEnemyStart = 0;
+  engine::Object* parentHealth = nullptr;
+  engine::Object* healthBar = nullptr;
+  bool die = false;
+  float startHealth = 0;
+  bool stSpawCoin = false;
+  int numberCoin = 1;
+  int nbPercent = 100;
+  engine::BoxCollider* box = nullptr;
+  int damage = 10;
+  int damageStart = 10;
+  bool checkEndWay = true;
+  bool stBoss = false;
+
+  EnemyFlyGeneral();
+  void Awake() override;
+
+  virtual void TargetNow() { isTargeting = true; }
+  /// The kind's receiver of "TakeDamage"; by default the bar takes it all.
+  virtual void TakeDamage(int amount) { SetHealthBar(amount); }
+  void Move();
+  void SetHealthBar(int hel);
+  virtual void Die();
+  void SetKillAchievement();
+  /// Gives `speed` the sign of the facing (negative while the scale is positive).
+  void SetSpeed();
+
+  /// The wave's health: current and starting health become scaled(startHealth) × percent.
+  void SetWaveHealth(float percent);
+  /// The spawner's set-up: wave health for the kinds that take it.
+  void OnSpawned(const SpawEnemy::SpawnInfo& info) override;
+};
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/enemies/FlyFrameGeneral.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/enemies/DamageAmount.h"
+#include "game/enemies/DifficultyScale.h"
+#include "game/enemies/EnemyRewards.h"
+#include "game/enemies/KillReport.h"
+#include "game/enemies/LevelPlayer.h"
+#include "game/level/GameUtil.h"
+#include "game/level/StateControl.h"
+
+namespace game {
+
+FlyFrameGeneral::FlyFrameGeneral() {
+  Receive("TakeDamage", [this](const engine::MessageArg& amount) { TakeDamage(WholeDamage(amount)); });
+  Receive("TargetNow", [this](const engine::MessageArg&) { TargetNow(); });
+}
+
+void FlyFrameGeneral::Start() {
+  tranformPlayer = LevelPlayer::Find(scene());
+  firstPos = transform().position();
+  if (checkSpeedStart) dxfTime = DifficultyScale::Speed(dxfTime);
+  started_ = true;
+  SetWaveHealth(wavePercent_);
+}
+
+void FlyFrameGeneral::SetWaveHealth(float percent) {
+  wavePercent_ = percent;
+  if (started_) healthEnemy = healthEnemyStart = DifficultyScale::Health(startHealth) * percent;
+}
+
+void FlyFrameGeneral::MoveSin() {
+  fTime += time().deltaTime();
+  float t = fTime * dxfTime;
+  float x = transform().localScale().x > 0 ? firstPos.x - t : firstPos.x + t;
+  transform().SetPosition({x, dySin * std::sin(t * sinDx) + firstPos.y});
+}
+
+void FlyFrameGeneral::TakeDamage(int hel) {
+  if (parentBar) parentBar->SetActive(true);
+  if (healthEnemy <= 0) return;
+  healthEnemy = std::max(0.0f, healthEnemy - static_cast<float>(std::max(0, hel)));
+  if (healthBar) {
+    engine::Transform& bar = healthBar->transform();
+    bar.SetLocalScale({healthEnemyStart > 0 ? healthEnemy / healthEnemyStart : 0.0f, bar.localScale().y});
+  }
+  if (healthEnemy > 0) return;
+  Die();
+  if (!setEndway && StateControl::current) StateControl::current->CheckEndWay();
+}
+
+void FlyFrameGeneral::Die() {
+  if (die) return;
+  SetKillAchievement();
+  EnemyRewards::PlayDeathSound();
+  if (stSpawCoin) EnemyRewards::DropCoins(scene(), transform().position(), numberCoin, nbPercent);
+  die = true;
+  GameUtil::ObjectPoolSpawn(scene(), "Explosion C", transform().position(), 0);
+  LevelPlayer::FindNextTargetNow(scene());
+}
+
+void FlyFrameGeneral::SetKillAchievement() { KillReport::AddKill(); }
+
+}  // namespace game

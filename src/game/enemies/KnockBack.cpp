@@ -1,0 +1,24 @@
+#include "game/enemies/KnockBack.h"
+
+#include "engine/core/Object.h"
+#include "game/level/SetPositionObjectFollowSizeCamera.h"
+
+namespace game {
+
+namespace {
+engine::Object* SecondEdge(const std::vector<engine::ObjectRef>& edges) {
+  return edges.size() > 1 ? edges[1].get() : nullptr;
+}
+}  // namespace
+
+void KnockBack::TowardsFarEdge(engine::Object& hurtBox, float hurterX, float inset) {
+  auto* edges = SetPositionObjectFollowSizeCamera::current;
+  if (!edges) return;
+  bool hurterLeft = hurterX < hurtBox.transform().position().x;
+  engine::Object* edge = SecondEdge(hurterLeft ? edges->arrObjectRight : edges->arrObjectLeft);
+  if (!edge) return;
+  float x = edge->transform().position().x + (hurterLeft ? -inset : inset);
+  hurtBox.SendMessage("TakeKnockBack", x, false);
+}
+
+}  // namespace game
