@@ -13,6 +13,7 @@
 #include "game/rewards/Notification.h"
 #include "game/progress/ProgressSetup.h"
 #include "game/scenes/GalleryAnimationSamples.h"
+#include "game/scenes/GalleryPhysicsSamples.h"
 #include "game/scenes/GalleryRenderSamples.h"
 #include "game/scenes/GallerySamples.h"
 #include "game/scenes/GalleryScene.h"
@@ -66,6 +67,7 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
     GalleryRenderSamples::Register(GallerySamples::Of(runtime));
     GalleryAnimationSamples::Register(GallerySamples::Of(runtime));
     GalleryUiSamples::Register(GallerySamples::Of(runtime));
+    GalleryPhysicsSamples::Register(GallerySamples::Of(runtime));
     GalleryScene::Register(runtime);
   }
   GameLayers::Apply(runtime);

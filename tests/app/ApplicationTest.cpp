@@ -10,27 +10,16 @@
 #include <set>
 #include <string>
 
+#include "RunSalvo.h"
 #include "engine/render/Image.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
-  int code;
-  std::string err;
-};
-
 /// Runs the executable with `env` before it and `args` after it, in a fresh data folder.
-Run Salvo(const std::string& args, const std::string& env = "") {
-  std::string data = std::string(SALVO_BINARY_DIR) + "/test-data/app-screen";
-  std::string cmd = env + " " + SALVO_EXE + " --data-dir " + data + " " + args + " 2>&1 >/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[256];
-  while (p && fgets(buf, sizeof buf, p)) out += buf;
-  int status = p ? pclose(p) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+testing_support::SalvoRun Salvo(const std::string& args, const std::string& env = "") {
+  return testing_support::RunSalvo(args, env);
 }
 
 struct ScreenRun : ::testing::Test {

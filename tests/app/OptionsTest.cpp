@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include "Options.h"
+#include "RunSalvo.h"
 
 namespace {
 
@@ -48,16 +49,7 @@ TEST(OptionsTest, BadCommandLinesAreRefusedWithTheReason) {
   }
 }
 
-// Runs the real executable and returns its exit code and stderr.
-std::pair<int, std::string> RunSalvo(const std::string& args) {
-  std::string cmd = std::string(SALVO_EXE) + " " + args + " 2>&1 >/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[256];
-  while (p && fgets(buf, sizeof buf, p)) out += buf;
-  int status = p ? pclose(p) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using testing_support::RunSalvo;
 
 TEST(ExecutableTest, WrongOptionExitsWithCodeTwoAndOneLine) {
   auto [code, err] = RunSalvo("--headless --mode 9");
@@ -67,15 +59,13 @@ TEST(ExecutableTest, WrongOptionExitsWithCodeTwoAndOneLine) {
 }
 
 TEST(ExecutableTest, MissingAssetFolderIsAClearFailure) {
-  auto [code, err] = RunSalvo("--headless --seconds 0.1 --assets /nonexistent/salvo-assets --data-dir " +
-                              std::string(SALVO_BINARY_DIR) + "/test-data/exe");
+  auto [code, err] = RunSalvo("--headless --seconds 0.1 --assets /nonexistent/salvo-assets");
   EXPECT_EQ(code, 1);
   EXPECT_NE(err.find("asset folder not found: /nonexistent/salvo-assets"), std::string::npos) << err;
 }
 
 TEST(ExecutableTest, HeadlessRunEndsAfterTheGivenSeconds) {
-  auto [code, err] = RunSalvo("--headless --seconds 0.5 --data-dir " + std::string(SALVO_BINARY_DIR) +
-                              "/test-data/exe");
+  auto [code, err] = RunSalvo("--headless --seconds 0.5");
   EXPECT_EQ(code, 0) << err;
 }
 

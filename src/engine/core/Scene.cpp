@@ -177,16 +177,17 @@ void Scene::Tick() {
   RunStarts();
   ForEachLive([](Component& c) { c.FixedUpdate(); });
   float gameDelta = time().deltaTime();
-  for (auto& entry : systems_) entry.second->FixedStep(gameDelta);
+  // Index loops: a system may be added while another steps (the first collider made in a step).
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->FixedStep(gameDelta);
   RunStarts();
   ForEachLive([](Component& c) { c.Update(); });
   routines_.ResumeDue();
   delayedCalls_.RunDue(time().time());
   tweens_.Update(gameDelta, time().unscaledDeltaTime());
   ForEachLive([](Component& c) { c.LateUpdate(); });
-  for (auto& entry : systems_) entry.second->LateStep();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->LateStep();
   ProcessDestroys();
-  for (auto& entry : systems_) entry.second->EndOfTick();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->EndOfTick();
 }
 
 void Scene::ProcessDestroys() {

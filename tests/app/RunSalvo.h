@@ -1,0 +1,35 @@
+#pragma once
+// Runs the real executable for a test: its exit code and what it wrote to
+// stderr. Each run gets a data folder of its own (tests run in parallel, and
+// one data folder admits only one running game), removed afterwards.
+
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace testing_support {
+
+struct SalvoRun {
+  int code;
+  std::string err;
+};
+
+/// Runs `env salvo --data-dir <fresh> args`; `args` may set its own --data-dir first.
+inline SalvoRun RunSalvo(const std::string& args, const std::string& env = "") {
+  std::string pattern = (std::filesystem::temp_directory_path() / "salvo-run-XXXXXX").string();
+  std::string data = ::mkdtemp(pattern.data()) ? pattern : std::string();
+  std::string cmd = env + " " + SALVO_EXE + " " + args + " --data-dir " + data + " 2>&1 >/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[256];
+  while (p && fgets(buf, sizeof buf, p)) out += buf;
+  int status = p ? pclose(p) : -1;
+  std::error_code ec;
+  if (!data.empty()) std::filesystem::remove_all(data, ec);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+}  // namespace testing_support
