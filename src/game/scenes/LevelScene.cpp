@@ -20,6 +20,7 @@
 #include "game/art/Palette.h"
 #include "game/level/CameraManager.h"
 #include "game/level/EnemyManager.h"
+#include "game/level/LevelBackdrop.h"
 #include "game/level/StateControl.h"
 #include "game/scenes/LevelClasses.h"
 #include "game/scenes/LevelHud.h"
@@ -91,12 +92,16 @@ void BuildCamera(engine::Scene& scene, const LevelLayout& layout) {
     bounds.limits.left = layout.boundaryLeft;
     bounds.limits.right = layout.boundaryRight;
   }
+  // The ground's thickness stays in view below the player.
   bounds.limits.useBottom = true;
-  bounds.limits.bottom = 0;
+  bounds.limits.bottom = -2;
   camera.AddComponent<engine::CameraCinematics>();
   camera.AddComponent<engine::CameraShake>();
   camera.AddComponent<engine::ScreenTransition>();
   camera.AddComponent<CameraManager>();
+  auto& backdrop = scene.CreateObject("Backdrop").AddComponent<LevelBackdrop>();
+  backdrop.world = layout.world;
+  backdrop.sortingLayer = -100;
 }
 
 bool ReadMap(LevelBuild& b, engine::Log& log) {

@@ -110,4 +110,24 @@ TEST_F(LevelSceneTest, ABrokenMapIsRefusedWithItsNameAndObject) {
   EXPECT_TRUE(scene().FindObjectsOfType<game::SpawEnemy>().empty()) << "nothing of the map is left";
 }
 
+// Every map the game ships builds without a fault.
+TEST(ShippedLevelsTest, EveryShippedMapBuilds) {
+  testing_support::ProgressTestBed bed;  // the game's own asset tree
+  auto& world = bed.world;
+  game::LevelScene::Register(world.runtime());
+  int built = 0;
+  for (const auto& level : game::LevelScene::Levels()) {
+    if (!world.runtime().scenes().Has(level.name)) continue;
+    world.log().ClearCaptured();
+    world.runtime().scenes().LoadScene(level.name);
+    world.Step(2);
+    ASSERT_EQ(world.runtime().scenes().active()->name(), level.name);
+    for (const auto& line : world.log().Lines())
+      EXPECT_NE(line.level, engine::LogLevel::Error) << level.mapFile << ": " << line.text;
+    EXPECT_NE(game::StateControl::current, nullptr) << level.mapFile;
+    ++built;
+  }
+  EXPECT_GE(built, 1) << "assets/levels holds the game's maps";
+}
+
 }  // namespace
