@@ -44,7 +44,7 @@ void Laser::SwitchOff() {
 
 Laser::State Laser::state() const {
   if (!on_ || !running_) return State::Off;
-  return warmElapsed_ < def.warmUp ? State::WarmingUp : State::Firing;
+  return !def.fires || warmElapsed_ < def.warmUp ? State::WarmingUp : State::Firing;
 }
 
 float Laser::warmUpLeft() const { return state() == State::WarmingUp ? def.warmUp - warmElapsed_ : 0.0f; }
@@ -83,6 +83,10 @@ void Laser::Update() {
   if (!running_) return;
   const float dt = time().deltaTime();
   flicker_ += dt;
+  if (!def.fires) {
+    Cast(false);
+    return;
+  }
   if (warmElapsed_ < def.warmUp) {
     warmElapsed_ += dt;
     if (warmElapsed_ < def.warmUp) {
@@ -178,7 +182,8 @@ void Laser::Draw(DrawList& list) {
 
 void Laser::DrawTelegraph(DrawList& list, const DrawPlacement& at) const {
   // Blinks faster as the warm-up runs out, so "about to fire" reads at a glance.
-  const float progress = def.warmUp > 0.0f ? Clamp01(warmElapsed_ / def.warmUp) : 1.0f;
+  // A sight that never fires blinks at a steady middle pace.
+  const float progress = !def.fires ? 0.5f : def.warmUp > 0.0f ? Clamp01(warmElapsed_ / def.warmUp) : 1.0f;
   const float blink = 0.5f + 0.5f * std::sin(flicker_ * (12.0f + 30.0f * progress));
   const Color c = def.telegraphColor.WithAlpha(def.telegraphColor.a * (0.35f + 0.65f * blink));
   list.Line(origin_, end_, def.telegraphWidth * (1.0f + progress), c, at);

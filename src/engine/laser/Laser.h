@@ -15,7 +15,8 @@
 /// States: Off (nothing drawn or cast) → switched on while the object is
 /// active: WarmingUp for `warmUp` seconds of game time (a thin blinking sight
 /// line shows where the beam will strike; nothing is reported) → Firing (the
-/// full beam; hits are reported). Deactivating the object (or disabling the
+/// full beam; hits are reported). A laser that does not `fire` is an aiming
+/// sight: it stays in the warm-up look for as long as it is on. Deactivating the object (or disabling the
 /// component) stops the beam; when it is active again and still switched on,
 /// the warm-up starts over, so a beam that reappears always telegraphs first.
 ///
@@ -52,6 +53,7 @@ struct LaserDef {
   bool hitTriggers = true;      ///< whether trigger colliders are seen
   bool ignoreCarrier = true;    ///< skip the colliders of the object carrying the laser
   float warmUp = 0.0f;          ///< telegraph seconds before firing after it is switched on
+  bool fires = true;            ///< false: an aiming sight, drawn as the telegraph while it is on
   float reportInterval = 0.0f;  ///< seconds between reports of a collider that stays in the beam
   bool visible = true;          ///< draw the beam (false: a beam that only reports)
   float width = 0.22f;          ///< the bright beam, world units

@@ -131,6 +131,19 @@ TEST_F(LaserTest, WarmsUpBeforeItReportsAndWarmsUpAgainWhenItReappears) {
   EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(LaserTest, ASightShowsWhereItPointsButNeverFires) {
+  Box("Target", {3, 0}, kTarget);
+  Box("Wall", {6, 0}, kWall, true);
+  LaserDef def;
+  def.fires = false;
+  Laser& sight = MakeLaser({0, 0}, def);
+  sight.SwitchOn();
+  world.StepSeconds(3.0);
+  EXPECT_EQ(sight.state(), Laser::State::WarmingUp);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_NEAR(sight.endPoint().x, 5.5f, 1e-3f) << "the sight ends on the wall it points at";
+}
+
 TEST_F(LaserTest, ReportsOnEntryThenEveryIntervalAndAgainOnReentry) {
   Object& target = Box("Target", {3, 0}, kTarget);
   LaserDef def;
