@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "engine/render/Platform.h"
 #include "engine/render/Renderer.h"
 #include "game/GameEntry.h"
+#include "game/autoplay/RunReport.h"
 
 namespace app {
 
@@ -76,7 +78,7 @@ int Application::Run() {
     }
     shotInterval_ = std::max(1L, std::lround(options_.screenshotEvery * 60.0));
   }
-  game::LaunchSettings settings;
+  game::LaunchSettings& settings = settings_;
   settings.scene = options_.scene;
   settings.mode = options_.mode;
   settings.character = options_.character;
@@ -103,6 +105,15 @@ int Application::Run() {
     std::fprintf(stderr, "salvo: cannot write the screenshot %s: %s\n", options_.screenshot.c_str(),
                  error.c_str());
     code = 1;
+  }
+  if (!options_.report.empty()) {
+    game::RunReport::Timing timing{ticks_, ticks_ > 0 ? updateMsTotal_ / static_cast<double>(ticks_) : 0.0,
+                                   updateMsMax_};
+    if (std::string why = game::RunReport::Write(*runtime_, settings_, timing, options_.report);
+        !why.empty()) {
+      std::fprintf(stderr, "salvo: %s\n", why.c_str());
+      code = 1;
+    }
   }
   if (!runtime_->device().quitRequested()) runtime_->device().Notify(engine::AppEvent::Quit);
   runtime_.reset();
@@ -141,7 +152,11 @@ bool Application::Finished() const {
 }
 
 void Application::TickOnce() {
+  auto start = std::chrono::steady_clock::now();
   runtime_->Tick();
+  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  updateMsTotal_ += ms;
+  updateMsMax_ = std::max(updateMsMax_, ms);
   ++ticks_;
   if (shotInterval_ > 0 && ticks_ % shotInterval_ == 0) {
     char name[32];

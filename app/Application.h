@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Options.h"
+#include "game/GameEntry.h"
 
 namespace engine {
 class Runtime;
@@ -46,6 +47,9 @@ class Application {
   engine::Platform* platform_ = nullptr;  // owned by the runtime; null when headless
   engine::Renderer* renderer_ = nullptr;  // owned by the runtime
   long ticks_ = 0;
+  double updateMsTotal_ = 0;  // wall time spent in ticks, for the run report
+  double updateMsMax_ = 0;
+  game::LaunchSettings settings_;
   long limit_ = -1;        // ticks to run; -1 until the game quits
   long shotInterval_ = 0;  // ticks between periodic screenshots; 0 for none
   int shotIndex_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "game/home/AudioClips.h"
 #include "game/level/GameLayers.h"
+#include "game/progress/GameContext.h"
 #include "game/rewards/Notification.h"
 #include "game/progress/ProgressSetup.h"
 #include "game/scenes/GalleryAnimationSamples.h"
@@ -18,6 +19,7 @@
 #include "game/scenes/GallerySamples.h"
 #include "game/scenes/GalleryScene.h"
 #include "game/scenes/GalleryUiSamples.h"
+#include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneList.h"
 #include "game/scenes/SplashScene.h"
 #include "game/templates/TemplateCatalog.h"
@@ -50,6 +52,19 @@ void OpenAudioAndInterface(engine::Runtime& runtime, bool headless) {
   if (auto* renderer = runtime.Service<engine::Renderer>(); renderer && !runtime.Service<engine::ui::TextMeasure>())
     runtime.SetService<engine::ui::TextMeasure>(std::make_unique<engine::ui::RendererTextMeasure>(*renderer));
 }
+// A level opened straight from the command line plays in the given mode, as
+// the level it is (its music, tutorials and rewards follow the number).
+void ApplySceneChoice(const LaunchSettings& settings) {
+  if (settings.scene.empty()) return;
+  GameContext::numHard = settings.mode;
+  for (const LevelScene::Level& level : LevelScene::Levels()) {
+    if (level.name != settings.scene) continue;
+    GameContext::isTryRoom = level.level < 0;
+    if (level.level >= 0) GameContext::currentLevel = level.level;
+    if (GameContext::isTryRoom && settings.character > 0) GameContext::currentPlayerIDToTry = settings.character;
+    GameContext::isSceneIntro = level.level == 0;
+  }
+}
 }  // namespace
 
 std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
@@ -76,6 +91,7 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
     RegisterAllTemplates(runtime, catalog);
   }
   SceneList::Register(runtime);
+  ApplySceneChoice(settings);
   // Without a scene asked for, the normal road starts at the splash screen.
   std::string first = settings.scene.empty() ? std::string(SplashScene::kName) : settings.scene;
   if (!scenes.Has(first)) return "unknown scene '" + first + "'";

@@ -1,9 +1,11 @@
 // The command line: every bad option ends with one clear line and exit code 2.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
-#include <sys/wait.h>
 
 #include "Options.h"
 #include "RunSalvo.h"
@@ -16,9 +18,9 @@ struct BadCase {
 };
 
 TEST(OptionsTest, GoodCommandLineIsRead) {
-  auto r = app::ParseOptions({"--headless", "--scene", "Stage 1-1", "--mode", "3", "--character", "2", "--seconds",
-                              "12.5", "--seed", "99", "--screenshot-every", "2", "--screenshot-dir", "shots",
-                              "--autoplay", "--report", "r.json"});
+  auto r = app::ParseOptions({"--headless", "--scene", "Stage 1-1", "--mode", "3", "--character", "2",
+                              "--seconds", "12.5", "--seed", "99", "--screenshot-every", "2",
+                              "--screenshot-dir", "shots", "--autoplay", "--report", "r.json"});
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.scene, "Stage 1-1");
@@ -32,14 +34,10 @@ TEST(OptionsTest, GoodCommandLineIsRead) {
 
 TEST(OptionsTest, BadCommandLinesAreRefusedWithTheReason) {
   const BadCase cases[] = {
-      {{"--fly"}, "unknown option '--fly'"},
-      {{"--mode", "4"}, "--mode must be 1, 2 or 3"},
-      {{"--mode"}, "--mode needs a value"},
-      {{"--character", "x"}, "--character must be 1, 2 or 3"},
-      {{"--seconds", "-1"}, "--seconds must be"},
-      {{"--seconds", "abc"}, "--seconds must be"},
-      {{"--seed", "-5"}, "--seed must be"},
-      {{"--screenshot-every", "1"}, "needs --screenshot-dir"},
+      {{"--fly"}, "unknown option '--fly'"},      {{"--mode", "4"}, "--mode must be 1, 2 or 3"},
+      {{"--mode"}, "--mode needs a value"},       {{"--character", "x"}, "--character must be 1, 2 or 3"},
+      {{"--seconds", "-1"}, "--seconds must be"}, {{"--seconds", "abc"}, "--seconds must be"},
+      {{"--seed", "-5"}, "--seed must be"},       {{"--screenshot-every", "1"}, "needs --screenshot-dir"},
       {{"--design"}, "--design needs a command"},
   };
   for (const auto& c : cases) {
@@ -67,6 +65,30 @@ TEST(ExecutableTest, MissingAssetFolderIsAClearFailure) {
 TEST(ExecutableTest, HeadlessRunEndsAfterTheGivenSeconds) {
   auto [code, err] = RunSalvo("--headless --seconds 0.5");
   EXPECT_EQ(code, 0) << err;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExecutableTest, ReportHoldsTheRunInTheDocumentedShape) {
+  std::string path = std::string(SALVO_BINARY_DIR) + "/report-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
+  auto [code, err] = RunSalvo("--headless --scene \"Stage 1-1\" --mode 3 --seconds 0.5 --report " + path);
+  ASSERT_EQ(code, 0) << err;
+  std::ifstream in(path);
+  auto report = nlohmann::ordered_json::parse(in, nullptr, false);
+  ASSERT_TRUE(report.is_object());
+  std::vector<std::string> keys;
+  for (auto& [key, value] : report.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"scene", "mode", "character", "result", "rank", "seconds",
+                                            "coins", "kills", "health_lost", "deaths", "frames",
+                                            "update_ms_mean", "update_ms_max"}));
+  EXPECT_EQ(report["scene"], "Stage 1-1");
+  EXPECT_EQ(report["mode"], 3);
+  EXPECT_EQ(report["result"], "timeout");
+  EXPECT_EQ(report["frames"], 30);
+  std::remove(path.c_str());
 }
 
 }  // namespace

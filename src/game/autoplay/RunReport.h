@@ -1,0 +1,36 @@
+#pragma once
+// The run report: one JSON object that says how a run of the game went, for
+// the autoplay demo, the soak runs and the benchmarks. Values the game cannot
+// tell (no level played, no result dialog yet) are null.
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace game {
+
+struct LaunchSettings;
+
+class RunReport {
+ public:
+  /// What the main loop measured.
+  struct Timing {
+    long frames = 0;
+    double updateMsMean = 0;
+    double updateMsMax = 0;
+  };
+
+  /// The report of the run so far: scene, mode, character, result ("victory",
+  /// "defeat" or "timeout"), rank, seconds, coins, kills, health_lost, deaths,
+  /// frames, update_ms_mean, update_ms_max.
+  static nlohmann::ordered_json Make(engine::Runtime& runtime, const LaunchSettings& settings,
+                                     const Timing& timing);
+  /// Writes it to `path` (pretty-printed). Returns an error text, or "".
+  static std::string Write(engine::Runtime& runtime, const LaunchSettings& settings, const Timing& timing,
+                           const std::string& path);
+};
+
+}  // namespace game
