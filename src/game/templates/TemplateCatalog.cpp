@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/templates/ProjectileTemplates.h"
 
 namespace game {
 
@@ -11,8 +12,7 @@ void TemplateCatalog::PrewarmPools(engine::Scene& scene) const {
 
 void RegisterAllTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) {
   // Each family adds one line here: RegisterXTemplates(runtime, catalog);
-  (void)runtime;
-  (void)catalog;
+  RegisterProjectileTemplates(runtime, catalog);
 }
 
 }  // namespace game

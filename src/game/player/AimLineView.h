@@ -1,0 +1,21 @@
+#pragma once
+// The picture of the aim line: a dashed beam from one marker to another,
+// drawn in world space so that it follows the aim as the markers turn.
+
+#include "engine/core/Object.h"
+#include "engine/render/Renderable.h"
+
+namespace game {
+
+class AimLineView : public engine::Renderable {
+ public:
+  engine::Object* from = nullptr;
+  engine::Object* to = nullptr;
+  /// Length of one dash and of one gap, units.
+  float dash = 0.35f;
+
+  void Draw(engine::DrawList& list) override;
+  engine::Bounds WorldBounds() const override;
+};
+
+}  // namespace game
