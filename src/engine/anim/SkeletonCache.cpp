@@ -1,5 +1,6 @@
 #include "engine/anim/SkeletonCache.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/anim/SkeletonJson.h"
@@ -44,22 +45,25 @@ std::vector<std::string> SkeletonCache::LoadAll() {
   std::vector<std::string> errors;
   std::error_code ec;
   std::filesystem::path root(directory_);
+  std::vector<std::filesystem::path> files;
   for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-    std::string name = std::filesystem::relative(it->path(), root).replace_extension().generic_string();
-    if (loaded_.count(name)) {
-      if (!loaded_[name]) errors.push_back("Skeleton not loaded: " + name);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+    if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+  if (ec) errors.push_back(directory_ + ": cannot be listed (" + ec.message() + ")");
+  std::sort(files.begin(), files.end());  // the same report in the same order on every machine
+  for (const auto& file : files) {
+    std::string name = std::filesystem::relative(file, root).replace_extension().generic_string();
+    if (auto it = loaded_.find(name); it != loaded_.end()) {
+      if (!it->second) errors.push_back("Skeleton not loaded: " + name);
       continue;
     }
-    SkeletonLoadResult result = LoadSkeletonFile(it->path().string());
+    SkeletonLoadResult result = LoadSkeletonFile(file.string());
     if (!result) {
       errors.push_back(result.error);
       log_.Error("Skeleton not loaded: " + result.error);
     }
     loaded_.emplace(name, result.data);
   }
-  if (ec) errors.push_back(directory_ + ": cannot be listed (" + ec.message() + ")");
   return errors;
 }
 
