@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "game/level/DirectionWay.h"
+#include "game/level/GameScreenManager.h"
 #include "game/level/SpawEnemy.h"
 #include "game/level/StateControl.h"
 #include "game/level/SubWay.h"
@@ -39,10 +40,25 @@ bool CheckPoint::MeetMarker(engine::Object& marker) {
     if (auto* dir = marker.GetComponent<DirectionWay>(); dir && UIGameScreenManager::current)
       UIGameScreenManager::current->ActiveObjGo(static_cast<int>(dir->wayDirection));
     marker.SetActive(false);
+  } else if (auto button = ControlOfMarker(tag)) {
+    // Tutorial markers stay: they only show their control.
+    if (GameScreenManager::current) GameScreenManager::current->ActiveButton(*button);
   } else {
     return false;
   }
   return true;
+}
+
+std::optional<GameScreenManager::ButtonControl> CheckPoint::ControlOfMarker(const std::string& tag) {
+  using B = GameScreenManager::ButtonControl;
+  static const std::pair<const char*, B> kMarkers[] = {{"BtnJump", B::Jump},
+                                                       {"BtnFire", B::Fire},
+                                                       {"BtnGrenade", B::Grenade},
+                                                       {"BtnHeal", B::Heal},
+                                                       {"BtnSkill", B::Skill}};
+  for (const auto& [name, button] : kMarkers)
+    if (tag == name) return button;
+  return std::nullopt;
 }
 
 }  // namespace game

@@ -3,7 +3,11 @@
 // section, camera-lock, power-up, sub-way and direction marker acts once and is
 // removed.
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Component.h"
+#include "game/level/GameScreenManager.h"
 
 namespace game {
 
@@ -23,6 +27,8 @@ class CheckPoint : public engine::Component {
   void ActiveWay();
   /// Acts on one marker object by its tag. Returns true when it was a marker.
   bool MeetMarker(engine::Object& marker);
+  /// The control a tutorial marker ("BtnJump", ...) shows.
+  static std::optional<GameScreenManager::ButtonControl> ControlOfMarker(const std::string& tag);
 };
 
 }  // namespace game
