@@ -80,7 +80,200 @@ def stage_1_1():
     return lv
 
 
-LEVELS = {"stage-1-1": stage_1_1}
+def stage_0():
+    """The intro: each control is shown where it is first needed; few, weak enemies."""
+    lv = Level("stage-0", width=130, height=20, world=1)
+    T, G = Level.turn, Level.group
+    lv.point("Flow", "PlayerSpawn", 3, 0.5)
+    lv.point("Flow", "Boundary", 0, 0)
+    lv.point("Flow", "Boundary", 128, 0)
+    lv.ground(-2, 38, 0)
+    lv.ground(41, 130, 0)
+    lv.pit(38, 41)
+    lv.platform(60, 66, 3)
+    r1 = lv.reborn(36, 0.5)
+    r2 = lv.reborn(43, 0.5)
+
+    lv.marker(10, "BtnFire")
+    s1 = lv.spawner(24, 1, [T([G("EnemySpider", 2, 1.0, hp=0.5)], start=0.5, delay=False, end=True)], name="first")
+    lv.marker(14, "CheckSpawEnemy")
+    lv.marker(32, "BtnJump")
+    s2 = lv.spawner(62, 4, [T([G("EnemyShooter1", 1, hp=0.5)], start=0.5, delay=False),
+                            T([G("EnemySpider", 2, 0.8, hp=0.5)], start=1.0, end=True)], name="platform")
+    lv.marker(48, "BtnGrenade")
+    lv.marker(52, "CheckSpawEnemy")
+    lv.marker(78, "BtnHeal")
+    lv.marker(88, "BtnSkill")
+    s3 = lv.spawner(106, 1, [T([G("EnemyShooter1", 2, 1.0, hp=0.6)], start=0.5),
+                             T([G("EnemySpider", 3, 0.6, hp=0.6)], start=1.0, end=True)], name="last")
+    lv.marker(92, "CheckSpawEnemy")
+    lv.rect("Flow", "ExitDoor", 122, 0, 124.4, 3.2)
+    lv.state_control([{"first": [s1]}, {"first": [s2]}, {"first": [s3], "last": True}], [r1, r2])
+    for x, kind, size in [(5, "sign", 1), (12, "palm", 1.1), (26, "bush", 1), (46, "tree", 1.2), (70, "rock", 1),
+                          (84, "palm", 1), (100, "bush", 1.1), (118, "tree", 1)]:
+        lv.decor(x, 0, kind, size)
+    return lv
+
+
+def stage_1_2():
+    """Broken ground: pits, jump-through ledges, crumbling platforms and falling crates."""
+    lv = Level("stage-1-2", width=210, height=20, world=1)
+    T, G = Level.turn, Level.group
+    lv.point("Flow", "PlayerSpawn", 3, 0.5)
+    lv.point("Flow", "Boundary", 0, 0)
+    lv.point("Flow", "Boundary", 208, 0)
+    lv.ground(-2, 34, 0)
+    lv.pit(34, 38)
+    lv.ground(38, 70, 0)
+    lv.pit(70, 76)
+    lv.ground(76, 120, 0)
+    lv.hill([(120, 0), (120, -2), (150, -2), (150, 0), (144, 1.5), (126, 1.5)])
+    lv.ground(150, 164, 0)
+    lv.pit(164, 170)
+    lv.ground(170, 210, 0)
+    lv.platform(30, 36, 2.8)
+    lv.rect("Terrain", "CrumblingPlatform", 71, 2.2, 75, 2.6)
+    lv.platform(88, 95, 3.2)
+    lv.rect("Terrain", "CrumblingPlatform", 165, 2.2, 169, 2.6)
+    lv.point("Terrain", "FallingCrate", 92, 3.2)
+    lv.point("Terrain", "FallingCrate", 140, 1.5)
+    rs = [lv.reborn(x, 0.5) for x in (32, 40, 68, 78, 162, 172)]
+
+    s1a = lv.spawner(22, 1, [T([G("EnemySpider", 3, 0.6)], start=0.5)], name="s1 right")
+    s1b = lv.spawner(2, 1, [T([G("EnemyShooter1", 2, 1.0)], start=1.5, end=True)], is_left=True, name="s1 left")
+    lv.marker(10, "CheckSpawEnemy")
+    s2 = lv.spawner(60, 1, [T([G("EnemyShooter1", 2, 0.8)], start=0.5),
+                            T([G("EnemySpider", 4, 0.5)], start=1.5, end=True)], name="s2")
+    lv.marker(44, "CheckSpawEnemy")
+    lv.power_up(50, "L")
+    s3a = lv.spawner(100, 4.2, [T([G("EnemyShooter1", 1)], start=0.5)], name="s3 ledge")
+    s3b = lv.spawner(108, 1, [T([G("EnemySpider", 3, 0.6)], start=1.0),
+                              T([G("EnemyShooter1", 2, 1.0, hp=1.2)], start=1.5, end=True)], name="s3 right")
+    lv.marker(84, "CheckSpawEnemy")
+    lv.marker(96, "LockCamera")
+    s4a = lv.spawner(188, 1, [T([G("EnemyShooter1", 2, 1.0, hp=1.2)], start=1.0),
+                              T([G("EnemySpider", 4, 0.5)], start=1.0)], name="s4 right")
+    s4b = lv.spawner(172, 1, [T([G("EnemySpider", 3, 0.6, hp=1.2)], start=2.5, end=True)], is_left=True,
+                     name="s4 left")
+    lv.marker(176, "CheckSpawEnemy")
+    lv.rect("Flow", "ExitDoor", 202, 0, 204.4, 3.2)
+    lv.state_control([{"first": [s1a, s1b]}, {"first": [s2]}, {"first": [s3a], "turn": [s3b]},
+                      {"first": [s4a, s4b], "last": True}], rs)
+    for x, kind, size in [(8, "tree", 1.2), (26, "bush", 1), (46, "palm", 1.1), (58, "rock", 0.9), (82, "tree", 1),
+                          (112, "bush", 1.2), (156, "sign", 1), (180, "palm", 1.2), (196, "tree", 1.1)]:
+        lv.decor(x, 0, kind, size)
+    return lv
+
+
+def stage_1_3():
+    """High road: long ledges over the ground, shooters above and spiders below."""
+    lv = Level("stage-1-3", width=220, height=20, world=1)
+    T, G = Level.turn, Level.group
+    lv.point("Flow", "PlayerSpawn", 3, 0.5)
+    lv.point("Flow", "Boundary", 0, 0)
+    lv.point("Flow", "Boundary", 218, 0)
+    lv.ground(-2, 90, 0)
+    lv.pit(90, 96)
+    lv.ground(96, 220, 0)
+    for x0, x1, y in [(20, 32, 3), (36, 48, 5), (52, 62, 3), (84, 100, 3.4), (120, 136, 3), (140, 150, 5.4),
+                      (176, 190, 3)]:
+        lv.platform(x0, x1, y)
+    rs = [lv.reborn(x, 0.5) for x in (88, 98)]
+    s1 = lv.spawner(42, 6, [T([G("EnemyShooter1", 2, 1.0)], start=0.5),
+                            T([G("EnemySpider", 3, 0.5)], start=1.0, end=True)], name="s1")
+    lv.marker(12, "CheckSpawEnemy")
+    s2a = lv.spawner(80, 1, [T([G("EnemySpider", 4, 0.4)], start=0.5)], name="s2 right")
+    s2b = lv.spawner(56, 4, [T([G("EnemyShooter1", 2, 1.2, hp=1.2)], start=1.5, end=True)], is_left=True,
+                     name="s2 left")
+    lv.marker(66, "CheckSpawEnemy")
+    lv.power_up(72, "F")
+    s3 = lv.spawner(146, 6.5, [T([G("EnemyShooter1", 2, 0.8, hp=1.2)], start=0.5),
+                               T([G("EnemySpider", 4, 0.5, hp=1.2)], start=1.0, end=True)], name="s3")
+    lv.marker(112, "CheckSpawEnemy")
+    lv.marker(126, "LockCamera")
+    s3b = lv.spawner(150, 1, [T([G("EnemySpider", 2, 0.5, hp=1.2)], start=0.5)], name="s3 lock")
+    s4a = lv.spawner(200, 1, [T([G("EnemyShooter1", 3, 1.0, hp=1.3)], start=1.0),
+                              T([G("EnemySpider", 4, 0.4, hp=1.3)], start=1.0)], name="s4 right")
+    s4b = lv.spawner(170, 1, [T([G("EnemyShooter1", 2, 1.0, hp=1.3)], start=3.0, end=True)], is_left=True,
+                     name="s4 left")
+    lv.marker(182, "CheckSpawEnemy")
+    lv.rect("Flow", "ExitDoor", 212, 0, 214.4, 3.2)
+    lv.state_control([{"first": [s1]}, {"first": [s2a, s2b]}, {"first": [s3], "turn": [s3b]},
+                      {"first": [s4a, s4b], "last": True}], rs)
+    for x, kind, size in [(6, "palm", 1.1), (18, "bush", 1), (34, "tree", 1.3), (70, "rock", 1), (104, "tree", 1.1),
+                          (132, "bush", 1.2), (160, "palm", 1), (196, "tree", 1.2)]:
+        lv.decor(x, 0, kind, size)
+    return lv
+
+
+def stage_1_4():
+    """The ridge before the base: hills, two power-ups and the longest fight of the world."""
+    lv = Level("stage-1-4", width=240, height=20, world=1)
+    T, G = Level.turn, Level.group
+    lv.point("Flow", "PlayerSpawn", 3, 0.5)
+    lv.point("Flow", "Boundary", 0, 0)
+    lv.point("Flow", "Boundary", 238, 0)
+    lv.ground(-2, 40, 0)
+    lv.hill([(40, 0), (40, -2), (80, -2), (80, 0), (70, 2.5), (50, 2.5)])
+    lv.ground(80, 120, 0)
+    lv.pit(120, 125)
+    lv.ground(125, 170, 0)
+    lv.hill([(170, 0), (170, -2), (200, -2), (200, 0), (192, 2), (178, 2)])
+    lv.ground(200, 240, 0)
+    lv.platform(96, 104, 3)
+    lv.rect("Terrain", "CrumblingPlatform", 121, 2.4, 124, 2.8)
+    lv.platform(150, 158, 3.2)
+    rs = [lv.reborn(x, 0.5) for x in (118, 127)]
+    s1a = lv.spawner(60, 3.5, [T([G("EnemyShooter1", 2, 1.0)], start=0.5)], name="s1 hill")
+    s1b = lv.spawner(30, 1, [T([G("EnemySpider", 4, 0.5)], start=1.5, end=True)], name="s1 spiders")
+    lv.marker(14, "CheckSpawEnemy")
+    lv.marker(26, "LockCamera")
+    s2a = lv.spawner(110, 1, [T([G("EnemySpider", 3, 0.5, hp=1.2)], start=0.5),
+                              T([G("EnemyShooter1", 2, 1.0, hp=1.2)], start=1.5)], name="s2 right")
+    s2b = lv.spawner(82, 1, [T([G("EnemySpider", 3, 0.6, hp=1.2)], start=3.0, end=True)], is_left=True,
+                     name="s2 left")
+    lv.marker(90, "CheckSpawEnemy")
+    lv.power_up(94, "S")
+    s3 = lv.spawner(160, 1, [T([G("EnemyShooter1", 3, 0.8, hp=1.3)], start=0.5),
+                             T([G("EnemySpider", 5, 0.4, hp=1.3)], start=1.5, end=True)], name="s3")
+    lv.marker(136, "CheckSpawEnemy")
+    lv.power_up(140, "C")
+    s4a = lv.spawner(224, 1, [T([G("EnemyShooter1", 3, 1.0, hp=1.4)], start=1.0),
+                              T([G("EnemySpider", 5, 0.4, hp=1.4)], start=1.5)], name="s4 right")
+    s4b = lv.spawner(196, 3, [T([G("EnemyShooter1", 2, 1.0, hp=1.4)], start=2.0),
+                              T([G("EnemySpider", 3, 0.5, hp=1.4)], start=2.0, end=True)], is_left=True,
+                     name="s4 left")
+    lv.marker(206, "CheckSpawEnemy")
+    lv.rect("Flow", "ExitDoor", 232, 0, 234.4, 3.2)
+    lv.state_control([{"first": [s1a], "turn": [s1b]}, {"first": [s2a, s2b]}, {"first": [s3]},
+                      {"first": [s4a, s4b], "last": True}], rs)
+    for x, kind, size in [(6, "tree", 1.2), (22, "bush", 1), (60, "rock", 0.8), (88, "palm", 1.1), (112, "tree", 1),
+                          (132, "bush", 1.1), (164, "sign", 1), (212, "palm", 1.2), (228, "tree", 1.1)]:
+        lv.decor(x, 0 if kind != "rock" else 2.5, kind, size)
+    return lv
+
+
+def try_room():
+    """The try room: a flat range with sturdy targets that never hit back, and the way out."""
+    lv = Level("try-room", width=60, height=20, world=1)
+    T, G = Level.turn, Level.group
+    lv.point("Flow", "PlayerSpawn", 4, 0.5)
+    lv.point("Flow", "Boundary", 0, 0)
+    lv.point("Flow", "Boundary", 58, 0)
+    lv.ground(-2, 60, 0)
+    lv.platform(22, 30, 3)
+    targets = lv.spawner(40, 1, [T([G("EnemySpider", 2, 1.0, hp=10), G("EnemyShooter1", 2, 1.5, hp=10)],
+                                   start=0.5, delay=False, end=True)], name="targets")
+    lv.marker(8, "CheckSpawEnemy")
+    lv.rect("Flow", "ExitDoor", 1, 0, 3.4, 3.2)
+    lv.state_control([{"first": [targets], "last": True}], [lv.reborn(6, 0.5)])
+    for x, kind in [(12, "crate"), (18, "sign"), (34, "bush"), (50, "tree")]:
+        lv.decor(x, 0, kind)
+    return lv
+
+
+LEVELS = {"stage-0": stage_0, "stage-1-1": stage_1_1, "stage-1-2": stage_1_2, "stage-1-3": stage_1_3,
+          "stage-1-4": stage_1_4, "try-room": try_room}
 
 
 def main(names):
