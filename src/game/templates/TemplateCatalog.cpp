@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/templates/BossTemplates.h"
 #include "game/templates/ProjectileTemplates.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void TemplateCatalog::PrewarmPools(engine::Scene& scene) const {
 void RegisterAllTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) {
   // Each family adds one line here: RegisterXTemplates(runtime, catalog);
   RegisterProjectileTemplates(runtime, catalog);
+  RegisterBossTemplates(runtime, catalog);
 }
 
 }  // namespace game
