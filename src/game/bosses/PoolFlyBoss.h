@@ -1,34 +1,26 @@
 #pragma once
-// The flying boss's three object pools, one per level scene that has the
-// boss: cannon shells, rockets and the explosion of a bomb. Each is a
+// The flying boss's three object pools, one group per level scene that has
+// the boss: cannon shells, rockets and the explosion of a bomb. Each is a
 // grow-on-demand fixed-list pooler (first inactive instance, else a new one).
 
-#include "engine/core/Component.h"
+#include <vector>
+
 #include "engine/core/Math.h"
+#include "game/level/PoolGroups.h"
 
 namespace game {
 
-class NewObjectPoolerScript;
-
-class PoolFlyBoss : public engine::Component {
+class PoolFlyBoss : public PoolGroupOf<PoolFlyBoss> {
  public:
-  /// The group of the scene being played, or null.
-  static PoolFlyBoss* Instance() { return instance; }
-
   NewObjectPoolerScript* bulletFlyBoss = nullptr;  ///< cannon shells
   NewObjectPoolerScript* rocket = nullptr;
   NewObjectPoolerScript* expbullet = nullptr;  ///< bomb explosion effect
 
-  void Awake() override;
-  void OnDestroy() override;
-  /// Deactivates every instance of the three pools.
-  void DeactivePool();
-  /// Shows a bomb explosion from `expbullet` at `at`, scaled by `scale`
-  /// (nothing when the scene has no group).
-  static void Explosion(engine::Vec2 at, float scale = 1.0f);
+  std::vector<NewObjectPoolerScript*> Poolers() const override { return {bulletFlyBoss, rocket, expbullet}; }
 
- private:
-  static inline PoolFlyBoss* instance = nullptr;
+  /// Shows a bomb explosion from `expbullet` of the scene's group at `at`,
+  /// scaled by `scale` (nothing when the scene has no group).
+  static void Explosion(engine::Vec2 at, float scale = 1.0f);
 };
 
 }  // namespace game

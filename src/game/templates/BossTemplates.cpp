@@ -23,7 +23,6 @@
 #include "game/enemies/BoneTakeDamageEnemy.h"
 #include "game/enemies/DamageEnemyBone.h"
 #include "game/level/GameLayers.h"
-#include "game/level/NewObjectPoolerScript.h"
 #include "game/projectiles/ProjectileArt.h"
 #include "game/templates/TemplateCatalog.h"
 
@@ -304,20 +303,12 @@ void RegisterBombs(engine::Templates& t) {
   });
 }
 
-NewObjectPoolerScript& Pooler(Object& group, const char* name, const char* templateName, int amount) {
-  auto& pooler = Child(group, name).AddComponent<NewObjectPoolerScript>();
-  pooler.pooledObject = templateName;
-  pooler.pooledAmout = amount;
-  pooler.willGrow = true;
-  return pooler;
-}
-
 void RegisterArena(engine::Templates& t) {
   t.Register(Names::kPoolFlyBoss, [](Object& o) {
     auto& pools = o.AddComponent<PoolFlyBoss>();
-    pools.bulletFlyBoss = &Pooler(o, "bulletFlyBoss", Names::kShell, 8);
-    pools.rocket = &Pooler(o, "rocket", Names::kRocket, 12);
-    pools.expbullet = &Pooler(o, "expbullet", Names::kExplosion, 12);
+    pools.bulletFlyBoss = &MakePooler(o, Names::kShell, 8);
+    pools.rocket = &MakePooler(o, Names::kRocket, 12);
+    pools.expbullet = &MakePooler(o, Names::kExplosion, 12);
   });
   // The volume's size is the map object's; this is a door-high default.
   t.Register(Names::kCheckActiveFlyBoss, [](Object& o) {
