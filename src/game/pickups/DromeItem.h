@@ -1,10 +1,13 @@
 #pragma once
-// The power-up drone that carries an ammunition crate. What it carries is set
-// by the spawner that sends it; shooting it down drops the crate.
+// The power-up drone that carries an ammunition crate across the screen. What
+// it carries is set by the spawner that sends it; any shot brings it down:
+// it bursts and drops the crate of its letter. A drone that flew off screen
+// is hidden a few seconds later.
 
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace game {
 
@@ -19,6 +22,21 @@ class DromeItem : public engine::Component {
   float timeOff = 5;
   bool isTargeting = false;
   bool isVisible = false;
+
+  DromeItem();
+  void Start() override;
+  void OnBecameVisible() override { isVisible = true; }
+  void OnBecameInvisible() override;
+
+  /// A shot: bursts ("Explosion3") and drops the crate of its letter.
+  void TakeDamage();
+  void TargetNow();
+
+  /// The template and gun number of the crate for a letter; false for a letter without one.
+  bool CrateFor(const std::string& letter, std::string& templateName, int& gunID) const;
+
+ private:
+  void FindNextTarget();
 };
 
 }  // namespace game

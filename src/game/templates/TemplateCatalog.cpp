@@ -3,6 +3,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/templates/BossTemplates.h"
+#include "game/templates/EnemyTemplates.h"
+#include "game/templates/PickupTemplates.h"
 #include "game/templates/ProjectileTemplates.h"
 
 namespace game {
@@ -14,6 +16,8 @@ void TemplateCatalog::PrewarmPools(engine::Scene& scene) const {
 void RegisterAllTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) {
   // Each family adds one line here: RegisterXTemplates(runtime, catalog);
   RegisterProjectileTemplates(runtime, catalog);
+  RegisterEnemyTemplates(runtime, catalog);
+  RegisterPickupTemplates(runtime, catalog);
   RegisterBossTemplates(runtime, catalog);
 }
 

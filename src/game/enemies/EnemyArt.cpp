@@ -1,0 +1,79 @@
+#include "game/enemies/EnemyArt.h"
+
+#include "game/art/Palette.h"
+#include "game/art/ShapeArt.h"
+
+namespace game {
+
+using engine::DrawList;
+using engine::DrawPlacement;
+using engine::Vec2;
+
+namespace {
+std::shared_ptr<const engine::ShapeGroup> Group(
+    const std::function<void(DrawList&, const DrawPlacement&)>& draw) {
+  return std::make_shared<const engine::ShapeGroup>(engine::ShapeGroup::Record(draw));
+}
+}  // namespace
+
+std::shared_ptr<const engine::ShapeGroup> EnemyArt::HealthFrame() {
+  return Group([](DrawList& l, const DrawPlacement& at) {
+    Vec2 pad{0.05f, 0.05f};
+    Vec2 size = kBarSize + pad * 2;
+    l.RoundedRect(size * -0.5f - Vec2{ShapeArt::kOutline, ShapeArt::kOutline} * 0.5f,
+                  size + Vec2{ShapeArt::kOutline, ShapeArt::kOutline}, 0.06f, Palette::ink, at);
+    l.RoundedRect(size * -0.5f, size, 0.05f, Palette::panel, at);
+  });
+}
+
+std::shared_ptr<const engine::ShapeGroup> EnemyArt::HealthFill() {
+  return Group([](DrawList& l, const DrawPlacement& at) {
+    l.RectGradient({0, -kBarSize.y / 2}, kBarSize, Palette::Shade(Palette::danger, -0.25f),
+                   Palette::Shade(Palette::danger, 0.2f), at);
+    l.Rect({0, kBarSize.y * 0.15f}, {kBarSize.x, kBarSize.y * 0.25f}, Palette::highlight, at);
+  });
+}
+
+std::shared_ptr<const engine::ShapeGroup> EnemyArt::IceBlock(Vec2 size) {
+  return Group([size](DrawList& l, const DrawPlacement& at) {
+    float w = size.x / 2, h = size.y;
+    std::vector<Vec2> block{{-w, 0},
+                            {w, 0},
+                            {w * 1.05f, h * 0.7f},
+                            {w * 0.6f, h},
+                            {-w * 0.7f, h * 0.96f},
+                            {-w * 1.08f, h * 0.55f}};
+    l.Polygon(block, Palette::ice, at);
+    l.Outline(block, ShapeArt::kOutline, Palette::Shade(Palette::ice, -0.35f), at);
+    l.Polygon(
+        {{-w * 0.6f, h * 0.2f}, {-w * 0.35f, h * 0.25f}, {-w * 0.5f, h * 0.85f}, {-w * 0.75f, h * 0.8f}},
+        Palette::iceLight, at);
+    l.Line({w * 0.2f, h * 0.9f}, {w * 0.7f, h * 0.55f}, 0.05f, Palette::iceLight, at);
+  });
+}
+
+std::shared_ptr<const engine::ShapeGroup> EnemyArt::MuzzleFlash(float length) {
+  return Group([length](DrawList& l, const DrawPlacement& at) {
+    float r = length * 0.5f;
+    l.Polygon({{-r * 0.2f, 0},
+               {0, r * 0.45f},
+               {r * 0.35f, r * 0.2f},
+               {r, 0},
+               {r * 0.35f, -r * 0.2f},
+               {0, -r * 0.45f}},
+              Palette::fireOrange, at);
+    l.Polygon({{0, 0}, {r * 0.2f, r * 0.22f}, {r * 0.7f, 0}, {r * 0.2f, -r * 0.22f}}, Palette::fireYellow,
+              at);
+    l.Circle({r * 0.1f, 0}, r * 0.16f, Palette::fireCore, at, 12);
+  });
+}
+
+std::shared_ptr<const engine::ShapeGroup> EnemyArt::EnemyShot() {
+  return Group([](DrawList& l, const DrawPlacement& at) {
+    l.RoundedRect({-0.2f, -0.08f}, {0.4f, 0.16f}, 0.08f, Palette::Shade(Palette::enemyShot, -0.3f), at);
+    l.RoundedRect({-0.17f, -0.055f}, {0.34f, 0.11f}, 0.055f, Palette::enemyShot, at);
+    l.RoundedRect({-0.02f, -0.03f}, {0.18f, 0.06f}, 0.03f, Palette::fireCore, at);
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "game/pickups/ItemHealth.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/enemies/PlayerHurt.h"
+#include "game/level/GameScreenManager.h"
+
+namespace game {
+
+void ItemHealth::Awake() {
+  if (!rig) rig = GetComponent<engine::Rigidbody>();
+}
+
+void ItemHealth::OnTriggerEnter2D(engine::Collider& other) {
+  if (taken_ || !PlayerHurt::IsHurtBox(other.object())) return;
+  taken_ = true;
+  scene().Destroy(object());
+  if (GameScreenManager::current) GameScreenManager::current->AddHealth(addHealth);
+}
+
+void ItemHealth::OnCollisionEnter2D(engine::Collider& other) {
+  if (other.object().CompareTag("Ground")) SetGravity();
+}
+
+void ItemHealth::SetGravity() {
+  if (!rig) return;
+  rig->SetVelocity({});
+  rig->SetGravityScale(0);
+}
+
+const FieldTable<ItemHealth>& ItemHealth::Fields() {
+  static const auto table = FieldTable<ItemHealth>().Add("addHealth", &ItemHealth::addHealth);
+  return table;
+}
+
+}  // namespace game
