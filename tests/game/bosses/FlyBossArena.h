@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/bosses/FlyBossGeneral.h"
+#include "game/bosses/FlyBossSuper.h"
 #include "game/bosses/PoolFlyBoss.h"
 #include "game/level/GameLayers.h"
 #include "game/level/NewObjectPoolerScript.h"
@@ -140,6 +141,17 @@ class FlyBossArena : public ProgressTestBed {
     o->SetActive(true);
     world.Step();
     return b;
+  }
+  /// The strongest form, set up so that its second phase fits the arena: it
+  /// leaves above y 12, comes back at (14, 6) and stops left of x 4.
+  game::FlyBossSuper& SpawnSuper() {
+    return Spawn<game::FlyBossSuper>(game::BossTemplateNames::kFlyBossSuper, {0, 6},
+                                     [](game::FlyBossSuper& s) {
+                                       s.speed = 3;
+                                       s.posY = 12;
+                                       s.posX = {14, 6};
+                                       s.posXStop = 4;
+                                     });
   }
   /// Runs ticks until the intro is over.
   void SkipIntro(const game::FlyBossGeneral& b) {

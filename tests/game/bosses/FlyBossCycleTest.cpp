@@ -34,15 +34,8 @@ Seq Cycle(const Seq& played, const std::string& until) {
 
 class FlyBossCycleTest : public testing::Test {
  protected:
-  // The strongest form, set up so that its second phase fits the arena:
-  // it leaves above y 12, comes back at (14, 6) and stops left of x 4.
   FlyBossSuper& Super(float health) {
-    auto& b = arena.Spawn<FlyBossSuper>(game::BossTemplateNames::kFlyBossSuper, {0, 6}, [](FlyBossSuper& s) {
-      s.speed = 3;
-      s.posY = 12;
-      s.posX = {14, 6};
-      s.posXStop = 4;
-    });
+    auto& b = arena.SpawnSuper();
     for (auto* o : {b.objSkill5, b.objSkill52})
       o->AddComponent<ShownLog>(arena.played, o->name(), arena.world.time());
     arena.SkipIntro(b);
