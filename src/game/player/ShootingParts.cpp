@@ -126,6 +126,7 @@ Object& AddTargetIcon(Object& root) {
 void AddWeaponSwitch(Object& root, PlayerShooting& gun) {
   auto& weapons = root.AddComponent<ChangeWeapons>();
   weapons.slot = "gun";
+  weapons.slot2 = "gun2";
   weapons.arrSprGuns = GunPictures::Make();
   weapons.sprSuperGun = GunPictures::SuperGun();
   weapons.posSpawBullet = gun.posBullet;
