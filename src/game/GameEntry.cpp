@@ -14,6 +14,7 @@
 #include "game/rewards/Notification.h"
 #include "game/progress/ProgressSetup.h"
 #include "game/scenes/GalleryAnimationSamples.h"
+#include "game/scenes/GalleryCharacterSamples.h"
 #include "game/scenes/GalleryPhysicsSamples.h"
 #include "game/scenes/GalleryRenderSamples.h"
 #include "game/scenes/GallerySamples.h"
@@ -81,6 +82,7 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
   if (!scenes.Has(GalleryScene::kName)) {
     GalleryRenderSamples::Register(GallerySamples::Of(runtime));
     GalleryAnimationSamples::Register(GallerySamples::Of(runtime));
+    GalleryCharacterSamples::Register(GallerySamples::Of(runtime));
     GalleryUiSamples::Register(GallerySamples::Of(runtime));
     GalleryPhysicsSamples::Register(GallerySamples::Of(runtime));
     GalleryScene::Register(runtime);

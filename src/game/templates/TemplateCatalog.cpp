@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/templates/BossTemplates.h"
+#include "game/templates/PlayerTemplates.h"
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/PickupTemplates.h"
 #include "game/templates/ProjectileTemplates.h"
@@ -19,6 +20,7 @@ void RegisterAllTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) {
   RegisterEnemyTemplates(runtime, catalog);
   RegisterPickupTemplates(runtime, catalog);
   RegisterBossTemplates(runtime, catalog);
+  RegisterPlayerTemplates(runtime, catalog);
 }
 
 }  // namespace game
