@@ -102,6 +102,9 @@ void PlayerMovement::UpdateAirAndLanding() {
 
 void PlayerMovement::Land() {
   needUpdate = false;
+  // A jump asked for in the very frame of the landing goes ahead: the
+  // landing neither swallows its lift nor undoes its pose.
+  if (_velocity.y > 0 && isJumping) return;
   _velocity.y = 0;
   if (!GameContext::playerDie && spineAnimationPlayer) {
     SpineAnimationPlayer& anim = *spineAnimationPlayer;

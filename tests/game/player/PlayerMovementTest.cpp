@@ -87,6 +87,18 @@ TEST_F(PlayerMovementTest, AnUnusedAirJumpSurvivesTheLandingAndServesAfterWalkin
   EXPECT_FALSE(bed.movement().canDoubleJump);
 }
 
+TEST_F(PlayerMovementTest, AJumpAskedForInTheFrameOfTheLandingStillLifts) {
+  bed.player->transform().SetPosition({0, 2});
+  bed.motor().ResetState();
+  bed.world().Step();
+  ASSERT_TRUE(bed.world().StepUntil([this] { return bed.grounded(); }, 120));
+  ASSERT_TRUE(bed.movement().needUpdate) << "the landing itself is handled next frame";
+  bed.movement().JumpNow();
+  bed.world().Step(3);
+  EXPECT_FALSE(bed.grounded());
+  EXPECT_TRUE(bed.movement().isJumping);
+}
+
 TEST_F(PlayerMovementTest, ALeftBoundaryStopsTheMoveAtOnceAndTheWayBackIsOpenTheSameFrame) {
   bed.Trigger("BoundaryLeft", "Untagged", {-1.0f, 0}, {0.2f, 3});
   for (int i = 0; i < 120 && bed.movement().canMove; ++i) {
