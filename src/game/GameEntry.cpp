@@ -15,6 +15,7 @@
 #include "game/progress/ProgressSetup.h"
 #include "game/scenes/GalleryAnimationSamples.h"
 #include "game/scenes/GalleryCharacterSamples.h"
+#include "game/scenes/GalleryEnemySamples.h"
 #include "game/scenes/GalleryPhysicsSamples.h"
 #include "game/scenes/GalleryRenderSamples.h"
 #include "game/scenes/GallerySamples.h"
@@ -85,6 +86,7 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
     GalleryCharacterSamples::Register(GallerySamples::Of(runtime));
     GalleryUiSamples::Register(GallerySamples::Of(runtime));
     GalleryPhysicsSamples::Register(GallerySamples::Of(runtime));
+    GalleryEnemySamples::Register(GallerySamples::Of(runtime));
     GalleryScene::Register(runtime);
   }
   GameLayers::Apply(runtime);

@@ -36,8 +36,8 @@ PALETTE = {
     "fireOrange": "#ff8c2a",
     "fireCore": "#fff3b0",
     "fireRed": "#e8412c",
-    "spiderShell": "#3b2f4a",
-    "caveShell": "#5e4b33",
+    "spiderShell": "#5b4378",
+    "caveShell": "#8a6a42",
     "spiderEye": "#ff3b3b",
     "alienGlow": "#b6ff5c",
     "coin": "#ffcf40",
@@ -321,9 +321,11 @@ SPIDER_LOOKS = {
     "cave": {"shell": "caveShell", "mark": "alienGlow", "eye": "alienGlow", "leg": "caveShell"},
 }
 BODY_Y = 0.45
-THIGH, SHIN = 0.42, 0.85
-# Thigh angles (degrees from +x) of the four legs on a side, front to back.
-LEG_ANGLES = [30, 60, 120, 150]
+THIGH, SHIN = 0.44, 1.0
+# Thigh angles (degrees from +x) of the four legs on a side, front to back:
+# the near legs arch up and out; the far ones stand a little steeper so that
+# they show between them.
+LEG_ANGLES = {"near": [50, 72, 108, 130], "far": [62, 84, 96, 118]}
 
 
 def leg_pose(angle):
@@ -345,9 +347,9 @@ def spider_skin(look):
     for side in ("far", "near"):
         tone = shade(leg, -0.3) if side == "far" else leg
         for i in range(4):
-            skin["%sThigh%d" % (side, i)] = {"thigh": att([box(-0.05, -0.05, THIGH + 0.1, 0.1, tone, radius=0.045)])}
+            skin["%sThigh%d" % (side, i)] = {"thigh": att([box(-0.045, -0.045, THIGH + 0.09, 0.09, tone, radius=0.04)])}
             skin["%sShin%d" % (side, i)] = {"shin": att([poly(
-                [[-0.04, -0.05], [SHIN * 0.55, -0.045], [SHIN, 0.0], [SHIN * 0.55, 0.045], [-0.04, 0.05]], tone)])}
+                [[-0.04, -0.045], [SHIN * 0.5, -0.04], [SHIN, 0.0], [SHIN * 0.5, 0.04], [-0.04, 0.045]], tone)])}
     skin["abdomen"] = {"abdomen": att([
         ellipse(-0.05, 0.05, 0.46, 0.33, shell),
         poly([[-0.3, 0.2], [-0.12, 0.3], [0.06, 0.2], [-0.12, 0.1]], look["mark"], flat=True, line=False),
@@ -374,7 +376,7 @@ def spider():
     xs = [0.22, 0.07, -0.07, -0.22]
     for side in ("far", "near"):
         dx = -0.04 if side == "far" else 0.04
-        for i, a in enumerate(LEG_ANGLES):
+        for i, a in enumerate(LEG_ANGLES[side]):
             bones.append({"name": "%sThigh%d" % (side, i), "parent": "body", "x": r2(xs[i] + dx), "y": 0.04,
                           "rotation": a, "length": THIGH})
             bones.append({"name": "%sShin%d" % (side, i), "parent": "%sThigh%d" % (side, i), "x": THIGH,
@@ -398,17 +400,20 @@ def spider():
                                             (cycle * 0.75, 0, 0.04), (cycle, 0, 0))},
                  "abdomen": {"rotate": rot((0, -3), (cycle / 2, 3), (cycle, -3))},
                  "fangs": {"rotate": rot((0, 0), (cycle / 2, 15), (cycle, 0))}}
-    # Alternating tetrapod gait: legs 0 and 2 of one side swing with 1 and 3 of the other.
+    # Alternating tetrapod gait: legs 0 and 2 of one side swing with 1 and 3 of
+    # the other; a swinging leg lifts its foot (it never digs into the ground).
     for side in ("far", "near"):
-        for i, a in enumerate(LEG_ANGLES):
+        for i, a in enumerate(LEG_ANGLES[side]):
             phase = (i + (1 if side == "far" else 0)) % 2
-            lift, swing = 14, 16
+            lift, swing = 18, 10
             s = 1 if phase == 0 else -1
+            up = 1 if a < 90 else -1  # the shin turn that raises the foot
             run_bones["%sThigh%d" % (side, i)] = {"rotate": rot((0, a + swing * s), (cycle / 2, a - swing * s),
                                                                 (cycle, a + swing * s))}
             rel = leg_pose(a)
-            run_bones["%sShin%d" % (side, i)] = {"rotate": rot((0, rel), (cycle / 4, rel + lift * s),
-                                                               (cycle / 2, rel), (cycle * 0.75, rel - lift * s),
+            raised = rel + lift * up
+            run_bones["%sShin%d" % (side, i)] = {"rotate": rot((0, rel), (cycle / 4, raised if s > 0 else rel),
+                                                               (cycle / 2, rel), (cycle * 0.75, rel if s > 0 else raised),
                                                                (cycle, rel))}
     anims["run"] = {"duration": cycle, "bones": run_bones}
     anims["hurt"] = {"duration": 0.28, "bones": {
@@ -419,7 +424,7 @@ def spider():
     die_bones = {"body": {"translate": move((0, 0, 0), (0.2, 0, 0.35), (0.5, 0, -0.1), curve="outQuad"),
                           "rotate": rot((0, 0), (0.5, 180), curve="outQuad")}}
     for side in ("far", "near"):
-        for i, a in enumerate(LEG_ANGLES):
+        for i, a in enumerate(LEG_ANGLES[side]):
             curl = 40 if a < 90 else -40
             die_bones["%sThigh%d" % (side, i)] = {"rotate": rot((0, a), (0.5, a + curl * 0.6), (0.9, a + curl))}
             die_bones["%sShin%d" % (side, i)] = {"rotate": rot((0, leg_pose(a)), (0.9, leg_pose(a) + curl * 1.4))}
@@ -427,7 +432,7 @@ def spider():
                     "slots": fade([s[0] for s in slots], 0.65, 0.95), "events": [{"time": 1.0, "name": "endDie"}]}
     spread = {}
     for side in ("far", "near"):
-        for i, a in enumerate(LEG_ANGLES):
+        for i, a in enumerate(LEG_ANGLES[side]):
             out = -18 if a < 90 else 18
             spread["%sThigh%d" % (side, i)] = {"rotate": rot((0, a + out), (0.3, a + out * 1.3))}
             spread["%sShin%d" % (side, i)] = {"rotate": rot((0, leg_pose(a) - out), (0.3, leg_pose(a) - out * 0.5))}

@@ -53,8 +53,8 @@ struct Palette {
   static constexpr Color gunMetal = Color::Hex(0x33363f);
   static constexpr Color wood = Color::Hex(0xa8713a);
   static constexpr Color woodDark = Color::Hex(0x7a4f27);
-  static constexpr Color spiderShell = Color::Hex(0x3b2f4a);  ///< the jungle spider's carapace
-  static constexpr Color caveShell = Color::Hex(0x5e4b33);    ///< the cave spider's carapace
+  static constexpr Color spiderShell = Color::Hex(0x5b4378);  ///< the jungle spider's carapace
+  static constexpr Color caveShell = Color::Hex(0x8a6a42);    ///< the cave spider's carapace
   static constexpr Color spiderEye = Color::Hex(0xff3b3b);
   static constexpr Color hurtFlash = Color::Hex(0xff6a6a);    ///< the tint of a hit enemy
   static constexpr Color ice = Color::Hex(0x9fe6ff, 0.55f);   ///< the frozen overlay
