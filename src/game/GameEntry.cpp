@@ -8,6 +8,7 @@
 #include "engine/ui/RendererTextMeasure.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/bosses/GalleryBossSamples.h"
 #include "game/home/AudioClips.h"
 #include "game/level/GameLayers.h"
 #include "game/progress/GameContext.h"
@@ -86,6 +87,7 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
     GalleryCharacterSamples::Register(GallerySamples::Of(runtime));
     GalleryUiSamples::Register(GallerySamples::Of(runtime));
     GalleryPhysicsSamples::Register(GallerySamples::Of(runtime));
+    GalleryBossSamples::Register(GallerySamples::Of(runtime));
     GalleryEnemySamples::Register(GallerySamples::Of(runtime));
     GalleryScene::Register(runtime);
   }

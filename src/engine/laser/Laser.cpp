@@ -11,16 +11,6 @@
 
 namespace engine {
 
-namespace {
-
-const Object& Carrier(const Object& o) {
-  const Object* top = &o;
-  while (top->parent()) top = top->parent();
-  return *top;
-}
-
-}  // namespace
-
 Laser::Laser(LaserDef settings) : def(settings) {}
 
 // ---- switching ----
@@ -107,7 +97,8 @@ void Laser::Cast(bool report) {
   touching_.clear();
   const LayerMask mask = def.blockMask | (report ? def.hitMask : LayerMask{0});
   if (mask == 0 || def.length <= 0.0f) return;
-  QueryFilter filter(mask, def.hitTriggers, def.ignoreCarrier ? &Carrier(object()) : nullptr);
+  const Object* mount = carrier ? carrier.get() : &object();
+  QueryFilter filter(mask, def.hitTriggers, mount);
   PhysicsWorld::Of(scene()).LinecastAll(origin_, end_, scratch_, filter);
   for (const RaycastHit& hit : scratch_) {
     const LayerMask bit = LayerBit(hit.collider->object().layer());
@@ -197,11 +188,11 @@ void Laser::DrawBeam(DrawList& list, const DrawPlacement& at) const {
   list.Line(origin_, end_, def.glowWidth * shimmer, def.glowColor, at);
   list.Line(origin_, end_, def.width, def.beamColor, at);
   list.Line(origin_, end_, def.width * 0.4f, def.coreColor, at);
-  list.Circle(origin_, def.glowWidth * 0.55f * shimmer, def.glowColor, at, 16);
-  list.Circle(origin_, def.width * 0.8f, def.coreColor, at, 12);
+  list.Circle(origin_, def.glowWidth * 0.45f * shimmer, def.glowColor, at, 24);
+  list.Circle(origin_, def.width * 0.7f, def.coreColor, at, 16);
   if (blocker_) {
-    list.Circle(end_, def.glowWidth * 0.8f * shimmer, def.glowColor, at, 16);
-    list.Circle(end_, def.width * 0.9f, def.coreColor, at, 12);
+    list.Circle(end_, def.glowWidth * 0.55f * shimmer, def.glowColor, at, 24);
+    list.Circle(end_, def.width * 0.75f, def.coreColor, at, 16);
   }
 }
 

@@ -24,9 +24,9 @@
 /// first collider of a `blockMask` layer. Colliders of `hitMask` layers along
 /// it (up to and including the blocker) are touched. Each touched collider is
 /// reported the tick it enters the beam, then again every `reportInterval`
-/// seconds while it stays (every tick when 0). Colliders of the object that
-/// carries the laser (its topmost parent and everything under it) are never
-/// seen when `ignoreCarrier` is set, so a laser does not hit its own machine.
+/// seconds while it stays (every tick when 0). Colliders of the `carrier`
+/// (the machine the laser is mounted on) and of everything under it are never
+/// seen, so a laser does not hit its own machine.
 ///
 /// The cast runs in Update, after the tick's physics step, against the world
 /// as the step left it. Listeners run on the game thread inside Update and may
@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Renderable.h"
 
@@ -51,7 +52,6 @@ struct LaserDef {
   LayerMask hitMask = 0;        ///< layers whose colliders the beam reports
   LayerMask blockMask = 0;      ///< layers whose colliders stop the beam (walls, ground)
   bool hitTriggers = true;      ///< whether trigger colliders are seen
-  bool ignoreCarrier = true;    ///< skip the colliders of the object carrying the laser
   float warmUp = 0.0f;          ///< telegraph seconds before firing after it is switched on
   bool fires = true;            ///< false: an aiming sight, drawn as the telegraph while it is on
   float reportInterval = 0.0f;  ///< seconds between reports of a collider that stays in the beam
@@ -85,6 +85,9 @@ class Laser : public Renderable {
 
   /// The settings; changes take effect at the next cast.
   LaserDef def;
+  /// The machine the laser is mounted on: its colliders and those under it
+  /// are never seen. Unset (or gone): the laser's own object.
+  ObjectRef carrier;
 
   // ---- switching ----
   /// Switches the beam on (from the warm-up); does nothing when already on.

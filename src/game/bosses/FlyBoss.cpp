@@ -54,7 +54,7 @@ void FlyBoss::EndDie() {
     FlyBossGeneral::EndDie();
     return;
   }
-  object().SetActive(false);
+  Vanish();
   Show(objCamera, true);
 }
 

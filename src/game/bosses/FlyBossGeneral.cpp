@@ -448,14 +448,19 @@ void FlyBossGeneral::DropCoins() {
 }
 
 void FlyBossGeneral::EndDie() {
-  // The wreck goes up in one last burst of explosions.
+  Vanish();
+  if (StateControl::current) StateControl::current->MissionComplete();
+}
+
+void FlyBossGeneral::Vanish() {
+  // The wreck goes up in one last burst of explosions, and its bar goes with it.
   const engine::Vec2 at = transform().position();
   PoolFlyBoss::Explosion(at, 2.2f);
   PoolFlyBoss::Explosion(at + engine::Vec2{-1.6f, 0.4f}, 1.4f);
   PoolFlyBoss::Explosion(at + engine::Vec2{1.5f, -0.3f}, 1.6f);
   ShakeCamera();
+  Show(parenthealthBar, false);
   object().SetActive(false);
-  if (StateControl::current) StateControl::current->MissionComplete();
 }
 
 }  // namespace game

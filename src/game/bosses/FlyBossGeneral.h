@@ -173,6 +173,8 @@ class FlyBossGeneral : public engine::Component {
   virtual void EndCloseSkill3() = 0;
   virtual void EndCloseSkill4() = 0;
   virtual void EndDie();
+  /// Blows the boss up and hides it with its bar.
+  void Vanish();
   /// The second-phase checks, once per frame while alive.
   virtual void UpdatePhase() {}
   /// Once per frame while dead.

@@ -66,7 +66,7 @@ std::shared_ptr<const engine::SkeletonData> Skeleton(Object& o, const char* name
 // ---- lasers ----
 
 /// The aiming sight of a laser: where the beam will strike, before it does.
-Object& Sight(Object& mount, const char* name, float rotation, float width) {
+Object& Sight(Object& boss, Object& mount, const char* name, float rotation, float width) {
   Object& o = Child(mount, name, {}, rotation);
   engine::LaserDef def;
   def.fires = false;
@@ -74,13 +74,15 @@ Object& Sight(Object& mount, const char* name, float rotation, float width) {
   def.blockMask = GameLayers::kTerrain;
   def.telegraphColor = Palette::danger.WithAlpha(0.85f);
   def.telegraphWidth = width;
-  o.AddComponent<engine::Laser>(def).sortingLayer = kBeamLayer;
+  auto& laser = o.AddComponent<engine::Laser>(def);
+  laser.sortingLayer = kBeamLayer;
+  laser.carrier = &boss;
   o.SetActive(false);
   return o;
 }
 
 /// A beam that hurts: it reports the player's hurt box twice a second at most.
-Object& Beam(Object& mount, const char* name, float rotation, float width) {
+Object& Beam(Object& boss, Object& mount, const char* name, float rotation, float width) {
   Object& o = Child(mount, name, {}, rotation);
   engine::LaserDef def;
   def.length = 18;
@@ -91,7 +93,9 @@ Object& Beam(Object& mount, const char* name, float rotation, float width) {
   def.glowWidth = width * 3.2f;
   def.beamColor = Palette::laser;
   def.glowColor = Palette::laser.WithAlpha(0.3f);
-  o.AddComponent<engine::Laser>(def).sortingLayer = kBeamLayer;
+  auto& laser = o.AddComponent<engine::Laser>(def);
+  laser.sortingLayer = kBeamLayer;
+  laser.carrier = &boss;
   o.SetActive(false);
   return o;
 }
@@ -143,7 +147,7 @@ void Cannon(Object& boss, FlyBossGeneral& b) {
   flash.AddComponent<engine::ParticleEmitter>(sparks).sortingLayer = kBombLayer;
   flash.SetActive(false);
   b.expBullet = &flash;
-  b.aimSight = &Sight(*b.posBullet, "AimSight", 180, 0.05f);
+  b.aimSight = &Sight(boss, *b.posBullet, "AimSight", 180, 0.05f);
 }
 
 void RocketRackEffect(Object& boss, FlyBossGeneral& b) {
@@ -167,12 +171,12 @@ void Lasers(Object& boss, FlyBossGeneral& b) {
   Object& right = OnBone(boss, "LaserRight", "podR");
   Object& big = OnBone(boss, "LaserBig", "belly");
   // Pointing down (-90): the beams sweep the floor as the boss drifts.
-  b.fireSmallLeft = &Sight(left, "FireSmallLeft", -90, 0.06f);
-  b.fireSmallRight = &Sight(right, "FireSmallRight", -90, 0.06f);
-  b.damageLeft = &Beam(left, "DamageLeft", -90, 0.22f);
-  b.damageRight = &Beam(right, "DamageRight", -90, 0.22f);
-  b.fireBig = &Sight(big, "FireBig", -90, 0.14f);
-  b.damageBig = &Beam(big, "DamageBig", -90, 0.7f);
+  b.fireSmallLeft = &Sight(boss, left, "FireSmallLeft", -90, 0.06f);
+  b.fireSmallRight = &Sight(boss, right, "FireSmallRight", -90, 0.06f);
+  b.damageLeft = &Beam(boss, left, "DamageLeft", -90, 0.22f);
+  b.damageRight = &Beam(boss, right, "DamageRight", -90, 0.22f);
+  b.fireBig = &Sight(boss, big, "FireBig", -90, 0.14f);
+  b.damageBig = &Beam(boss, big, "DamageBig", -90, 0.7f);
 }
 
 void Gunship(Object& boss, FlyBossGeneral& b) {

@@ -97,7 +97,9 @@ TEST_F(LaserTest, FollowsItsObjectsTurnAndMirrorAndNeverHitsItsOwnCarrier) {
   LaserDef def;
   Laser& down = MakeLaser({0, 5}, def, &ship);
   down.object().transform().SetLocalRotation(-90);
+  down.carrier = &ship;
   Laser& left = MakeLaser({0, 5}, def, &ship, {-1, 1});
+  left.carrier = &ship;
   down.SwitchOn();
   left.SwitchOn();
   world.Step();

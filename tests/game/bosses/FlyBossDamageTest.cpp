@@ -146,6 +146,7 @@ TEST_P(FlyBossDeathTest, DeathStopsEveryAttackExplodesTheBombsAndCompletesTheLev
 
   ASSERT_TRUE(arena.world.StepUntil([&] { return !b.object().activeSelf(); }, 60 * 15));
   EXPECT_TRUE(arena.door->activeSelf()) << "the level is complete: its exit opens";
+  EXPECT_FALSE(b.parenthealthBar->activeSelf());
   if (c.crashes) {
     EXPECT_TRUE(dynamic_cast<FlyBossSuper&>(b).checkGround);
     EXPECT_LT(b.transform().position().y, 2.5f) << "it fell to the floor before it blew up";
