@@ -66,9 +66,10 @@ SpineAnimationEnemy& AddBody(engine::Runtime& runtime, Object& root, Enemys& ene
   motor.oneWayPlatformMask = engine::LayerBit(GameLayers::OneWay);
   root.AddComponent<VisibilityBox>(body.size + Vec2{0.4f, 0.4f}, centre);
 
-  Object& target = Child(root, "PositionObj", {});
+  // At the body's centre: the player's aim points at the target's position.
+  Object& target = Child(root, "PositionObj", centre);
   target.SetLayer(GameLayers::Enemy);
-  Trigger(target, body.size * 0.9f, centre);
+  Trigger(target, body.size * 0.9f, {});
   enemy.positionObj = &target;
 
   Object& skeleton = Child(root, "Skeleton", {});

@@ -66,9 +66,9 @@ void Shootable(Object& o, Vec2 size, Vec2 offset) {
   o.SetTag("Enemy");
   o.SetLayer(GameLayers::Pickup);
   Trigger(o, size, offset);
-  Object& target = Child(o, "Target", {});
+  Object& target = Child(o, "Target", offset);  // the aim points at its position
   target.SetLayer(GameLayers::Enemy);
-  Trigger(target, size * 0.9f, offset);
+  Trigger(target, size * 0.9f, {});
 }
 
 // ---- coins ----
