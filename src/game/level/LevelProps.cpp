@@ -27,12 +27,24 @@ void Decor::Draw(engine::DrawList& list) {
     ShapeArt::ShadedCircle(list, {-0.9f, 2.0f}, 0.8f, leaf, at);
     ShapeArt::ShadedCircle(list, {0.9f, 2.1f}, 0.85f, leaf, at);
   } else if (kind == "palm") {
-    ShapeArt::ShadedPolygon(list, {{-0.18f, 0}, {0.18f, 0}, {0.45f, 2.8f}, {0.15f, 2.8f}}, Palette::wood, at);
-    for (float angle : {20.0f, 70.0f, 120.0f, 160.0f}) {
-      engine::Vec2 tip = engine::Vec2{0.3f, 2.8f} + engine::Vec2::FromAngle(angle) * 1.5f;
-      engine::Vec2 side = engine::Vec2::FromAngle(angle + 90) * 0.25f;
-      ShapeArt::ShadedPolygon(list, {{0.3f, 2.8f}, tip + side, tip - side}, Palette::jungleGround, at);
+    // A leaning trunk in rings, drooping fronds and a cluster of nuts.
+    const engine::Vec2 top{0.55f, 3.0f};
+    for (int i = 0; i < 6; ++i) {
+      float t0 = i / 6.0f, t1 = (i + 1) / 6.0f;
+      engine::Vec2 a = engine::Vec2::Lerp({0, 0}, top, t0), b = engine::Vec2::Lerp({0, 0}, top, t1);
+      float w0 = 0.22f - 0.08f * t0, w1 = 0.22f - 0.08f * t1;
+      ShapeArt::ShadedPolygon(list, {{a.x - w0, a.y}, {a.x + w0, a.y}, {b.x + w1, b.y}, {b.x - w1, b.y}},
+                              i % 2 ? Palette::wood : Palette::woodDark, at);
     }
+    for (float angle : {15.0f, 55.0f, 100.0f, 140.0f, 175.0f}) {
+      engine::Vec2 out = engine::Vec2::FromAngle(angle);
+      engine::Vec2 side = engine::Vec2::FromAngle(angle + 90) * 0.28f;
+      engine::Vec2 mid = top + out * 0.9f + engine::Vec2{0, 0.25f};
+      engine::Vec2 tip = top + out * 1.7f - engine::Vec2{0, 0.55f};  // fronds droop at the ends
+      ShapeArt::ShadedPolygon(list, {top, mid + side, tip, mid - side * 0.6f}, Palette::jungleGround, at);
+    }
+    for (engine::Vec2 nut : {engine::Vec2{0.42f, 2.85f}, {0.68f, 2.8f}, {0.55f, 2.65f}})
+      ShapeArt::ShadedCircle(list, nut, 0.14f, Palette::woodDark, at);
   } else if (kind == "bush") {
     engine::Color leaf = world == 2 ? Palette::desertRock : Palette::jungleGround;
     ShapeArt::ShadedCircle(list, {-0.45f, 0.35f}, 0.45f, leaf, at);
