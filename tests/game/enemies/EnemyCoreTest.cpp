@@ -83,6 +83,23 @@ TEST_F(EnemyCore, BulletsAreScaledAtTheShotAndContactDamageAtEachTouch) {
   EXPECT_EQ(w.hurtNotes->Damages(), (std::vector<int>{10, 30}));
 }
 
+TEST_F(EnemyCore, AnEnemyBulletPassesOtherEnemiesAndHurtsOnlyThePlayer) {
+  auto& spider = w.Spawn<game::Enemy1>(Kind::EnemySpider, {0, 0});
+  spider.isActive = true;
+  w.Step();
+  spider.canMove = false;  // it stays in the line of fire
+  float health = spider.health;
+  engine::Object& bullet = *w.scene.pools().Spawn("BulletEnemyPool", "Bullet enemy normal", {3, 0.4f});
+  auto* b = bullet.GetComponent<game::BulletEnemyNormal>();
+  b->SetFlipBullet(true);
+  b->damage = 7;
+  b->speedMove = 8;
+  ASSERT_TRUE(w.StepUntil([&] { return !bullet.activeSelf(); }, 120));
+  EXPECT_FLOAT_EQ(spider.health, health);
+  EXPECT_EQ(w.hurtNotes->Damages(), std::vector<int>{7});
+  EXPECT_EQ(w.Handed("BulletEnemyPool", "Bullet enemy normal"), 0);
+}
+
 TEST_F(EnemyCore, DamageClampsAtZeroAndKillsOnceThenTheDeathReturnsItToThePool) {
   auto& s = Shooter();
   s.isActive = true;

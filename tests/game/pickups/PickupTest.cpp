@@ -12,6 +12,7 @@
 #include "game/pickups/ItemSupport.h"
 #include "game/pickups/MoveToPos.h"
 #include "game/pickups/RotateScript.h"
+#include "game/pickups/SpawnItemPowerUp.h"
 #include "game/progress/CacheGame.h"
 
 namespace {
@@ -142,6 +143,28 @@ TEST_F(Pickups, AShotDroneDropsTheCrateOfItsLetter) {
   w.Step();
   empty.SendMessage("TakeDamage", 2);
   EXPECT_EQ(empty.GetComponent<game::DromeItem>()->obj, nullptr);
+}
+
+TEST_F(Pickups, AMarkersPowerUpDroneCrossesTheViewAndCarriesItsCrate) {
+  engine::Object& marker = w.scene.CreateObject("SpawnItemPower");
+  auto& spawner = marker.AddComponent<game::SpawnItemPowerUp>();
+  spawner.posCamera = w.camera;
+  spawner.bullets = game::SpawnItemPowerUp::Bullets::F;
+  w.Step();
+  spawner.percent = 100;  // always
+  spawner.SpawnItemPower();
+  ASSERT_NE(spawner.obj, nullptr);
+  engine::Object& drone = *spawner.obj;
+  EXPECT_EQ(drone.GetComponent<game::DromeItem>()->itemBullet, "F");
+  EXPECT_LT(drone.transform().position().x, w.camera->transform().position().x - GameContext::sizeBoundCam);
+  ASSERT_TRUE(w.StepUntil([&] { return drone.GetComponent<game::DromeItem>()->isVisible; }, 240));
+  drone.SendMessage("TakeDamage", 2);
+  engine::Object* crate = drone.GetComponent<game::DromeItem>()->obj;
+  ASSERT_NE(crate, nullptr);
+  EXPECT_EQ(crate->GetComponent<game::ItemBullet>()->bulletID, 4);
+  float fallenFrom = crate->transform().position().y;
+  w.StepSeconds(1.5);
+  EXPECT_LT(crate->transform().position().y, fallenFrom - 1);  // it drops to the ground
 }
 
 TEST_F(Pickups, TheDroneAnswersTheAimLikeAnEnemyAndIsHiddenAfterLeavingTheView) {
