@@ -17,6 +17,7 @@
 #include "game/scenes/GalleryAnimationSamples.h"
 #include "game/scenes/GalleryCharacterSamples.h"
 #include "game/scenes/GalleryEnemySamples.h"
+#include "game/scenes/GalleryGunSamples.h"
 #include "game/scenes/GalleryPhysicsSamples.h"
 #include "game/scenes/GalleryRenderSamples.h"
 #include "game/scenes/GallerySamples.h"
@@ -89,6 +90,7 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
     GalleryPhysicsSamples::Register(GallerySamples::Of(runtime));
     GalleryBossSamples::Register(GallerySamples::Of(runtime));
     GalleryEnemySamples::Register(GallerySamples::Of(runtime));
+    GalleryGunSamples::Register(GallerySamples::Of(runtime));
     GalleryScene::Register(runtime);
   }
   GameLayers::Apply(runtime);

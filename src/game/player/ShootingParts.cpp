@@ -15,7 +15,7 @@
 #include "game/player/PlayerMeii.h"
 #include "game/player/PlayerShooting.h"
 #include "game/projectiles/BoxBulletF.h"
-#include "game/projectiles/MuzzleFlash.h"
+#include "game/projectiles/PlayerMuzzleFlash.h"
 #include "game/projectiles/ProjectileArt.h"
 #include "game/projectiles/ProjectileSprite.h"
 
@@ -69,7 +69,7 @@ void AddBulletOrigins(Object& root, PlayerShooting& gun) {
 
 void AddMuzzleFlash(PlayerShooting& gun) {
   Object& flash = Child(*gun.groupPosBullet, "EffectSpawBullet", kFlashAt);
-  flash.AddComponent<MuzzleFlash>().sortingLayer = kEffectsLayer;
+  flash.AddComponent<PlayerMuzzleFlash>().sortingLayer = kEffectsLayer;
   Child(flash, "Sparks", {kMuzzleAt.x - kFlashAt.x, 0})
       .AddComponent<engine::ParticleEmitter>(ProjectileArt::MuzzleSparks())
       .sortingLayer = kEffectsLayer;

@@ -1,4 +1,4 @@
-#include "game/projectiles/MuzzleFlash.h"
+#include "game/projectiles/PlayerMuzzleFlash.h"
 
 #include "engine/core/Time.h"
 #include "game/art/Palette.h"
@@ -7,7 +7,7 @@
 
 namespace game {
 
-void MuzzleFlash::Draw(engine::DrawList& list) {
+void PlayerMuzzleFlash::Draw(engine::DrawList& list) {
   // Three sizes in turn read as a flicker at 60 frames a second.
   static constexpr float kFlicker[] = {1.0f, 0.7f, 0.85f};
   float s = length * kFlicker[time().frameCount() % 3];
@@ -19,12 +19,12 @@ void MuzzleFlash::Draw(engine::DrawList& list) {
   list.Polygon(Diamond(s * 0.1f, s * 0.35f, s * 0.7f, s * 0.1f), Palette::fireCore, at);
 }
 
-const std::vector<engine::Vec2>& MuzzleFlash::Diamond(float from, float mid, float to, float half) {
+const std::vector<engine::Vec2>& PlayerMuzzleFlash::Diamond(float from, float mid, float to, float half) {
   points_.assign({{from, 0}, {mid, half}, {to, 0}, {mid, -half}});
   return points_;
 }
 
-engine::Bounds MuzzleFlash::WorldBounds() const {
+engine::Bounds PlayerMuzzleFlash::WorldBounds() const {
   return engine::TransformBounds(transform().localToWorld(), {{0, -length * 0.5f}, {length, length * 0.5f}});
 }
 

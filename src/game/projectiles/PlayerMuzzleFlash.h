@@ -9,7 +9,7 @@
 
 namespace game {
 
-class MuzzleFlash : public engine::Renderable {
+class PlayerMuzzleFlash : public engine::Renderable {
  public:
   /// Length of the flash along +x, units.
   float length = 0.6f;

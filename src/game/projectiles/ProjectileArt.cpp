@@ -198,9 +198,9 @@ EmitterDef ProjectileArt::ExplosionFire(float size) {
 }
 
 EmitterDef ProjectileArt::ExplosionSmoke(float size) {
-  EmitterDef d = Burst(14, 0.9f, size * 0.5f, size * 1.4f, size * 0.8f, Palette::smoke.WithAlpha(0.8f),
+  EmitterDef d = Burst(10, 0.8f, size * 0.6f, size * 1.6f, size * 0.45f, Palette::smoke.WithAlpha(0.45f),
                        Palette::smoke.WithAlpha(0));
-  d.sizeEnd = size * 1.2f;
+  d.sizeEnd = size * 0.9f;
   d.gravity = {0, 1.5f};
   d.drag = 2;
   d.seed = 7;
