@@ -25,7 +25,8 @@ using ui::Shape;
 namespace {
 
 constexpr float kInk = 5;  // outline width of the controls, canvas units
-constexpr int kHealthSegments = 20;
+// Segments of 10 health: enough for the sturdiest character fully upgraded.
+constexpr int kHealthSegments = 25;
 constexpr int kEffectsLayer = 30;
 
 // ---- pictures ----
@@ -271,7 +272,7 @@ void Counters(Object& canvas, GameScreenManager& g) {
   avatar.raycastTarget = false;
   g.imgAvatarCharacter = &avatar;
   ui::RectTransform& bar = ui::MakeElement(canvas, "HealthBar");
-  bar.Place({0, 1}, {470, -70}, {560, 38});
+  bar.Place({0, 1}, {540, -70}, {700, 38});
   HealthBarManager::Make(bar.object(), kHealthSegments);
   ui::Image& coin =
       At(ui::MakeImage(canvas, "CoinIcon", Picture::Of(Disc(Palette::coin))), {0, 1}, {215, -130}, {44, 44});

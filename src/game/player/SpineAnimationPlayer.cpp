@@ -147,12 +147,9 @@ void SpineAnimationPlayer::OnEvent(const engine::TrackEntry& /*entry*/, const en
     GameContext::playingSkill = false;
     if (playerController) playerController->SetPlayerIdle();
   }
-  if (!eventEndAnimWin.empty() && name == eventEndAnimWin) {
-    // The victory dialog of the HUD opens here once it exists.
-    SetAnimation(winIdleAnimation, true);
-  } else if (!eventEndDie.empty() && name == eventEndDie) {
-    // The revive dialog of the HUD opens here once it exists.
-  }
+  // The end of the win opens the HUD's victory dialog, the end of a death its
+  // revive dialog (eventEndDie); both dialogs belong to the HUD.
+  if (!eventEndAnimWin.empty() && name == eventEndAnimWin) SetAnimation(winIdleAnimation, true);
 }
 
 }  // namespace game
