@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerTestBed.h"
+#include "game/level/CheckPoint.h"
 #include "game/level/StateControl.h"
 #include "game/player/PlayerShooting.h"
 #include "game/progress/GameContext.h"
@@ -214,6 +215,21 @@ TEST_F(PlayerControllerTest, TheBodyRidesAMovingPlatformAndLeavesItWithTheContac
   bed.world().Step(3);
   EXPECT_EQ(bed.player->parent(), nullptr);
   EXPECT_FALSE(bed.movement().onItemMoving);
+}
+
+TEST_F(PlayerControllerTest, TheMarkerProbeMeetsALevelMarkerFarAboveThePlayersHead) {
+  auto& state = bed.scene().CreateObject("StateControl").AddComponent<game::StateControl>();
+  state.ways.resize(2);
+  engine::Object& marker = bed.Trigger("Marker", "CheckSpawEnemy", {2.5f, 6}, {0.5f, 1});
+  bed.world().Step();
+  for (int i = 0; i < 90 && marker.activeSelf(); ++i) {
+    bed.movement().MoveRight();
+    bed.world().Step();
+  }
+  ASSERT_TRUE(game::CheckPoint::current);
+  EXPECT_EQ(game::CheckPoint::current->countTrigger, 1);
+  EXPECT_FALSE(marker.activeSelf()) << "a marker acts once";
+  EXPECT_EQ(state.currentWay, 1);
 }
 
 }  // namespace
