@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/anim/SkeletonRenderer.h"
 #include "game/data/GunID.h"
 #include "game/player/ChangeWeapons.h"
 #include "game/player/PlayerMovement.h"
@@ -35,10 +34,6 @@ class ShootingFireTest : public ::testing::Test {
     int shots = wall.Count("TakeDamage") - before;
     wall.object().SetActive(false);
     return shots;
-  }
-  const engine::Attachment* GunPicture() {
-    engine::Skeleton* skeleton = bed.gun().changeWeapons->skeletonRenderer->skeleton();
-    return skeleton->slots()[static_cast<std::size_t>(skeleton->data().FindSlot("gun"))].picture;
   }
 
   CombatTestBed bed;
@@ -106,7 +101,7 @@ TEST_F(ShootingFireTest, PlusVariantsWhenOwnedAndEveryOneInATrialRoom) {
   GameContext::isUnlockGunFPlus = true;
   weapons->ChangeGunF();
   EXPECT_EQ(GameContext::currentGun, game::GUN_F) << "F plus keeps gun number 4";
-  EXPECT_EQ(GunPicture(), weapons->arrSprGuns[game::ChangeWeapons::kF].sprGunPlus.get());
+  EXPECT_EQ(bed.GunPicture(), weapons->arrSprGuns[game::ChangeWeapons::kF].sprGunPlus.get());
 
   GameContext::isUnlockGunSPlus = GameContext::isUnlockGunFPlus = false;
   GameContext::isTryRoom = true;
@@ -126,7 +121,7 @@ TEST_F(ShootingFireTest, TheSkillGunKeepsTheGunNumberAndItsRate) {
   bed.session->SetGun(game::GUN_H);
   float rate = bed.gun().fireRate;
   bed.gun().changeWeapons->ChangeSuperGun();
-  EXPECT_EQ(GunPicture(), bed.gun().changeWeapons->sprSuperGun.get());
+  EXPECT_EQ(bed.GunPicture(), bed.gun().changeWeapons->sprSuperGun.get());
   EXPECT_EQ(GameContext::currentGun, game::GUN_H);
   EXPECT_FLOAT_EQ(bed.gun().fireRate, rate);
   EXPECT_FLOAT_EQ(bed.gun().posBullet->transform().localPosition().x,

@@ -5,7 +5,6 @@
 
 #include <stdexcept>
 
-#include "engine/anim/SkeletonRenderer.h"
 #include "game/data/SaveDataPlayer.h"
 #include "game/player/ChangeWeapons.h"
 #include "game/player/HealPlayerManager.h"
@@ -36,10 +35,6 @@ class ShootingSkillTest : public ::testing::Test {
     bed.Session(1, {2, 0});
     bed.gun().CheckFlipPlayer(180);
   }
-  const engine::Attachment* GunPicture() {
-    engine::Skeleton* skeleton = bed.gun().changeWeapons->skeletonRenderer->skeleton();
-    return skeleton->slots()[static_cast<std::size_t>(skeleton->data().FindSlot("gun"))].picture;
-  }
   float timeScale() { return bed.world.time().timeScale(); }
 
   CombatTestBed bed;
@@ -57,7 +52,7 @@ TEST_F(ShootingSkillTest, MeiisShotChargesInSlowMotionFliesLeftAndLeavesAFieldTh
   bed.world.StepSeconds(0.1);
   EXPECT_FLOAT_EQ(timeScale(), 1);
   EXPECT_FALSE(GameContext::playingSkill) << "the skill gun went back";
-  EXPECT_NE(GunPicture(), bed.gun().changeWeapons->sprSuperGun.get());
+  EXPECT_NE(bed.GunPicture(), bed.gun().changeWeapons->sprSuperGun.get());
   ASSERT_TRUE(bed.world.StepUntil([&] { return bed.Live("EnergyOb") == 1; }, 60)) << "burst after 3 units";
   EXPECT_EQ(bed.Live("BulletSkillMeii"), 0);
   bed.world.StepSeconds(2.5);
@@ -81,7 +76,7 @@ TEST_F(ShootingSkillTest, MeiiDyingWhileChargingStillShootsClearsTheSkillAndKeep
   EXPECT_FALSE(GameContext::playingSkill);
   EXPECT_FALSE(GameContext::isShooting);
   EXPECT_TRUE(GameContext::isDisableShooting);
-  EXPECT_EQ(GunPicture(), bed.gun().changeWeapons->sprSuperGun.get());
+  EXPECT_EQ(bed.GunPicture(), bed.gun().changeWeapons->sprSuperGun.get());
 }
 
 TEST(ShootingGordonTest, TwentyMoreHealthAndAHealOfAFifthOfItFromUpgradeFive) {

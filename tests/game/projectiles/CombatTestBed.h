@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonCache.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -17,6 +18,7 @@
 #include "game/data/LoadDataManager.h"
 #include "game/level/GameLayers.h"
 #include "game/level/GameScreenManager.h"
+#include "game/player/ChangeWeapons.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerShooting.h"
 #include "game/progress/GunConfig.h"
@@ -151,6 +153,12 @@ class CombatTestBed : public ProgressTestBed {
     for (const engine::LogLine& line : const_cast<CombatTestBed*>(this)->world.log().Lines())
       if (line.level != engine::LogLevel::Info) out += line.text + "\n";
     return out;
+  }
+
+  /// The picture shown in the character's gun slot.
+  const engine::Attachment* GunPicture() {
+    engine::Skeleton* skeleton = gun().changeWeapons->skeletonRenderer->skeleton();
+    return skeleton->slots()[static_cast<std::size_t>(skeleton->data().FindSlot("gun"))].picture;
   }
 
   /// Handed-out instances of a template of "ObjectPool".
