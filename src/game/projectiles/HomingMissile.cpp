@@ -15,6 +15,13 @@
 
 namespace game {
 
+// The homing window and the small missile's pause are delayed calls rather
+// than routines: a launch then costs no allocation.
+HomingMissile::HomingMissile() {
+  DeclareMethod("DelayDisableFollowTarget", [this] { needFollow = false; });
+  DeclareMethod("DelayActiveFollowTarget", [this] { needFollow = true; });
+}
+
 void HomingMissile::Awake() {
   Bullet::Awake();
   if (!rb) rb = GetComponent<engine::Rigidbody>();
@@ -76,27 +83,25 @@ void HomingMissile::TakeDamageEnemy() {
 
 void HomingMissile::SetDelayDisableFollowTarget() {
   needFollow = true;
-  StopRoutine("DelayDisableFollowTarget");
-  StartRoutine("DelayDisableFollowTarget", DelayDisableFollowTarget(kHomingSeconds));
+  DelayDisableFollowTarget(kHomingSeconds);
 }
 
-engine::Routine HomingMissile::DelayDisableFollowTarget(float seconds) {
-  co_await engine::WaitSeconds{seconds};
-  needFollow = false;
+void HomingMissile::DelayDisableFollowTarget(float seconds) {
+  CancelInvoke("DelayDisableFollowTarget");
+  Invoke("DelayDisableFollowTarget", seconds);
 }
 
 void HomingMissile::SetMoveSmallMisile() {
   isSmallMissile = true;
   isTakeDame = false;
   damage = GunConfig::CPlus_damageBullet / 2;
-  StopRoutine("DelayActiveFollowTarget");
-  StartRoutine("DelayActiveFollowTarget", DelayActiveFollowTarget(kSmallMissilePause));
+  DelayActiveFollowTarget(kSmallMissilePause);
 }
 
-engine::Routine HomingMissile::DelayActiveFollowTarget(float seconds) {
+void HomingMissile::DelayActiveFollowTarget(float seconds) {
   needFollow = false;
-  co_await engine::WaitSeconds{seconds};
-  needFollow = true;
+  CancelInvoke("DelayActiveFollowTarget");
+  Invoke("DelayActiveFollowTarget", seconds);
 }
 
 void HomingMissile::FindRandomTarget() {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "game/projectiles/Bullet.h"
 
@@ -51,6 +50,7 @@ class HomingMissile : public Bullet {
   float rangeTakeDamage = 1;
   float rangeAttack = 6;
 
+  HomingMissile();
   void Awake() override;
   void FixedUpdate() override;
   void OnTriggerEnter2D(engine::Collider& other) override;
@@ -58,6 +58,10 @@ class HomingMissile : public Bullet {
 
   /// Homing on now and off after 3 s.
   void SetDelayDisableFollowTarget();
+  /// Homing off `seconds` from now.
+  void DelayDisableFollowTarget(float seconds);
+  /// Homing off now and on again `seconds` from now.
+  void DelayActiveFollowTarget(float seconds);
   /// A small missile of a burst: half the C plus damage, a short straight start.
   void SetMoveSmallMisile();
   /// A random enemy within `rangeAttack` (none when there is none).
@@ -69,8 +73,6 @@ class HomingMissile : public Bullet {
   engine::Vec2 Forward() const;
 
  private:
-  engine::Routine DelayDisableFollowTarget(float seconds);
-  engine::Routine DelayActiveFollowTarget(float seconds);
   void Explode();
   void Burst();
   std::vector<engine::Collider*> found_;  ///< reused by the searches
