@@ -311,8 +311,8 @@ void RegisterArena(engine::Templates& t) {
   t.Register(Names::kPoolFlyBoss, [](Object& o) {
     auto& pools = o.AddComponent<PoolFlyBoss>();
     pools.bulletFlyBoss = &MakePooler(o, Names::kShell, 8);
-    pools.rocket = &MakePooler(o, Names::kRocket, 12);
-    pools.expbullet = &MakePooler(o, Names::kExplosion, 12);
+    pools.rocket = &MakePooler(o, Names::kRocket, 16);
+    pools.expbullet = &MakePooler(o, Names::kExplosion, 48);  // rockets and pattern bullets burst together
   });
   // The volume's size is the map object's; this is a door-high default.
   t.Register(Names::kCheckActiveFlyBoss, [](Object& o) {
