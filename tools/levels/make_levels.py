@@ -253,6 +253,43 @@ def stage_1_4():
     return lv
 
 
+def stage_1_5():
+    """The first world's end: two sections up the valley, then the flying gunship over the clearing."""
+    lv = Level("stage-1-5", width=140, height=20, world=1)
+    T, G = Level.turn, Level.group
+    lv.point("Flow", "PlayerSpawn", 3, 0.5)
+    lv.point("Flow", "Boundary", 0, 0)
+    lv.point("Flow", "Boundary", 138, 0)
+    lv.ground(-2, 140, 0)
+    lv.platform(30, 38, 3)
+    lv.platform(104, 110, 3.2)
+    lv.platform(120, 126, 3.2)
+    r1 = lv.reborn(20, 0.5)
+    s1 = lv.spawner(30, 1, [T([G("EnemySpider", 3, 0.5, hp=1.2)], start=0.5),
+                            T([G("EnemyShooter1", 2, 1.0, hp=1.2)], start=1.5, end=True)], name="s1")
+    lv.marker(12, "CheckSpawEnemy")
+    s2a = lv.spawner(74, 1, [T([G("EnemyShooter1", 2, 1.0, hp=1.3)], start=0.5)], name="s2 right")
+    s2b = lv.spawner(50, 1, [T([G("EnemySpider", 4, 0.5, hp=1.3)], start=2.0, end=True)], is_left=True,
+                     name="s2 left")
+    lv.marker(58, "CheckSpawEnemy")
+    lv.power_up(64, "C")
+
+    # The arena: the boss hovers between its two edge markers and drops rockets from above.
+    left = lv.point("Boss", "RebornPoint", 96, 0.5, name="arena left")
+    right = lv.point("Boss", "RebornPoint", 136, 0.5, name="arena right")
+    rockets = lv.point("Boss", "RebornPoint", 116, 13, name="rocket height")
+    lv.point("Boss", "PoolFlyBoss", 116, 16)
+    boss = lv.point("Boss", "FlyBoss", 116, 7.5, [lv.obj("boundaryLeft", left), lv.obj("boundaryRight", right),
+                                                  lv.obj("posSpawBullet", rockets)], name="gunship")
+    lv.rect("Boss", "FlyBossArena", 92, -1, 93, 14, [lv.obj("boss", boss)])
+    lv.rect("Flow", "ExitDoor", 132, 0, 134.4, 3.2)
+    lv.state_control([{"first": [s1]}, {"first": [s2a, s2b]}], [r1])
+    for x, kind, size in [(6, "palm", 1.2), (22, "bush", 1), (44, "tree", 1.3), (70, "rock", 1), (86, "sign", 1),
+                          (98, "bush", 1.1), (128, "palm", 1.3)]:
+        lv.decor(x, 0, kind, size)
+    return lv
+
+
 def try_room():
     """The try room: a flat range with sturdy targets that never hit back, and the way out."""
     lv = Level("try-room", width=60, height=20, world=1)
@@ -273,7 +310,7 @@ def try_room():
 
 
 LEVELS = {"stage-0": stage_0, "stage-1-1": stage_1_1, "stage-1-2": stage_1_2, "stage-1-3": stage_1_3,
-          "stage-1-4": stage_1_4, "try-room": try_room}
+          "stage-1-4": stage_1_4, "stage-1-5": stage_1_5, "try-room": try_room}
 
 
 def main(names):

@@ -36,4 +36,20 @@ Object* Templates::Instantiate(Scene& scene, std::string_view name, Vec2 positio
   });
 }
 
+bool Templates::BuildInto(std::string_view name, Object& target) const {
+  auto it = builders_.find(name);
+  if (it == builders_.end()) {
+    log_.Error("Unknown template: " + std::string(name));
+    return false;
+  }
+  Vec2 position = target.transform().localPosition();
+  float rotation = target.transform().localRotation();
+  std::string keptName = target.name();
+  it->second(target);
+  target.transform().SetLocalPosition(position);
+  target.transform().SetLocalRotation(rotation);
+  target.SetName(keptName);
+  return true;
+}
+
 }  // namespace engine

@@ -36,6 +36,10 @@ class Templates {
   /// runs). Unknown names log "Unknown template: <name>" and give null.
   Object* Instantiate(Scene& scene, std::string_view name, Vec2 position, float rotation = 0.0f,
                       Object* parent = nullptr, bool active = true) const;
+  /// Runs the builder of `name` on `target`, an object still under construction
+  /// (inside a Scene::Build), keeping its name and placement. False, with the
+  /// same logged error, for an unknown name.
+  bool BuildInto(std::string_view name, Object& target) const;
 
  private:
   Log& log_;

@@ -4,6 +4,11 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Templates.h"
+#include "game/bosses/CheckActiveFlyBoss.h"
+#include "game/bosses/FlyBoss.h"
+#include "game/bosses/FlyBossSuper.h"
 #include "game/level/BarrierScript.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/DirectionWay.h"
@@ -85,6 +90,24 @@ void MarkerWith(MapBuild& b, const char* tag) {
   if (b.context.failed()) return;
   b.target.SetTag(tag);
   b.Apply(b.target.AddComponent<C>(), C::Fields());
+}
+
+// Builds the registered template `name` into the map object; false (reported) when unknown.
+bool FromTemplate(MapBuild& b, const char* name) {
+  if (b.scene.runtime().templates().BuildInto(name, b.target)) return true;
+  b.Fail(std::string("the template ") + name + " is not registered");
+  return false;
+}
+
+template <class Boss>
+void BossFromTemplate(MapBuild& b, const char* name) {
+  if (!FromTemplate(b, name)) return;
+  Boss* boss = b.target.GetComponent<Boss>();
+  if (!boss) {
+    b.Fail(std::string("the template ") + name + " has no boss component");
+    return;
+  }
+  b.Apply(*boss, Boss::Fields());
 }
 
 }  // namespace
@@ -177,6 +200,21 @@ void LevelClasses::Register(MapBuilder& builder, LevelLayout& layout) {
   });
   builder.Register("EnemyManager", [](MapBuild& b) {
     b.Apply(b.target.AddComponent<EnemyManager>(), EnemyManager::Fields());
+  });
+  builder.Register("FlyBoss", [](MapBuild& b) { BossFromTemplate<FlyBoss>(b, "FlyBoss"); });
+  builder.Register("FlyBossSuper", [](MapBuild& b) { BossFromTemplate<FlyBossSuper>(b, "FlyBossSuper"); });
+  builder.Register("PoolFlyBoss", [](MapBuild& b) {
+    if (OnlyTag(b)) FromTemplate(b, "PoolFlyBoss");
+  });
+  builder.Register("FlyBossArena", [](MapBuild& b) {
+    // The volume before the arena: the map object's rectangle wakes the boss.
+    if (b.source.shape != MapObject::Shape::Rectangle) {
+      b.Fail("a FlyBossArena must be a rectangle");
+      return;
+    }
+    if (!FromTemplate(b, "CheckActiveFlyBoss")) return;
+    if (auto* box = b.target.GetComponent<engine::BoxCollider>()) box->SetSize(b.source.size);
+    if (auto* arena = b.target.GetComponent<CheckActiveFlyBoss>()) b.Apply(*arena, CheckActiveFlyBoss::Fields());
   });
   builder.Register("Decor", [&layout](MapBuild& b) {
     auto& decor = b.target.AddComponent<Decor>();

@@ -13,6 +13,7 @@
 #include "game/level/UIGameScreenManager.h"
 #include "game/progress/ProgressTestBed.h"
 #include "game/scenes/LevelScene.h"
+#include "game/GameEntry.h"
 
 namespace {
 
@@ -110,11 +111,17 @@ TEST_F(LevelSceneTest, ABrokenMapIsRefusedWithItsNameAndObject) {
   EXPECT_TRUE(scene().FindObjectsOfType<game::SpawEnemy>().empty()) << "nothing of the map is left";
 }
 
-// Every map the game ships builds without a fault.
+// Every map the game ships builds without a fault, in a game launched as the
+// executable launches it (store, data, skeletons, templates).
 TEST(ShippedLevelsTest, EveryShippedMapBuilds) {
-  testing_support::ProgressTestBed bed;  // the game's own asset tree
-  auto& world = bed.world;
-  game::LevelScene::Register(world.runtime());
+  testing_support::ResetGameStatics();
+  testing_support::TempDir data;
+  testing_support::TestWorld world;
+  game::LaunchSettings settings;
+  settings.headless = true;
+  settings.dataDir = data.path();
+  settings.assetsDir = testing_support::SourceAssets();
+  ASSERT_EQ(game::Launch(world.runtime(), settings), "");
   int built = 0;
   for (const auto& level : game::LevelScene::Levels()) {
     if (!world.runtime().scenes().Has(level.name)) continue;
@@ -127,7 +134,9 @@ TEST(ShippedLevelsTest, EveryShippedMapBuilds) {
     EXPECT_NE(game::StateControl::current, nullptr) << level.mapFile;
     ++built;
   }
-  EXPECT_GE(built, 1) << "assets/levels holds the game's maps";
+  EXPECT_GE(built, 7) << "assets/levels holds the game's maps";
+  world.runtime().scenes().Shutdown();
+  testing_support::ResetGameStatics();
 }
 
 }  // namespace
