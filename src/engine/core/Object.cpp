@@ -26,8 +26,10 @@ void Object::SetActive(bool active) {
 }
 
 void Object::SetActiveInternal(bool becameActive) {
-  if (becameActive) EnableComponents();
-  else DisableComponents();
+  if (becameActive)
+    EnableComponents();
+  else
+    DisableComponents();
 }
 
 void Object::EnableComponents() {
@@ -38,16 +40,17 @@ void Object::EnableComponents() {
       c->OnEnable();
       if (!activeInHierarchy()) return;  // OnEnable switched the object off again
     }
-  // Copy: an OnEnable may reparent or create children.
-  std::vector<Object*> kids = children_;
-  for (Object* child : kids)
-    if (child->activeSelf_ && !child->building_ && child->parent_ == this) child->EnableComponents();
+  // Index loop (no copy: this runs for every pooled spawn): an OnEnable may
+  // add children, which then wake in this same pass.
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    Object* child = children_[i];
+    if (child->activeSelf_ && !child->building_) child->EnableComponents();
+  }
 }
 
 void Object::DisableComponents() {
-  std::vector<Object*> kids = children_;
-  for (Object* child : kids)
-    if (child->activeSelf_ && child->parent_ == this) child->DisableComponents();
+  for (std::size_t i = 0; i < children_.size(); ++i)
+    if (children_[i]->activeSelf_) children_[i]->DisableComponents();
   for (auto& c : components_)
     if (c->enabledCalled_) {
       c->enabledCalled_ = false;
@@ -74,8 +77,8 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
     transform_.SetPosition(worldPos);
     transform_.SetRotation(worldRot);
     Vec2 ps = parent_ ? parent_->transform_.lossyScale() : Vec2{1, 1};
-    transform_.SetLocalScale({ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
-                              ps.y != 0 ? worldScale.y / ps.y : worldScale.y});
+    transform_.SetLocalScale(
+        {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y});
   }
   bool isActive = activeInHierarchy();
   if (wasActive != isActive && !building_) SetActiveInternal(isActive);

@@ -9,6 +9,18 @@
 
 namespace engine {
 
+ObjectRef PoolService::Stock::TakeOldest() {
+  ObjectRef oldest = available[head++];
+  if (head == available.size()) {  // drained: start over at the front, capacity kept
+    available.clear();
+    head = 0;
+  } else if (head > 64 && head * 2 > available.size()) {
+    available.erase(available.begin(), available.begin() + static_cast<std::ptrdiff_t>(head));
+    head = 0;
+  }
+  return oldest;
+}
+
 PoolService::Pool& PoolService::GetPool(std::string_view poolName) {
   auto it = pools_.find(poolName);
   if (it != pools_.end()) return it->second;
@@ -23,7 +35,8 @@ const PoolService::Pool* PoolService::FindPool(std::string_view poolName) const 
 }
 
 Object* PoolService::Make(Pool& pool, Stock& stock) {
-  Object* o = scene_.runtime().templates().Instantiate(scene_, stock.templateName, {}, 0.0f, pool.holder, false);
+  Object* o =
+      scene_.runtime().templates().Instantiate(scene_, stock.templateName, {}, 0.0f, pool.holder, false);
   if (!o) return nullptr;
   stock.all.push_back(o);
   pool.owner[o] = Pool::Slot{&stock, false};
@@ -57,9 +70,8 @@ Object* PoolService::Spawn(std::string_view poolName, std::string_view templateN
   }
   Stock& stock = it->second;
   Object* o = nullptr;
-  while (!stock.available.empty() && !o) {
-    o = stock.available.front().get();
-    stock.available.pop_front();
+  while (!stock.empty() && !o) {
+    o = stock.TakeOldest().get();
     if (o && o->destroyRequested()) o = nullptr;  // destroyed behind the pool's back
   }
   if (!o) o = Make(pool, stock);
@@ -110,14 +122,14 @@ int PoolService::CountSpawned(std::string_view poolName, std::string_view templa
   if (!pool) return 0;
   auto it = pool->stocks.find(templateName);
   if (it == pool->stocks.end()) return 0;
-  return static_cast<int>(it->second.all.size() - it->second.available.size());
+  return static_cast<int>(it->second.all.size() - it->second.waiting());
 }
 
 int PoolService::CountAvailable(std::string_view poolName, std::string_view templateName) const {
   const Pool* pool = FindPool(poolName);
   if (!pool) return 0;
   auto it = pool->stocks.find(templateName);
-  return it == pool->stocks.end() ? 0 : static_cast<int>(it->second.available.size());
+  return it == pool->stocks.end() ? 0 : static_cast<int>(it->second.waiting());
 }
 
 }  // namespace engine

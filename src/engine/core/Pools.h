@@ -5,7 +5,6 @@
 /// again; despawning deactivates it and keeps it for reuse. Instances are reused
 /// in the order they were returned (the longest-returned first).
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,8 +52,14 @@ class PoolService {
  private:
   struct Stock {
     std::string templateName;
-    std::vector<ObjectRef> all;       ///< refs: an instance destroyed with its parent turns null
-    std::deque<ObjectRef> available;
+    std::vector<ObjectRef> all;  ///< refs: an instance destroyed with its parent turns null
+    /// Returned instances, oldest first from `head`: a vector used as a queue,
+    /// so that steady spawning and returning allocates nothing.
+    std::vector<ObjectRef> available;
+    std::size_t head = 0;
+    bool empty() const { return head >= available.size(); }
+    std::size_t waiting() const { return available.size() - head; }
+    ObjectRef TakeOldest();
   };
   struct Pool {
     Object* holder = nullptr;
