@@ -43,8 +43,10 @@ TEST_F(GalleryBossSamplesTest, TheLaserWarmsUpThenHitsTheTargetAndNeverLeavesIts
   for (int tick = 0; tick < 60 * 10; ++tick) {
     world.Step();
     states.insert(laser.state());
-    if (laser.state() != engine::Laser::State::Off)
-      ASSERT_NE(laser.blocker(), nullptr) << "the beam ends on the cover or the floor, tick " << tick;
+    if (laser.state() != engine::Laser::State::Off) {
+      ASSERT_NE(laser.blocker(), nullptr)
+          << "the beam ends on the cover, the floor or the edge, tick " << tick;
+    }
   }
   EXPECT_EQ(states,
             (std::set<engine::Laser::State>{engine::Laser::State::Off, engine::Laser::State::WarmingUp,
