@@ -80,7 +80,7 @@ void ShowRefusal(engine::Scene& scene, const std::string& message) {
 }
 
 // The level's camera: follow, limits, cinematics, shakes, screen transitions.
-void BuildCamera(engine::Scene& scene, const LevelLayout& layout) {
+engine::Object& BuildCamera(engine::Scene& scene, const LevelLayout& layout) {
   engine::Object& camera = scene.CreateObject("Main Camera");
   engine::Vec2 start = layout.playerSpawn ? layout.playerSpawn->transform().position() : engine::Vec2{0, 5};
   camera.transform().SetPosition(start + engine::Vec2{0, 2});
@@ -102,6 +102,7 @@ void BuildCamera(engine::Scene& scene, const LevelLayout& layout) {
   auto& backdrop = scene.CreateObject("Backdrop").AddComponent<LevelBackdrop>();
   backdrop.world = layout.world;
   backdrop.sortingLayer = -100;
+  return camera;
 }
 
 bool ReadMap(LevelBuild& b, engine::Log& log) {
@@ -152,10 +153,11 @@ void LevelScene::Build(engine::SceneLoad& load, const Level& level) {
       ShowRefusal(scene, "地图 " + b->level.mapFile + " 无法载入，请查看日志。");
       return;
     }
-    LevelHud::Build(scene);
+    // The camera and the level flow first: the level session hands the character to both.
+    engine::Object& camera = BuildCamera(scene, b->layout);
     if (!b->layout.stateControl) scene.CreateObject("StateControl").AddComponent<StateControl>();
     scene.CreateObject("OnGameStarted").AddComponent<OnGameStarted>();
-    BuildCamera(scene, b->layout);
+    LevelHud::Build(scene, b->layout, &camera);
   });
 }
 
