@@ -282,6 +282,9 @@ def stage_1_5():
     boss = lv.point("Boss", "FlyBoss", 116, 7.5, [lv.obj("boundaryLeft", left), lv.obj("boundaryRight", right),
                                                   lv.obj("posSpawBullet", rockets)], name="gunship")
     lv.rect("Boss", "FlyBossArena", 92, -1, 93, 14, [lv.obj("boss", boss)])
+    # Walls at the gunship's height at both edges: its wall probe turns it back there.
+    lv.rect("Boss", "BossWall", 94, 5.5, 95, 10)
+    lv.rect("Boss", "BossWall", 137, 5.5, 138, 10)
     lv.rect("Flow", "ExitDoor", 132, 0, 134.4, 3.2)
     lv.state_control([{"first": [s1]}, {"first": [s2a, s2b]}], [r1])
     for x, kind, size in [(6, "palm", 1.2), (22, "bush", 1), (44, "tree", 1.3), (70, "rock", 1), (86, "sign", 1),

@@ -206,6 +206,17 @@ void LevelClasses::Register(MapBuilder& builder, LevelLayout& layout) {
   builder.Register("PoolFlyBoss", [](MapBuild& b) {
     if (OnlyTag(b)) FromTemplate(b, "PoolFlyBoss");
   });
+  builder.Register("BossWall", [](MapBuild& b) {
+    // An unseen wall high at an arena's edge that turns a flying boss back.
+    if (!OnlyTag(b)) return;
+    if (b.source.shape != MapObject::Shape::Rectangle) {
+      b.Fail("a BossWall must be a rectangle");
+      return;
+    }
+    b.target.AddComponent<engine::BoxCollider>(b.source.size);
+    b.target.SetLayer(GameLayers::Ground);
+    b.target.SetTag("CanotJump");
+  });
   builder.Register("FlyBossArena", [](MapBuild& b) {
     // The volume before the arena: the map object's rectangle wakes the boss.
     if (b.source.shape != MapObject::Shape::Rectangle) {
