@@ -42,6 +42,10 @@ def stage_1_1():
     s1b = lv.spawner(30, 1, [T([G("EnemySpider", 3, 0.6)], start=0.5, end=True)], name="s1 spiders")
     lv.marker(8, "CheckSpawEnemy")
     lv.marker(18, "LockCamera")
+    # The first level brings in grenades, potions and the skill as it goes (until their tutorials are done).
+    lv.marker(14, "BtnGrenade")
+    lv.marker(54, "BtnHeal")
+    lv.marker(104, "BtnSkill")
 
     # Section 2: spiders from both sides, a power-up drone.
     s2a = lv.spawner(68, 1, [T([G("EnemySpider", 2, 0.5)], start=0.5),
@@ -142,6 +146,7 @@ def stage_1_2():
     s1a = lv.spawner(22, 1, [T([G("EnemySpider", 3, 0.6)], start=0.5)], name="s1 right")
     s1b = lv.spawner(2, 1, [T([G("EnemyShooter1", 2, 1.0)], start=1.5, end=True)], is_left=True, name="s1 left")
     lv.marker(10, "CheckSpawEnemy")
+    lv.marker(6, "BtnSkill")
     s2 = lv.spawner(60, 1, [T([G("EnemyShooter1", 2, 0.8)], start=0.5),
                             T([G("EnemySpider", 4, 0.5)], start=1.5, end=True)], name="s2")
     lv.marker(44, "CheckSpawEnemy")
