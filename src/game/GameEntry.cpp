@@ -11,7 +11,10 @@
 #include "game/bosses/GalleryBossSamples.h"
 #include "game/home/AudioClips.h"
 #include "game/level/GameLayers.h"
+#include "engine/store/Store.h"
+#include "game/progress/CacheGame.h"
 #include "game/progress/GameContext.h"
+#include "game/progress/ProgressKeys.h"
 #include "game/rewards/Notification.h"
 #include "game/progress/ProgressSetup.h"
 #include "game/scenes/GalleryAnimationSamples.h"
@@ -68,6 +71,9 @@ void ApplySceneChoice(const LaunchSettings& settings) {
     if (GameContext::isTryRoom && settings.character > 0) GameContext::currentPlayerIDToTry = settings.character;
     GameContext::isSceneIntro = level.level == 0;
   }
+  // A character asked for is equipped, as the loadout would equip it.
+  if (settings.character > 0 && !GameContext::isTryRoom && CacheGame::bound())
+    CacheGame::store().SetInt(ProgressKeys::CurrentCharacterEquip, settings.character);
 }
 }  // namespace
 
