@@ -19,6 +19,7 @@
 #include "game/home/SoundManager.h"
 #include "game/level/CameraManager.h"
 #include "game/level/StateControl.h"
+#include "game/level/UIGameScreenManager.h"
 #include "game/player/AutoFire.h"
 #include "game/player/ChangeWeapons.h"
 #include "game/player/PlayerController.h"
@@ -624,8 +625,9 @@ void GameScreenManager::OnRewardedEvent(const Corehub::GameEventArgs& e) {
 }
 
 void GameScreenManager::ProceedRevive() {
-  // Paid: the HUD's revive dialog closes into its ready count-down, which
-  // ends in ReiveNow. That hand-over belongs to the HUD's dialogs.
+  // Paid with a video: the revive dialog closes into the ready count-down,
+  // which ends in ReiveNow. (The HUD closes it itself after a gem payment.)
+  if (UIGameScreenManager::current) UIGameScreenManager::current->HideDialogReviveToReady();
 }
 
 void GameScreenManager::ReiveNow() {
@@ -638,6 +640,7 @@ void GameScreenManager::ReiveNow() {
     effectRevive->SetActive(false);
     effectRevive->SetActive(true);
   }
+  if (UIGameScreenManager::current) UIGameScreenManager::current->ShowHUD();
   AddHealth(static_cast<int>(totalHPPlayer * percentHPPlayerRevive));
   GameContext::playerDie = false;
   GameContext::isPause = false;

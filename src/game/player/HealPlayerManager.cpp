@@ -74,8 +74,8 @@ void HealPlayerManager::TakeDamage(int d) {
     percentHealthLost = totalHeal > 0 ? 100 - healPlayer / totalHeal * 100 : 100;
   }
   if (HealthBarManager::current) HealthBarManager::current->TakeHealthBar(healPlayer);
-  // At 0 the HUD's death report (pause, defeat music, the death sequence)
-  // takes over; it is called from here once the HUD offers it.
+  // At 0 the HUD reports the death: pause, defeat music, the death sequence.
+  if (healPlayer == 0 && uiGameScreenManager) uiGameScreenManager->PlayerDie();
 }
 
 void HealPlayerManager::CheckHurt(float seconds) {

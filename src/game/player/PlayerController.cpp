@@ -12,6 +12,7 @@
 #include "game/level/GameScreenManager.h"
 #include "game/level/GameUtil.h"
 #include "game/level/StateControl.h"
+#include "game/level/UIGameScreenManager.h"
 #include "game/player/AutoFire.h"
 #include "game/player/ChangeWeapons.h"
 #include "game/player/DrawLine.h"
@@ -252,6 +253,7 @@ void PlayerController::ThrowBomb() {
 
 void PlayerController::SpawBomb() {
   if (playerMovement && playerMovement->isLay) return;
+  if (UIGameScreenManager::current) UIGameScreenManager::current->SetCooldown(kCooldownGrenade);
   engine::Vec2 at = posSpawBomb ? posSpawBomb->transform().position() : transform().position();
   engine::Object* grenade = GameUtil::objectPoolSpawn(scene(), "Grenade", at, 0);
   if (Bomb* bomb = grenade ? grenade->GetComponent<Bomb>() : nullptr) {
@@ -272,6 +274,8 @@ void PlayerController::ActiveSkill() {
     playerMeii->ActiveSkill2();
   else if (currentCharacter == Character::Gordon && playerGordon)
     playerGordon->ActiveSkillNow();
+  // Every character's skill button cools down, with or without a skill.
+  if (UIGameScreenManager::current) UIGameScreenManager::current->SetCooldown(kCooldownSkill);
 }
 
 void PlayerController::ActiveSkillNow() {

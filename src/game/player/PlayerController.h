@@ -41,6 +41,9 @@ class PlayerController : public engine::Component {
   static constexpr float kDelayDisableShooting = 0.5f;
   /// Health a fall into a pit costs.
   static constexpr int kAbyssDamage = 20;
+  /// The HUD's cool-downs: of the grenade button and of the skill button.
+  static constexpr int kCooldownGrenade = 1;
+  static constexpr int kCooldownSkill = 2;
 
   PlayerController();
 

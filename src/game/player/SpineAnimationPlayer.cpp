@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "game/level/UIGameScreenManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/progress/GameContext.h"
@@ -147,9 +148,12 @@ void SpineAnimationPlayer::OnEvent(const engine::TrackEntry& /*entry*/, const en
     GameContext::playingSkill = false;
     if (playerController) playerController->SetPlayerIdle();
   }
-  // The end of the win opens the HUD's victory dialog, the end of a death its
-  // revive dialog (eventEndDie); both dialogs belong to the HUD.
-  if (!eventEndAnimWin.empty() && name == eventEndAnimWin) SetAnimation(winIdleAnimation, true);
+  if (!eventEndAnimWin.empty() && name == eventEndAnimWin) {
+    if (UIGameScreenManager::current) UIGameScreenManager::current->ShowDialogWin();
+    SetAnimation(winIdleAnimation, true);
+  } else if (!eventEndDie.empty() && name == eventEndDie) {
+    if (UIGameScreenManager::current) UIGameScreenManager::current->ShowDialogRevive();
+  }
 }
 
 }  // namespace game
