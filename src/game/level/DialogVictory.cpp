@@ -237,14 +237,16 @@ engine::Routine DialogVictory::Presentation() {
   currentAnimation.clear();
   SetAnimation(animWinStart, false);
   if (textHeadline) textHeadline->DisplayText(headline);
-  for (std::size_t i = 0; i < arrText.size(); ++i) {
+  // The intro level is not scored: its dialog shows no result lines and no rank.
+  const bool scored = !GameContext::isSceneIntro;
+  for (std::size_t i = 0; scored && i < arrText.size(); ++i) {
     if (i > 0) co_await engine::WaitSeconds{kLineSeconds};
     SetActive(arrText[i], true);
   }
   co_await engine::WaitSeconds{kRankDelay};
-  ShowAnimRank();
+  if (scored) ShowAnimRank();
   co_await engine::WaitSeconds{kCoinsDelay};
-  if (!GameContext::isSceneIntro) {
+  if (scored) {
     if (GameScreenManager* session = GameScreenManager::current) {
       session->textCoinCollected = textCoinCollected;
       session->Increment_Points();

@@ -1,0 +1,173 @@
+// The result dialogs on a real level: what a victory pays by rank and mode,
+// what a defeat pays, what progress a victory writes (the intro's own), the
+// end buttons shown and where they lead, and the order of the presentation.
+#include <gtest/gtest.h>
+
+#include "engine/store/Store.h"
+#include "game/level/HudTestBed.h"
+#include "game/player/HealPlayerManager.h"
+#include "game/progress/TimeManager.h"
+#include "game/scenes/LoadingScene.h"
+#include "game/scenes/SceneList.h"
+#include "game/scenes/ScenesIndex.h"
+
+namespace {
+
+using game::GameContext;
+using game::ProgressKeys;
+using testing_support::HudTestBed;
+
+constexpr int kWallet = 500;
+
+/// Wins the bed's level with `coins` picked up and `healthLost` percent lost.
+void Win(HudTestBed& bed, int coins, float healthLost) {
+  if (coins > 0) bed.session->AddCoin(coins);
+  game::HealPlayerManager::percentHealthLost = healthLost;
+  bed.player().MissionComplete();
+  bed.hud->ShowDialogWin();
+}
+
+game::DialogVictory& Victory(HudTestBed& bed) { return *bed.hud->dialogVictory; }
+
+bool Shown(engine::ui::Button* button) { return button && button->object().activeInHierarchy(); }
+
+TEST(VictoryDialogTest, AVictoryPaysTheCoinsOfItsRankAndMode) {
+  struct Case {
+    int coins;
+    float healthLost;
+    int mode;
+    int shown;     ///< where the count-up ends
+    int credited;  ///< coins added when it ends
+  };
+  const Case cases[] = {
+      {100, 20, 2, 160, 60},   // S in Hard: 140 + 120 - 100
+      {200, 40, 3, 360, 160},  // A in Hell: 260 + 300 - 200
+      {100, 0, 1, 150, 50},    // SS in Normal
+      {80, 100, 1, 80, 0},     // D in Normal adds nothing
+      {0, 0, 3, 0, 0},         // nothing picked up, nothing paid
+  };
+  for (const Case& c : cases) {
+    HudTestBed bed(3, c.mode, 0, kWallet);
+    Win(bed, c.coins, c.healthLost);
+    bed.world().StepSeconds(4);
+    EXPECT_EQ(HudTestBed::TextOf(Victory(bed).textCoinCollected), std::to_string(c.shown)) << c.coins << " coins";
+    EXPECT_EQ(bed.store().GetInt(ProgressKeys::TotalCoin), kWallet + c.coins + c.credited) << c.coins << " coins";
+  }
+}
+
+TEST(VictoryDialogTest, ADefeatCreditsTheCoinsOfTheVisitOnceMore) {
+  HudTestBed bed(3, 2, 0, kWallet);
+  bed.session->AddCoin(37);
+  GameContext::playerDie = true;
+  bed.hud->ShowDialogDefeat();
+  bed.world().StepSeconds(4);
+  game::DialogVictory& defeat = *bed.hud->dialogDefeat;
+  EXPECT_EQ(defeat.rank, game::DialogVictory::Rank::F);
+  EXPECT_EQ(HudTestBed::TextOf(defeat.textRank), "F");
+  EXPECT_EQ(HudTestBed::TextOf(defeat.textDifficultyBonus), "1.2");
+  EXPECT_EQ(bed.store().GetInt(ProgressKeys::TotalCoin), kWallet + 37 + 37);
+  EXPECT_EQ(defeat.btnContinue, nullptr) << "a defeat has no next level to go on to";
+  EXPECT_TRUE(Shown(defeat.btnReplay));
+  EXPECT_TRUE(Shown(defeat.btnHome));
+}
+
+TEST(VictoryDialogTest, WinningTheIntroStoresIntroGameAndNothingElse) {
+  HudTestBed bed(0, 1, 0, kWallet);
+  Win(bed, 50, 30);
+  bed.world().StepSeconds(4);
+  EXPECT_EQ(bed.store().GetString(ProgressKeys::IntroGame), "intro");
+  EXPECT_EQ(bed.store().GetInt(ProgressKeys::TotalCoin), kWallet + 50) << "no count-up, no bonus";
+  EXPECT_FALSE(bed.store().HasKey(ProgressKeys::NormalMaxLevel));
+  EXPECT_FALSE(bed.store().HasKey(ProgressKeys::TutorialLevel1));
+  EXPECT_EQ(GameContext::currentLevel, 0);
+  EXPECT_FALSE(Victory(bed).rankPicture->activeSelf()) << "no rank for the intro";
+  EXPECT_TRUE(Shown(Victory(bed).btnHome));
+}
+
+TEST(VictoryDialogTest, AVictoryOpensTheNextLevelAndEndsTheLevelsTutorial) {
+  struct Case {
+    int level;
+    const char* tutorialKey;
+  };
+  for (const Case& c : {Case{1, ProgressKeys::TutorialLevel1}, Case{2, ProgressKeys::TutorialLevel2}}) {
+    HudTestBed bed(c.level);
+    bed.store().SetInt(ProgressKeys::NormalMaxLevel, c.level);
+    Win(bed, 0, 0);
+    bed.world().Step();
+    EXPECT_EQ(bed.store().GetInt(c.tutorialKey), 2) << "level " << c.level;
+    EXPECT_EQ(GameContext::currentLevel, c.level + 1);
+    EXPECT_EQ(bed.store().GetInt(ProgressKeys::NormalMaxLevel), c.level + 1);
+  }
+}
+
+// Winning level 5 in Normal for the first time makes the best level 6, the
+// moment the rating popup asks to be answered before play goes on.
+TEST(VictoryDialogTest, WinningLevelFiveHidesContinueAndReplayUntilTheRatingIsAnswered) {
+  for (int rating : {0, 1}) {
+    HudTestBed bed(5);
+    bed.store().SetInt(ProgressKeys::NormalMaxLevel, 5);
+    bed.store().SetInt(ProgressKeys::StateRating, rating);
+    Win(bed, 0, 0);
+    bed.world().StepSeconds(4);
+    EXPECT_EQ(bed.store().GetInt(ProgressKeys::NormalMaxLevel), 6);
+    game::DialogVictory& v = Victory(bed);
+    EXPECT_EQ(Shown(v.btnContinue), rating != 0) << "rating " << rating;
+    EXPECT_EQ(Shown(v.btnReplay), rating != 0) << "rating " << rating;
+    EXPECT_TRUE(Shown(v.btnHome));
+    EXPECT_EQ(GameContext::needShowPopupRating, rating == 0);
+  }
+}
+
+TEST(VictoryDialogTest, ThePresentationShowsLinesThenRankThenButtons) {
+  HudTestBed bed(3, 1, 0, kWallet);
+  Win(bed, 100, 0);
+  game::DialogVictory& v = Victory(bed);
+  auto linesShown = [&v] {
+    int n = 0;
+    for (engine::Object* line : v.arrText) n += line->activeSelf() ? 1 : 0;
+    return n;
+  };
+  bed.world().StepSeconds(0.1);
+  EXPECT_EQ(linesShown(), 1);
+  bed.world().StepSeconds(0.5);
+  EXPECT_EQ(linesShown(), 4);
+  EXPECT_FALSE(v.rankPicture->activeSelf());
+  bed.world().StepSeconds(1.1);
+  EXPECT_TRUE(v.rankPicture->activeSelf());
+  EXPECT_EQ(HudTestBed::TextOf(v.textRank), "SS");
+  EXPECT_FALSE(Shown(v.btnHome));
+  bed.world().StepSeconds(0.8);
+  EXPECT_TRUE(Shown(v.btnHome));
+  EXPECT_EQ(bed.store().GetInt(ProgressKeys::TotalCoin), kWallet + 100) << "the count-up still runs";
+  bed.world().StepSeconds(0.6);
+  EXPECT_EQ(bed.store().GetInt(ProgressKeys::TotalCoin), kWallet + 150);
+}
+
+// The end buttons leave through the loading scene, aimed at the next level,
+// the level just won, or home.
+TEST(VictoryDialogTest, TheEndButtonsLeaveForTheNextLevelTheSameLevelOrHome) {
+  struct Case {
+    const char* button;
+    int currentLevel;
+    int sceneIndex;  ///< -1: whatever it was
+  };
+  const Case cases[] = {{"Continue", 4, 4 + 3}, {"Replay", 3, -1}, {"Home", 4, 2}};
+  for (const Case& c : cases) {
+    HudTestBed bed(3);
+    bed.world().runtime().scenes().Add(game::SceneList::kLoading, game::LoadingScene::kName,
+                                       game::LoadingScene::Build);
+    game::ScenesIndex::sceneIndex = 6;
+    Win(bed, 0, 0);
+    bed.world().StepSeconds(4);
+    engine::Object* button = bed.hud->objDialogVivctory->FindDeep(c.button);
+    ASSERT_NE(button, nullptr) << c.button;
+    bed.Tap(button->GetComponent<engine::ui::Button>());
+    EXPECT_EQ(GameContext::currentLevel, c.currentLevel) << c.button;
+    ASSERT_TRUE(bed.world().StepUntil(
+        [&bed] { return bed.world().runtime().scenes().active()->name() == game::LoadingScene::kName; }, 180))
+        << c.button;
+    EXPECT_EQ(game::ScenesIndex::sceneIndex, c.sceneIndex < 0 ? 6 : c.sceneIndex) << c.button;
+  }
+}
+
+}  // namespace
