@@ -42,11 +42,21 @@ void HealPlayerManager::Start() {
   uiGameScreenManager = UIGameScreenManager::current;
   percentHealthLost = 0;
   for (engine::Laser* laser : engine::Laser::AllIn(scene())) {
-    laser->OnHit([this](const engine::LaserHit& hit) {
+    int id = laser->OnHit([this](const engine::LaserHit& hit) {
       if (hit.collider) LaserOnOnLaserHitTriggered(*hit.collider);
     });
+    laserListeners_.push_back({laser->object().ref(), laser, id});
     laser->SwitchOn();
   }
+}
+
+void HealPlayerManager::OnDestroy() {
+  // Lasers that outlive this player must not call into it.
+  for (const LaserListener& l : laserListeners_)
+    if (engine::Object* o = l.object.get())
+      for (engine::Laser* laser : o->GetComponents<engine::Laser>())
+        if (laser == l.laser) laser->RemoveListener(l.id);
+  laserListeners_.clear();
 }
 
 void HealPlayerManager::LaserOnOnLaserHitTriggered(engine::Collider& hit) {

@@ -5,11 +5,15 @@
 // hit the body blinks for a short immunity; the HUD's segmented bar follows
 // the health, and reaching 0 reports the death.
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Collider;
-}
+class Laser;
+}  // namespace engine
 
 namespace game {
 
@@ -37,6 +41,7 @@ class HealPlayerManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   /// The level's health (full).
   void SetHeal(float h);
@@ -53,6 +58,13 @@ class HealPlayerManager : public engine::Component {
 
  private:
   bool Immune() const;
+  /// A laser subscribed to at start (its object tells whether it still lives).
+  struct LaserListener {
+    engine::ObjectRef object;
+    const engine::Laser* laser;
+    int id;
+  };
+  std::vector<LaserListener> laserListeners_;
 };
 
 }  // namespace game

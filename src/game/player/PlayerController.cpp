@@ -45,6 +45,7 @@ void PlayerController::Awake() {
   healManager = object().GetComponentInChildren<HealPlayerManager>(true);
   changeWeapon = GetComponent<ChangeWeapons>();
   drawLine = GetComponent<DrawLine>();
+  _controller = GetComponent<engine::CharacterMotor>();
 }
 
 void PlayerController::Start() {
@@ -52,7 +53,6 @@ void PlayerController::Start() {
     playerMeii = GetComponent<PlayerMeii>();
   else if (currentCharacter == Character::Gordon)
     playerGordon = GetComponent<PlayerGordon>();
-  _controller = GetComponent<engine::CharacterMotor>();
 }
 
 // ---- helpers ----

@@ -173,7 +173,10 @@ TEST_F(PlayerHealthTest, ALaserTouchingTheDamageBoxCostsTenAndOtherMessagesOnlyL
   EXPECT_LT(hp().healPlayer, hp().totalHeal);
   EXPECT_EQ(hp().totalHeal - hp().healPlayer, 10) << "one hit: the blink covers the rest";
   EXPECT_TRUE(bed.world().log().Contains("^^"));
+  bed.scene().Destroy(*bed.player);
+  bed.world().StepSeconds(1);  // the beam goes on over a player that is gone
 
+  bed.Spawn("Gordon", 5);
   bed.damageBox().SendMessage("TakeSlow", 2.0f);
   bed.damageBox().SendMessage("TakeImmobile", 2.0f);
   EXPECT_TRUE(bed.world().log().Contains("slow now"));
