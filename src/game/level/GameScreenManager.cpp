@@ -201,8 +201,8 @@ void GameScreenManager::AttachControls() {
   DetachControls();
   auto onStick = [this](ui::Joystick* stick, auto&& start, auto&& move, auto&& end) {
     if (!stick) return;
-    stickListeners_.push_back({stick, stick->onStart.AddListener(start), stick->onMove.AddListener(move),
-                               stick->onEnd.AddListener(end)});
+    stickListeners_.push_back({stick->object().ref(), stick, stick->onStart.AddListener(start),
+                               stick->onMove.AddListener(move), stick->onEnd.AddListener(end)});
   };
   onStick(
       joystickMove, [] {}, [this](engine::Vec2 v) { OnJoystickMove(v); }, [this] { OnJoystickMoveEnd(); });
@@ -212,7 +212,8 @@ void GameScreenManager::AttachControls() {
       joystickFire, [this] { OnJoystickFireTouchStart(); }, [this](engine::Vec2 v) { OnJoystickFire(v); },
       [this] { OnJoystickFireTouchUp(); });
   auto onButton = [this](ui::Button* button, auto&& down) {
-    if (button) buttonListeners_.push_back({button, button->onDown.AddListener(down)});
+    if (button)
+      buttonListeners_.push_back({button->object().ref(), button, button->onDown.AddListener(down)});
   };
   onButton(btnJump, [this] { OnDownButtonJump(); });
   onButton(ButtonOf(imgBtnBomb), [this] { OnDownButtonBomb(); });
@@ -223,12 +224,14 @@ void GameScreenManager::AttachControls() {
 
 void GameScreenManager::DetachControls() {
   for (const StickListener& l : stickListeners_) {
+    if (!l.object) continue;
     l.stick->onStart.RemoveListener(l.start);
     l.stick->onMove.RemoveListener(l.move);
     l.stick->onEnd.RemoveListener(l.end);
   }
   stickListeners_.clear();
-  for (const auto& [button, id] : buttonListeners_) button->onDown.RemoveListener(id);
+  for (const ButtonListener& l : buttonListeners_)
+    if (l.object) l.button->onDown.RemoveListener(l.down);
   buttonListeners_.clear();
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/ui/Picture.h"
 
 namespace engine {
@@ -222,9 +223,17 @@ class GameScreenManager : public engine::Component {
   static bool IsPrimaryGun(int gunID);
 
  private:
+  // The controls listened to, with their objects: a control destroyed before
+  // this manager is not touched again.
   struct StickListener {
+    engine::ObjectRef object;
     engine::ui::Joystick* stick;
     int start, move, end;
+  };
+  struct ButtonListener {
+    engine::ObjectRef object;
+    engine::ui::Button* button;
+    int down;
   };
   void ChooseCharacter();
   void SpawnCharacter();
@@ -261,7 +270,7 @@ class GameScreenManager : public engine::Component {
   engine::ui::Picture normalBtnBomb_, normalBtnHealing_, normalBtnChangeGun_;
   engine::ui::Picture normalBtnLeft_, normalBtnRight_, normalBtnDown_;
   std::vector<StickListener> stickListeners_;
-  std::vector<std::pair<engine::ui::Button*, int>> buttonListeners_;
+  std::vector<ButtonListener> buttonListeners_;
 };
 
 }  // namespace game
