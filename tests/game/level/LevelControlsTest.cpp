@@ -1,0 +1,125 @@
+// The character in a level with its real HUD: driven by the keys bound to
+// the controls (running and stopping in both move schemes, one jump per press
+// of Space, which both the jump button and the body hear, the fire stick, the
+// grenade and the potion), its death reported once and ending in the revive
+// dialog, its win ending in the victory dialog.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "HudTestBed.h"
+#include "engine/physics/CharacterMotor.h"
+#include "engine/ui/Image.h"
+#include "game/player/HealPlayerManager.h"
+#include "game/player/PlayerMovement.h"
+
+using game::GameContext;
+
+namespace {
+
+class LevelControlsTest : public ::testing::Test {
+ protected:
+  LevelControlsTest() {
+    bed.world().StepUntil([this] { return Grounded() && !movement().needUpdate; }, 240);
+  }
+  game::GameScreenManager& session() { return *bed.session; }
+  game::PlayerMovement& movement() { return *session().playerMovement; }
+  engine::Object& player() { return *session().playerTransform; }
+  bool Grounded() { return player().GetComponent<engine::CharacterMotor>()->isGrounded(); }
+  game::HealPlayerManager& health() {
+    return *player().GetComponentInChildren<game::HealPlayerManager>(true);
+  }
+  void Press(engine::Key key) {
+    bed.world().input().KeyDown(key);
+    bed.world().Step();
+    bed.world().input().KeyUp(key);
+    bed.world().Step();
+  }
+
+  testing_support::HudTestBed bed;
+};
+
+TEST_F(LevelControlsTest, TheMoveKeysRunAndLettingGoStopsInBothSchemes) {
+  const float x = player().transform().position().x;
+  bed.world().input().KeyDown(engine::Key::D);
+  bed.world().Step(30);
+  EXPECT_GT(player().transform().position().x, x + 0.8f);
+  EXPECT_TRUE(session().imgRight->activeSelf());
+  bed.world().input().KeyUp(engine::Key::D);
+  bed.world().Step(2);
+  EXPECT_EQ(movement().normalizedHorizontalSpeed, 0.0f);
+  EXPECT_FALSE(session().imgRight->activeSelf());
+
+  session().ActiveButtonMove();
+  bed.world().input().KeyDown(engine::Key::A);
+  bed.world().Step(2);
+  EXPECT_EQ(movement().normalizedHorizontalSpeed, -1.0f) << "the button scheme answers the same keys";
+  bed.world().input().KeyUp(engine::Key::A);
+  bed.world().Step(2);
+  EXPECT_EQ(movement().normalizedHorizontalSpeed, 0.0f);
+}
+
+TEST_F(LevelControlsTest, SpaceJumpsOnceThoughBothTheJumpButtonAndTheBodyHearIt) {
+  const float start = player().transform().position().y;
+  float top = start;
+  bed.world().input().KeyDown(engine::Key::Space);
+  for (int i = 0; i < 90; ++i) {
+    bed.world().Step();
+    top = std::max(top, player().transform().position().y);
+  }
+  bed.world().input().KeyUp(engine::Key::Space);
+  EXPECT_NEAR(top - start, 3.0f, 0.15f) << "one jump, no air jump from the same press";
+}
+
+TEST_F(LevelControlsTest, TheFireKeyHoldsTheFireStickAndTheGrenadeKeyThrows) {
+  bed.world().input().KeyDown(engine::Key::J);
+  bed.world().Step(3);
+  EXPECT_TRUE(GameContext::isShooting);
+  EXPECT_TRUE(bed.player().isAutoFire);
+  bed.world().input().KeyUp(engine::Key::J);
+  bed.world().Step();
+  EXPECT_FALSE(GameContext::isShooting);
+  bed.world().StepSeconds(0.6);
+
+  session().AddBomb(2);
+  const int grenades = session().numberBomb;
+  Press(engine::Key::G);
+  bed.world().StepSeconds(0.5);
+  EXPECT_EQ(bed.scene().pools().CountSpawned("ObjectPool", "Grenade"), 1);
+  EXPECT_EQ(session().numberBomb, grenades - 1);
+}
+
+TEST_F(LevelControlsTest, TheHealKeyUsesAPotion) {
+  session().AddHealthPotion(1);
+  const int potions = session().numberHP;
+  health().object().SendMessage("TakeDamage", 60);
+  Press(engine::Key::H);
+  EXPECT_EQ(health().healPlayer, 90);
+  EXPECT_EQ(session().numberHP, potions - 1);
+}
+
+TEST_F(LevelControlsTest, HealthPastZeroReportsTheDeathOnceAndTheFallEndsInTheReviveDialog) {
+  health().object().SendMessage("TakeDamage", 500);
+  EXPECT_EQ(health().healPlayer, 0);
+  EXPECT_TRUE(GameContext::playerDie);
+  EXPECT_TRUE(GameContext::isPlayAnimDie) << "the death sequence started";
+  health().object().SendMessage("TakeDamage", 500);
+  EXPECT_EQ(game::HealPlayerManager::percentHealthLost, 100);
+  ASSERT_TRUE(bed.world().StepUntil([this] { return bed.hud->isShowDialogRevive; }, 600));
+  EXPECT_EQ(bed.hud->coutNumberShowDialogRevive, 1) << "one report, one dialog";
+}
+
+TEST_F(LevelControlsTest, StandingInTheExitWinsAndTheWinsEndOpensTheVictoryDialog) {
+  engine::Object& door = bed.scene().CreateObject("Door");
+  door.SetTag("MissionComplete");
+  door.SetLayer(game::GameLayers::Marker);
+  door.transform().SetPosition(player().transform().position() + engine::Vec2{0, 1});
+  door.AddComponent<engine::BoxCollider>(engine::Vec2{2, 3}).SetTrigger(true);
+  bed.world().Step(2);
+  EXPECT_TRUE(GameContext::isMissionComplete);
+  bed.world().StepSeconds(1.4);
+  EXPECT_TRUE(GameContext::isPause) << "the victory dialog holds the level";
+  EXPECT_TRUE(bed.hud->objDialogVivctory->activeSelf());
+}
+
+}  // namespace
