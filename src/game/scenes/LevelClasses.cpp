@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/bosses/CheckActiveFlyBoss.h"
 #include "game/bosses/FlyBoss.h"
 #include "game/bosses/FlyBossSuper.h"
@@ -112,6 +112,22 @@ void BossFromTemplate(MapBuild& b, const char* name) {
 
 }  // namespace
 
+void LevelLayout::MakeBoundaryWalls() const {
+  if (boundaries.size() < 2) return;
+  auto byX = [](const engine::Object* a, const engine::Object* b) {
+    return a->transform().position().x < b->transform().position().x;
+  };
+  auto [left, right] = std::minmax_element(boundaries.begin(), boundaries.end(), byX);
+  const std::pair<engine::Object*, const char*> walls[] = {{*left, "BoundaryLeft"},
+                                                           {*right, "BoundaryRight"}};
+  for (const auto& [wall, name] : walls) {
+    wall->SetName(name);
+    wall->SetLayer(GameLayers::Marker);
+    // Tall enough for any jump; its centre a little above the ground line.
+    wall->AddComponent<engine::BoxCollider>(engine::Vec2{1, 60}, engine::Vec2{0, 20}).SetTrigger(true);
+  }
+}
+
 void LevelClasses::Register(MapBuilder& builder, LevelLayout& layout) {
   builder.Register("Terrain", [&layout](MapBuild& b) { BuildTerrain(b, layout); });
   builder.Register("Marker", [](MapBuild& b) {
@@ -152,6 +168,7 @@ void LevelClasses::Register(MapBuilder& builder, LevelLayout& layout) {
     layout.boundaryLeft = std::min(layout.boundaryLeft, x);
     layout.boundaryRight = std::max(layout.boundaryRight, x);
     layout.hasBoundaries = true;
+    layout.boundaries.push_back(&b.target);
   });
   builder.Register("ExitDoor", [](MapBuild& b) {
     if (!OnlyTag(b)) return;
@@ -225,7 +242,8 @@ void LevelClasses::Register(MapBuilder& builder, LevelLayout& layout) {
     }
     if (!FromTemplate(b, "CheckActiveFlyBoss")) return;
     if (auto* box = b.target.GetComponent<engine::BoxCollider>()) box->SetSize(b.source.size);
-    if (auto* arena = b.target.GetComponent<CheckActiveFlyBoss>()) b.Apply(*arena, CheckActiveFlyBoss::Fields());
+    if (auto* arena = b.target.GetComponent<CheckActiveFlyBoss>())
+      b.Apply(*arena, CheckActiveFlyBoss::Fields());
   });
   builder.Register("Decor", [&layout](MapBuild& b) {
     auto& decor = b.target.AddComponent<Decor>();

@@ -2,6 +2,8 @@
 // The classes a level map may use, and what each becomes. See docs/levels.md
 // for the designer's view of the same list.
 
+#include <vector>
+
 #include "game/scenes/MapBuilder.h"
 
 namespace game {
@@ -13,6 +15,11 @@ struct LevelLayout {
   engine::Object* stateControl = nullptr;
   float boundaryLeft = 0, boundaryRight = 0;  ///< camera limits in x from "Boundary" objects (0, 0: none)
   bool hasBoundaries = false;
+  std::vector<engine::Object*> boundaries;  ///< the "Boundary" objects, in map order
+
+  /// Turns the outermost two boundaries into the walls the player cannot walk
+  /// through ("BoundaryLeft", "BoundaryRight": tall triggers on the marker layer).
+  void MakeBoundaryWalls() const;
 };
 
 class LevelClasses {

@@ -142,7 +142,9 @@ void LevelScene::Build(engine::SceneLoad& load, const Level& level) {
     if (!b->builder.Build(scene, *b->map, error)) {
       runtime.log().Error(error.ToString());
       b->failed = true;
+      return;
     }
+    b->layout.MakeBoundaryWalls();
   });
   load.Step("pools", [b, &scene, &runtime] {
     if (b->failed) return;

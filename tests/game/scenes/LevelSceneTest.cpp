@@ -7,13 +7,13 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/store/TempDir.h"
+#include "game/GameEntry.h"
 #include "game/level/SpawEnemy.h"
 #include "game/level/StateControl.h"
 #include "game/level/Terrain.h"
 #include "game/level/UIGameScreenManager.h"
 #include "game/progress/ProgressTestBed.h"
 #include "game/scenes/LevelScene.h"
-#include "game/GameEntry.h"
 
 namespace {
 
@@ -46,6 +46,8 @@ const char* kGoodMap = R"({
         {"name": "arrPositionPlayerCanReborn[0]", "type": "object", "value": 13}]},
       {"id": 15, "type": "ExitDoor", "x": 1800, "y": 224, "width": 64, "height": 96},
       {"id": 16, "type": "PlayerSpawn", "x": 64, "y": 300, "point": true},
+      {"id": 18, "type": "Boundary", "x": 0, "y": 320, "point": true},
+      {"id": 19, "type": "Boundary", "x": 1888, "y": 320, "point": true},
       {"id": 17, "type": "Decor", "x": 200, "y": 320, "point": true,
        "properties": [{"name": "kind", "type": "string", "value": "palm"}]}
     ]}
@@ -92,6 +94,13 @@ TEST_F(LevelSceneTest, AGoodMapBecomesTheLevel) {
   EXPECT_TRUE(state->ways[1].LastWay);
   ASSERT_EQ(state->arrPositionPlayerCanReborn.size(), 1u);
   EXPECT_NEAR(state->arrPositionPlayerCanReborn[0]->transform().position().x, 900.0f / 32, 1e-4);
+
+  // The outermost boundaries are the walls the player's probe stops at.
+  engine::Object* right = scene().Find("BoundaryRight");
+  ASSERT_NE(right, nullptr);
+  EXPECT_NEAR(right->transform().position().x, 1888.0f / 32, 1e-4);
+  EXPECT_TRUE(right->GetComponent<engine::Collider>()->isTrigger());
+  EXPECT_NE(scene().Find("BoundaryLeft"), nullptr);
 
   ASSERT_NE(game::UIGameScreenManager::current, nullptr);
   game::UIGameScreenManager::current->ActiveDoorMissionComplete();
