@@ -59,7 +59,9 @@ class Scene {
   Object* Instantiate(std::string_view templateName, Vec2 position, float rotation = 0.0f,
                       Object* parent = nullptr, bool active = true);
   /// Destroys `object` and its children at the end of this tick, or after
-  /// `delay` game seconds.
+  /// `delay` game seconds. Children get OnDestroy before their parents, and no
+  /// component's memory is freed until every OnDestroy of the batch has run, so
+  /// an OnDestroy may still reach its children's components.
   void Destroy(Object& object, float delay = 0.0f);
 
   // ---- finding ----

@@ -180,7 +180,8 @@ void GameScreenManager::HandCameraOver() {
   if (engine::CameraCinematics* cinematics = rig->cinematics())
     cinematics->AddCinematicTarget(*playerTransform, kIntroMoveSeconds, kIntroHoldSeconds, kIntroZoom,
                                    engine::Ease::OutQuad);
-  if (playerController && playerController->autoFire)
+  // A level without its own target marker keeps the character's.
+  if (playerController && playerController->autoFire && iconTarget)
     playerController->autoFire->iconTargetAttack = iconTarget;
   if (needFollowPlayer) rig->AddFollowTarget(*playerTransform, 1, 1, {});
 }
