@@ -230,7 +230,13 @@ void DialogVictory::ShowVictoryInfo() {
   StartRoutine("ShowVictoryInfo", Presentation());
 }
 
+bool DialogVictory::isFinished() const {
+  const GameScreenManager* session = GameScreenManager::current;
+  return presented_ && !(session && session->IsRoutineRunning("CountCoins"));
+}
+
 engine::Routine DialogVictory::Presentation() {
+  presented_ = false;
   for (engine::Object* line : arrText) SetActive(line, false);
   SetActive(rankPicture, false);
   HideButton();
@@ -253,6 +259,7 @@ engine::Routine DialogVictory::Presentation() {
     }
   }
   ShowButton();
+  presented_ = true;
 }
 
 void DialogVictory::SetTextInfoGame(float percentHPLost, int totalEnemyDieInStage, float difficultyBonus,

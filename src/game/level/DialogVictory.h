@@ -86,6 +86,9 @@ class DialogVictory : public engine::Component {
   void ShowButton();
   void HideButton();
   void HideDialogVictory();
+  /// True once the presentation has run to its end buttons and the coin
+  /// count-up it started has credited its coins.
+  bool isFinished() const;
   /// Plays an animation of the dialog's picture unless it is the current one.
   void SetAnimation(const std::string& animationName, bool isLoop);
   /// The dialog's animation events.
@@ -107,6 +110,8 @@ class DialogVictory : public engine::Component {
   engine::Routine Presentation();
   engine::Routine RankTitle();
   void ShowButtonObject(engine::ui::Button* button, bool on);
+
+  bool presented_ = false;
 };
 
 }  // namespace game

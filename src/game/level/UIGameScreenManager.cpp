@@ -464,6 +464,11 @@ void UIGameScreenManager::ShowDialogWin() {
   ShowResultDialog(objDialogVivctory, dialogVictory);
 }
 
+bool UIGameScreenManager::isResultFinished() const {
+  return (victoryShown_ && dialogVictory && dialogVictory->isFinished()) ||
+         (defeatShown_ && dialogDefeat && dialogDefeat->isFinished());
+}
+
 void UIGameScreenManager::CheckRank() {
   const float h = HealPlayerManager::percentHealthLost;
   const int t = TimeManager::current ? TimeManager::current->totalSecond : 0;

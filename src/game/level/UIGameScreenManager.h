@@ -116,6 +116,9 @@ class UIGameScreenManager : public engine::Component {
   void ShowDialogWin();
   /// Scores the run, fills the victory lines and gives the session its rank factor.
   void CheckRank();
+  /// True once the victory or defeat dialog has shown its buttons and
+  /// credited the coins of its count-up (a scripted run may end then).
+  bool isResultFinished() const;
 
   // ---- pause and ready ----
   void ShowDialogPause();

@@ -196,8 +196,8 @@ HudArt::Picture HudArt::SkillButton(int character, State state) {
         Block(Palette::health, Box(0.28f, 0.46f, 0.72f, 0.6f), 0)};
   } else if (character == 3) {  // the lightning strike
     fill = Palette::siaCoat;
-    icon = {Poly(Palette::laser, {{0.6f, 1.0f}, {0.2f, 0.42f}, {0.5f, 0.42f}}),
-            Poly(Palette::laser, {{0.5f, 0.58f}, {0.8f, 0.58f}, {0.36f, 0.0f}})};
+    icon = {Poly(Palette::fireYellow, {{0.6f, 1.0f}, {0.2f, 0.42f}, {0.5f, 0.42f}}),
+            Poly(Palette::fireYellow, {{0.5f, 0.58f}, {0.8f, 0.58f}, {0.36f, 0.0f}})};
   } else {  // the energy shot
     fill = Palette::meiiCoat;
     icon = {Disc(Palette::fireOrange, Box(0.05f, 0.05f, 0.95f, 0.95f), kThin),

@@ -51,19 +51,20 @@ constexpr Vec2 kRightAt{440, 245};
 constexpr Vec2 kDownAt{275, 92};
 constexpr float kSideSize = 175;
 constexpr float kDownSize = 150;
-// Bottom right (x from the right edge): fire stick and the buttons around it.
-constexpr Vec2 kFireAt{-410, 250};
+// Bottom right (x from the right edge): the fire stick, the jump button beside
+// it and an arc of buttons over it (grenade, skill, heal), the gun switch left.
+constexpr Vec2 kFireAt{-420, 250};
 constexpr float kFireArea = 440;
 constexpr float kFireBase = 300;
 constexpr float kFireKnob = 140;
-constexpr Vec2 kJumpAt{-125, 175};
+constexpr Vec2 kJumpAt{-130, 170};
 constexpr float kJumpSize = 200;
-constexpr Vec2 kBombAt{-130, 410};
-constexpr Vec2 kSkillAt{-300, 540};
+constexpr Vec2 kBombAt{-207, 399};
+constexpr Vec2 kSkillAt{-353, 501};
 constexpr float kActionSize = 140;
-constexpr Vec2 kHealAt{-660, 110};
+constexpr Vec2 kHealAt{-530, 486};
 constexpr float kHealSize = 124;
-constexpr Vec2 kSwitchAt{-580, 545};
+constexpr Vec2 kSwitchAt{-724, 339};
 constexpr Vec2 kSwitchSize{250, 130};
 
 ui::RectTransform& At(Object& o, Vec2 anchor, Vec2 position, Vec2 size) {

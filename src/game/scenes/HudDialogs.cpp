@@ -274,12 +274,12 @@ void HudDialogs::Build(Object& canvasRoot, UIGameScreenManager& hud, GameScreenM
   defeat.btnHome->onClick.AddListener([&hud] { hud.OnDefeatHome(); });
   defeat.btnUpgrade->onClick.AddListener([&hud] { hud.OnDefeatUpgrade(); });
 
-  // The unlock banner of a new gun, over the victory dialog.
+  // The ribbon of a newly unlocked gun, across the victory dialog over its buttons.
   ui::Image& unlock =
       ui::MakeImage(*hud.objDialogVivctory, "PanelUnlockGun", HudArt::Banner(Palette::fireOrange));
   unlock.raycastTarget = false;
-  At(unlock.object(), {0.5f, 1}, {0, 90}, {620, 100});
-  ui::Text& unlockText = Label(unlock.object(), "Text", "解锁新武器！", 56);
+  At(unlock.object(), {0.5f, 0}, {0, 215}, {620, 90});
+  ui::Text& unlockText = Label(unlock.object(), "Text", "解锁新武器！", 52);
   ui::RectOf(unlockText.object()).Stretch();
   unlock.object().SetActive(false);
   session.panelUnlockGun = &unlock.object();

@@ -42,14 +42,15 @@ constexpr float kControlsTravel = 360;
 // Where the effects of healing and reviving draw, among the world's layers.
 constexpr int kEffectsLayer = 30;
 
-// An arrow pointing up in its picture (the HUD turns it), with the word GO.
+// An arrow pointing down in its picture, with the word GO. The HUD turns it
+// counter-clockwise: 90 degrees points it right, 180 up, 270 left.
 Object& MakeGoArrow(Object& canvas, const char* name, Vec2 anchor, Object*& arrowOut) {
   ui::RectTransform& holder = ui::MakeElement(canvas, name);
   holder.Place(anchor, {0, 0}, {220, 220});
   // The arrow is concave where head meets shaft: drawn as two convex parts.
   ui::Shape head =
-      ui::Shape::ConvexPolygon(Palette::coin, {{0.5f, 1}, {1, 0.45f}, {0, 0.45f}}).Outlined(Palette::ink, 6);
-  ui::Shape shaft = ui::Shape::Box(Palette::coin, {{0.3f, 0.02f}, {0.7f, 0.5f}}).Outlined(Palette::ink, 6);
+      ui::Shape::ConvexPolygon(Palette::coin, {{0.5f, 0}, {0, 0.55f}, {1, 0.55f}}).Outlined(Palette::ink, 6);
+  ui::Shape shaft = ui::Shape::Box(Palette::coin, {{0.3f, 0.5f}, {0.7f, 0.98f}}).Outlined(Palette::ink, 6);
   ui::Image& image = ui::MakeImage(holder.object(), "Arrow", ui::Picture::Of({shaft, head}));
   ui::RectOf(image.object()).Place({0.5f, 0.62f}, {0, 0}, {140, 140});
   arrowOut = &image.object();
@@ -74,8 +75,9 @@ Object& MakeWarning(Object& canvas, const char* name, Vec2 anchor) {
 }
 
 void BuildGoArrows(Object& root, UIGameScreenManager& hud) {
-  hud.objGoRight = &MakeGoArrow(root, "GoRight", {0.88f, 0.55f}, hud.objRightArrown);
-  hud.objGoLeft = &MakeGoArrow(root, "GoLeft", {0.12f, 0.55f}, hud.objLeftArrown);
+  // High enough to clear the controls below them at every screen width.
+  hud.objGoRight = &MakeGoArrow(root, "GoRight", {0.88f, 0.7f}, hud.objRightArrown);
+  hud.objGoLeft = &MakeGoArrow(root, "GoLeft", {0.12f, 0.7f}, hud.objLeftArrown);
   hud.warningLeft = &MakeWarning(root, "WarningLeft", {0.06f, 0.6f});
   hud.warningRight = &MakeWarning(root, "WarningRight", {0.94f, 0.6f});
   // The bounces: sideways ("GO_X") and up and down ("GO_Y"), looping back and forth.

@@ -14,13 +14,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFactory.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "game/data/LoadDataManager.h"
 #include "game/level/GameLayers.h"
 #include "game/level/GameScreenManager.h"
-#include "game/player/PlayerController.h"
 #include "game/level/UIGameScreenManager.h"
+#include "game/player/PlayerController.h"
 #include "game/progress/GameContext.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/ProgressTestBed.h"
@@ -54,7 +54,10 @@ class HudSceneTest : public ::testing::Test {
     bed.store().SetInt(ProgressKeys::TotalGem, 12);
     bed.store().SetInt(ProgressKeys::TotalGrenade, 3);
     bed.store().SetInt(ProgressKeys::TotalHP, 2);
-    world().scene().CreateObject("Loader").AddComponent<game::LoadDataManager>();  // the data files, as at launch
+    world()
+        .scene()
+        .CreateObject("Loader")
+        .AddComponent<game::LoadDataManager>();  // the data files, as at launch
     game::LevelScene::Register(rt);
     rt.scenes().LoadScene("Stage 1-1");
     world().Step(2);

@@ -50,8 +50,10 @@ TEST(VictoryDialogTest, AVictoryPaysTheCoinsOfItsRankAndMode) {
     HudTestBed bed(3, c.mode, 0, kWallet);
     Win(bed, c.coins, c.healthLost);
     bed.world().StepSeconds(4);
-    EXPECT_EQ(HudTestBed::TextOf(Victory(bed).textCoinCollected), std::to_string(c.shown)) << c.coins << " coins";
-    EXPECT_EQ(bed.store().GetInt(ProgressKeys::TotalCoin), kWallet + c.coins + c.credited) << c.coins << " coins";
+    EXPECT_EQ(HudTestBed::TextOf(Victory(bed).textCoinCollected), std::to_string(c.shown))
+        << c.coins << " coins";
+    EXPECT_EQ(bed.store().GetInt(ProgressKeys::TotalCoin), kWallet + c.coins + c.credited)
+        << c.coins << " coins";
   }
 }
 
@@ -139,8 +141,10 @@ TEST(VictoryDialogTest, ThePresentationShowsLinesThenRankThenButtons) {
   bed.world().StepSeconds(0.8);
   EXPECT_TRUE(Shown(v.btnHome));
   EXPECT_EQ(bed.store().GetInt(ProgressKeys::TotalCoin), kWallet + 100) << "the count-up still runs";
+  EXPECT_FALSE(bed.hud->isResultFinished());
   bed.world().StepSeconds(0.6);
   EXPECT_EQ(bed.store().GetInt(ProgressKeys::TotalCoin), kWallet + 150);
+  EXPECT_TRUE(bed.hud->isResultFinished());
 }
 
 // The end buttons leave through the loading scene, aimed at the next level,
