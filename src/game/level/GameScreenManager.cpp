@@ -75,22 +75,7 @@ int BaseGun(int gunID) {
   }
 }
 
-bool PlusOwned(int gunID) {
-  switch (gunID) {
-    case 2:
-      return GameContext::isUnlockGunSPlus;
-    case 4:
-      return GameContext::isUnlockGunFPlus;
-    case 6:
-      return GameContext::isUnlockGunCPlus;
-    case 7:
-      return GameContext::isUnlockGunLPlus;
-    case 9:
-      return GameContext::isUnlockGunHPlus;
-    default:
-      return false;
-  }
-}
+bool PlusOwned(int gunID) { return GameContext::IsUnlockGunPlus(gunID); }
 
 // A share of a whole amount, truncated, computed on thousandths so that
 // factors such as 1.4 give 140 of 100 and not 139.

@@ -10,23 +10,7 @@
 
 namespace game {
 
-bool ItemBullet::PlusOwned(int gun) {
-  if (GameContext::isTryRoom) return true;
-  switch (gun) {
-    case 2:
-      return GameContext::isUnlockGunSPlus;
-    case 4:
-      return GameContext::isUnlockGunFPlus;
-    case 6:
-      return GameContext::isUnlockGunCPlus;
-    case 7:
-      return GameContext::isUnlockGunLPlus;
-    case 9:
-      return GameContext::isUnlockGunHPlus;
-    default:
-      return false;
-  }
-}
+bool ItemBullet::PlusOwned(int gun) { return GameContext::isTryRoom || GameContext::IsUnlockGunPlus(gun); }
 
 const char* ItemBullet::Letter(int gun) {
   switch (gun) {

@@ -52,4 +52,21 @@ std::string GameContext::GetStringUnlockGun(int gameMode, int level) {
   return "完成" + std::string(mode) + label;
 }
 
+bool GameContext::IsUnlockGunPlus(int gunID) {
+  switch (gunID) {
+    case 2:
+      return isUnlockGunSPlus;
+    case 4:
+      return isUnlockGunFPlus;
+    case 6:
+      return isUnlockGunCPlus;
+    case 7:
+      return isUnlockGunLPlus;
+    case 9:
+      return isUnlockGunHPlus;
+    default:
+      return false;
+  }
+}
+
 }  // namespace game

@@ -70,6 +70,10 @@ class GameContext {
   static inline bool needShowInventory = false;
   static inline bool isWarningInventory = false;
 
+  /// Whether the plus variant of the base gun `gunID` (2 S, 4 F, 6 C, 7 L, 9 H)
+  /// is owned; false for any other number.
+  static bool IsUnlockGunPlus(int gunID);
+
   /// Puts back the level session flags (before each scene opened through the
   /// loading scene).
   static void Reset();
