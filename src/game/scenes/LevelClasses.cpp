@@ -11,10 +11,13 @@
 #include "game/bosses/FlyBossSuper.h"
 #include "game/level/BarrierScript.h"
 #include "game/level/CheckPoint.h"
+#include "game/level/CheckStartElevator.h"
 #include "game/level/DirectionWay.h"
+#include "game/level/Elevator.h"
 #include "game/level/EnemyManager.h"
 #include "game/level/GameLayers.h"
 #include "game/level/LevelProps.h"
+#include "game/level/MoveElevatorFloor.h"
 #include "game/level/PlatformBreak.h"
 #include "game/level/SpawEnemy.h"
 #include "game/level/StateControl.h"
@@ -244,6 +247,25 @@ void LevelClasses::Register(MapBuilder& builder, LevelLayout& layout) {
     if (auto* box = b.target.GetComponent<engine::BoxCollider>()) box->SetSize(b.source.size);
     if (auto* arena = b.target.GetComponent<CheckActiveFlyBoss>())
       b.Apply(*arena, CheckActiveFlyBoss::Fields());
+  });
+  builder.Register("Elevator",
+                   [](MapBuild& b) { b.Apply(b.target.AddComponent<Elevator>(), Elevator::Fields()); });
+  builder.Register("CheckStartElevator", [](MapBuild& b) {
+    AddTriggerBox(b);
+    if (!b.context.failed())
+      b.Apply(b.target.AddComponent<CheckStartElevator>(), CheckStartElevator::Fields());
+  });
+  builder.Register("MoveElevatorFloor", [&layout](MapBuild& b) {
+    // A shaft segment: a wall section drawn like the world's rock, scrolling while the car moves.
+    if (b.source.shape != MapObject::Shape::Rectangle) {
+      b.Fail("a MoveElevatorFloor must be a rectangle");
+      return;
+    }
+    auto& look = b.target.AddComponent<Terrain>();
+    look.outline = OutlineOf(b.source);
+    look.world = layout.world;
+    look.sortingLayer = 4;
+    b.Apply(b.target.AddComponent<MoveElevatorFloor>(), MoveElevatorFloor::Fields());
   });
   builder.Register("Decor", [&layout](MapBuild& b) {
     auto& decor = b.target.AddComponent<Decor>();
