@@ -28,13 +28,11 @@
 #include "game/scenes/ScenesIndex.h"
 #include "game/services/FirebaseLogger.h"
 #include "game/services/corehub/GameEntry.h"
-#include "game/services/corehub/GameEventArgs.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kReviveTag = "Revive";
 // Seconds the ready effect stays after the level's entry.
 constexpr float kReadyEffectSeconds = 2.0f;
 
@@ -55,15 +53,9 @@ void UIGameScreenManager::Awake() {
   DeclareMethod("HideWarningLeft", [this] { SetActive(warningLeft, false); });
   DeclareMethod("HideWarningRight", [this] { SetActive(warningRight, false); });
   DeclareMethod("HideEffectReady", [this] { SetActive(effectReady, false); });
-  rewardedHandle_ = Corehub::GameEntry::Event().Subscribe(
-      Corehub::RewardedVideoAdEventArgs::EventId, [this](const void*, const Corehub::GameEventArgs& e) {
-        const auto& video = static_cast<const Corehub::RewardedVideoAdEventArgs&>(e);
-        OnRewarded(video.Args, video.IsSuccess);
-      });
 }
 
 void UIGameScreenManager::OnDestroy() {
-  Corehub::GameEntry::Event().Unsubscribe(Corehub::RewardedVideoAdEventArgs::EventId, rewardedHandle_);
   if (current == this) current = nullptr;
 }
 
@@ -302,8 +294,7 @@ engine::Routine UIGameScreenManager::Ready(ReadyEnd end) {
   GameContext::isPause = false;
   readyRunning_ = false;
   if (end == ReadyEnd::Revive) {
-    if (GSM) GSM->ReiveNow();
-    ShowHUD();
+    if (GSM) GSM->ReiveNow();  // which shows the HUD again
     RestoreLevelMusic();
   } else if (GSM) {
     // Whatever the fingers did while frozen, play resumes with the controls released.
@@ -399,11 +390,6 @@ void UIGameScreenManager::StartCounter() {
 
 void UIGameScreenManager::CheckIsShowingDialogRevive() {
   if (isShowDialogRevive) StopRoutine("ReviveCountdown");
-}
-
-void UIGameScreenManager::OnRewarded(const std::string& tag, bool success) {
-  // A watched revive video pays for the revive as gems would.
-  if (tag == kReviveTag && success) HideDialogReviveToReady();
 }
 
 // ---- defeat ----
@@ -519,10 +505,10 @@ void UIGameScreenManager::OnMoveScheme(bool buttons) {
     GSM->ActiveJoystickMove();
 }
 
+// Paid with gems or a watched video, the session closes the dialog into the
+// ready count-down (HideDialogReviveToReady).
 void UIGameScreenManager::OnReviveGems() {
-  if (!isShowDialogRevive || !GSM) return;
-  GSM->RevivePlayer();
-  if (GSM->isReviveGem) HideDialogReviveToReady();
+  if (isShowDialogRevive && GSM) GSM->RevivePlayer();
 }
 
 void UIGameScreenManager::OnReviveVideo() {

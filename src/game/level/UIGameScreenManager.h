@@ -187,7 +187,6 @@ class UIGameScreenManager : public engine::Component {
   void PlayMusicOnce(engine::AudioClip clip);
   void RestoreLevelMusic();
   void ReplayLevel();
-  void OnRewarded(const std::string& tag, bool success);
 
   DialogState pauseState_ = DialogState::Closed;
   bool readyRunning_ = false;
@@ -195,7 +194,6 @@ class UIGameScreenManager : public engine::Component {
   bool victoryShown_ = false;
   bool entryPlayed_ = false;
   int appListener_ = 0;
-  int rewardedHandle_ = 0;
   engine::AudioClip levelClip_;
   bool levelClipLoops_ = true;
   std::string shownClock_;

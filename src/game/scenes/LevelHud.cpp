@@ -17,8 +17,6 @@
 #include "game/level/SimulateDeltatTime.h"
 #include "game/level/UIGameScreenManager.h"
 #include "game/progress/TimeManager.h"
-#include "game/projectiles/ProjectileArt.h"
-#include "game/projectiles/ProjectileSprite.h"
 #include "game/scenes/HudArt.h"
 #include "game/scenes/HudControls.h"
 #include "game/scenes/HudDialogs.h"
@@ -135,7 +133,7 @@ void BuildEntryAnimation(Object& root, Object& safe, const HudControls::Parts& p
 }
 
 // The heal and revive effects (in the world, on the player), kept moving on
-// real time, and the marker of the automatic aim's target.
+// real time. (The automatic aim's target marker is the character's own.)
 void BuildWorldEffects(engine::Scene& scene, GameScreenManager& session) {
   auto effect = [&scene](const char* name, engine::EmitterDef def) {
     Object& o = scene.CreateObject(name);
@@ -175,12 +173,6 @@ void BuildWorldEffects(engine::Scene& scene, GameScreenManager& session) {
   revive.colorEnd = Palette::coin.WithAlpha(0);
   revive.shape = engine::ParticleShape::Spark;
   session.effectRevive = effect("EffectRevive", revive);
-
-  Object& icon = scene.CreateObject("IconTarget");
-  icon.AddComponent<ProjectileSprite>(ProjectileArt::TargetIcon()).sortingLayer =
-      ProjectileArt::kSortingLayer;
-  icon.SetActive(false);
-  session.iconTarget = &icon;
 }
 
 void ConfigureSession(GameScreenManager& session, const LevelLayout& layout, Object* mainCamera) {
