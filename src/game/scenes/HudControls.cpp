@@ -59,7 +59,7 @@ constexpr float kFireBase = 300;
 constexpr float kFireKnob = 140;
 constexpr Vec2 kJumpAt{-130, 170};
 constexpr float kJumpSize = 200;
-constexpr Vec2 kBombAt{-207, 399};
+constexpr Vec2 kBombAt{-195, 405};
 constexpr Vec2 kSkillAt{-353, 501};
 constexpr float kActionSize = 140;
 constexpr Vec2 kHealAt{-530, 486};
