@@ -96,7 +96,10 @@ void Scene::Activate() {
   activated_ = true;
   std::vector<Object*> queue;
   queue.swap(awakenQueue_);
-  for (Object* o : queue) Awaken(*o);
+  // What was destroyed while loading (an abandoned build) never wakes; it goes
+  // at the end of the first tick.
+  for (Object* o : queue)
+    if (!o->destroyRequested_) Awaken(*o);
 }
 
 void Scene::Destroy(Object& object, float delay) {

@@ -8,6 +8,10 @@
 #include "engine/core/Scene.h"
 #include "engine/store/Store.h"
 #include "game/GameEntry.h"
+#include "game/level/DialogVictory.h"
+#include "game/level/GameScreenManager.h"
+#include "game/level/UIGameScreenManager.h"
+#include "game/player/HealPlayerManager.h"
 #include "game/progress/CacheGame.h"
 #include "game/progress/GameContext.h"
 #include "game/progress/ProgressKeys.h"
@@ -26,15 +30,22 @@ nlohmann::ordered_json RunReport::Make(engine::Runtime& runtime, const LaunchSet
   if (character == 0 && CacheGame::bound())
     character = CacheGame::store().GetInt(ProgressKeys::CurrentCharacterEquip, 1);
   report["character"] = character;
-  const char* result =
-      GameContext::isMissionComplete ? "victory" : (GameContext::playerDie ? "defeat" : "timeout");
-  report["result"] = result;
-  report["rank"] = nullptr;
+  const bool victory = GameContext::isMissionComplete, defeat = !victory && GameContext::playerDie;
+  report["result"] = victory ? "victory" : (defeat ? "defeat" : "timeout");
+  const UIGameScreenManager* hud = UIGameScreenManager::current;
+  const GameScreenManager* session = GameScreenManager::current;
+  json rank = nullptr;  // known once a result dialog has ranked the run (the intro ranks nothing)
+  if (defeat)
+    rank = "F";
+  else if (victory && hud && hud->dialogVictory && hud->dialogVictory->object().activeInHierarchy() &&
+           !GameContext::isSceneIntro)
+    rank = DialogVictory::RankName(hud->dialogVictory->rank);
+  report["rank"] = rank;
   report["seconds"] = TimeManager::current ? json(TimeManager::current->totalSecond) : json(nullptr);
-  report["coins"] = nullptr;
+  report["coins"] = session ? json(session->coinEarned) : json(nullptr);
   report["kills"] = GameContext::totalEnemyDieInStage;
-  report["health_lost"] = nullptr;
-  report["deaths"] = nullptr;
+  report["health_lost"] = session ? json(HealPlayerManager::percentHealthLost) : json(nullptr);
+  report["deaths"] = hud ? json(hud->coutNumberShowDialogRevive) : json(nullptr);
   report["frames"] = timing.frames;
   report["update_ms_mean"] = timing.updateMsMean;
   report["update_ms_max"] = timing.updateMsMax;
