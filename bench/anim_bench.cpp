@@ -16,35 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-
-// Every heap allocation of the program is counted here.
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-namespace {
-void* CountedAlloc(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (void* p = CountedAlloc(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  if (void* p = CountedAlloc(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "support/HeapCounter.h"
 
 namespace {
 
@@ -63,9 +35,9 @@ void MeasureTicks(benchmark::State& state, int skeletons, Tick tick) {
   for (int i = 0; i < 120; ++i) tick();  // the first shots and loops size every buffer
   long made = 0, ticks = 0;
   for (auto _ : state) {
-    long before = allocations.load(std::memory_order_relaxed);  // around the tick only, not the timing loop
+    long before = bench_support::HeapAllocations();  // around the tick only, not the timing loop
     tick();
-    made += allocations.load(std::memory_order_relaxed) - before;
+    made += bench_support::HeapAllocations() - before;
     ++ticks;
   }
   state.counters["allocs_per_tick"] = static_cast<double>(made) / static_cast<double>(ticks);

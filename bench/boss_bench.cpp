@@ -20,46 +20,15 @@
 #include "game/level/GameLayers.h"
 #include "game/templates/BossTemplates.h"
 #include "game/templates/TemplateCatalog.h"
-
-namespace {
-std::atomic<long> allocations{0};
-void* CountedAlloc(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (void* p = CountedAlloc(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  if (void* p = CountedAlloc(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "support/BenchScene.h"
+#include "support/HeapCounter.h"
 
 namespace {
 
 using engine::Object;
 using engine::Vec2;
 
-struct Bench {
-  engine::Runtime runtime{1};
-  Bench() {
-    runtime.log().SetConsoleEnabled(false);
-    runtime.scenes().Add(0, "Bench", [](engine::SceneLoad&) {});
-    runtime.scenes().LoadScene("Bench");
-    runtime.Tick();
-  }
-  engine::Scene& scene() { return *runtime.scenes().active(); }
+struct Bench : bench_support::BenchScene {
   Object& Box(Vec2 at, Vec2 size, int layer, bool trigger) {
     return scene().Build("Box", nullptr, [&](Object& o) {
       o.SetLayer(layer);
@@ -72,9 +41,9 @@ struct Bench {
     for (int i = 0; i < warm; ++i) runtime.Tick();
     long made = 0, ticks = 0;
     for (auto _ : state) {
-      long before = allocations.load(std::memory_order_relaxed);
+      long before = bench_support::HeapAllocations();
       runtime.Tick();
-      made += allocations.load(std::memory_order_relaxed) - before;
+      made += bench_support::HeapAllocations() - before;
       ++ticks;
     }
     state.counters["allocs_per_tick"] = static_cast<double>(made) / static_cast<double>(ticks ? ticks : 1);

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "support/BenchScene.h"
 
 using engine::Component;
 using engine::Object;
@@ -14,7 +15,9 @@ namespace {
 
 class Mover : public Component {
  public:
-  void Update() override { transform().SetLocalPosition(transform().localPosition() + engine::Vec2{0.01f, 0}); }
+  void Update() override {
+    transform().SetLocalPosition(transform().localPosition() + engine::Vec2{0.01f, 0});
+  }
 };
 
 class Target : public Component {
@@ -33,16 +36,7 @@ class Waiter : public Component {
 };
 
 // A runtime with one active scene, ready to tick.
-struct Bench {
-  engine::Runtime runtime{1};
-  Bench() {
-    runtime.log().SetConsoleEnabled(false);
-    runtime.scenes().Add(0, "Bench", [](engine::SceneLoad&) {});
-    runtime.scenes().LoadScene("Bench");
-    runtime.Tick();
-  }
-  engine::Scene& scene() { return *runtime.scenes().active(); }
-};
+struct Bench : bench_support::BenchScene {};
 
 void BM_TickLiveComponents(benchmark::State& state) {
   Bench b;

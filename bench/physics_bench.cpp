@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/BenchScene.h"
 
 using engine::BodyDef;
 using engine::BodyType;
@@ -26,15 +27,7 @@ namespace {
 constexpr float kDt = static_cast<float>(engine::Time::kTick);
 
 // A runtime with one active scene and its physics world.
-struct Bench {
-  engine::Runtime runtime{1};
-  Bench() {
-    runtime.log().SetConsoleEnabled(false);
-    runtime.scenes().Add(0, "Bench", [](engine::SceneLoad&) {});
-    runtime.scenes().LoadScene("Bench");
-    runtime.Tick();
-  }
-  engine::Scene& scene() { return *runtime.scenes().active(); }
+struct Bench : bench_support::BenchScene {
   engine::PhysicsWorld& physics() { return engine::PhysicsWorld::Of(scene()); }
 
   Object& StaticBox(Vec2 at, Vec2 size, bool trigger = false) {

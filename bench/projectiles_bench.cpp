@@ -24,36 +24,7 @@
 #include "game/projectiles/HomingMissile.h"
 #include "game/templates/ProjectileTemplates.h"
 #include "game/templates/TemplateCatalog.h"
-
-namespace {
-// Every heap allocation of the program is counted here.
-std::atomic<long> allocations{0};
-void* CountedAlloc(std::size_t size) noexcept {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (void* p = CountedAlloc(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  if (void* p = CountedAlloc(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-namespace {
-// Out of line, so that the compiler does not pair a delete with a new it sees.
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-}  // namespace
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
+#include "support/HeapCounter.h"
 
 namespace {
 
@@ -155,9 +126,9 @@ void BM_ProjectilesInFlight(benchmark::State& state) {
   for (int i = 0; i < 600; ++i) fight.Tick();  // every pool, list and contact buffer at its size
   long made = 0, ticks = 0;
   for (auto _ : state) {
-    long before = allocations.load(std::memory_order_relaxed);
+    long before = bench_support::HeapAllocations();
     fight.Tick();
-    made += allocations.load(std::memory_order_relaxed) - before;
+    made += bench_support::HeapAllocations() - before;
     ++ticks;
   }
   state.counters["in_flight"] = fight.InFlight();
