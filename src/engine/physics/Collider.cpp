@@ -61,7 +61,9 @@ Aabb Collider::bounds() const {
     Vec2 at = object().transform().position();
     return {at, at};
   }
-  b2AABB all;
+  b2AABB all;  // replaced by the first child box below; zeroed for the compiler
+  all.lowerBound.SetZero();
+  all.upperBound.SetZero();
   bool first = true;
   for (const b2Fixture* f : fixtures_) {
     const b2Shape* shape = f->GetShape();
