@@ -12,6 +12,7 @@
 #include "engine/render/Platform.h"
 #include "engine/render/Renderer.h"
 #include "game/GameEntry.h"
+#include "game/autoplay/Pilot.h"
 #include "game/autoplay/RunReport.h"
 
 namespace app {
@@ -92,6 +93,7 @@ int Application::Run() {
     std::fprintf(stderr, "salvo: %s\n", error.c_str());
     return 1;
   }
+  pilot_ = runtime_->Service<game::Pilot>();
   limit_ = options_.seconds > 0 ? std::lround(options_.seconds * 60.0) : -1;
   if (platform_)
     LoopWindowed();
@@ -148,10 +150,14 @@ bool Application::OpenScreen(std::string& error) {
 }
 
 bool Application::Finished() const {
-  return runtime_->device().quitRequested() || !failure_.empty() || (limit_ >= 0 && ticks_ >= limit_);
+  // An autoplay level run ends once its result dialog has credited the coins.
+  return runtime_->device().quitRequested() || !failure_.empty() || (limit_ >= 0 && ticks_ >= limit_) ||
+         (pilot_ && pilot_->finished());
 }
 
 void Application::TickOnce() {
+  // The pilot's thumbs go down before the tick, as a player's touches arrive before it.
+  if (pilot_) pilot_->BeforeTick();
   auto start = std::chrono::steady_clock::now();
   runtime_->Tick();
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

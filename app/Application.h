@@ -12,6 +12,10 @@
 #include "Options.h"
 #include "game/GameEntry.h"
 
+namespace game {
+class Pilot;
+}
+
 namespace engine {
 class Runtime;
 class Platform;
@@ -46,6 +50,7 @@ class Application {
   std::unique_ptr<engine::Runtime> runtime_;
   engine::Platform* platform_ = nullptr;  // owned by the runtime; null when headless
   engine::Renderer* renderer_ = nullptr;  // owned by the runtime
+  game::Pilot* pilot_ = nullptr;          // owned by the runtime; null without --autoplay
   long ticks_ = 0;
   double updateMsTotal_ = 0;  // wall time spent in ticks, for the run report
   double updateMsMax_ = 0;

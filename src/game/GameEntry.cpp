@@ -1,6 +1,7 @@
 #include "game/GameEntry.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/anim/SkeletonCache.h"
 #include "engine/audio/Audio.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/RendererTextMeasure.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/autoplay/Pilot.h"
 #include "game/bosses/GalleryBossSamples.h"
 #include "game/home/AudioClips.h"
 #include "game/level/GameLayers.h"
@@ -109,6 +111,8 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
   // Without a scene asked for, the normal road starts at the splash screen.
   std::string first = settings.scene.empty() ? std::string(SplashScene::kName) : settings.scene;
   if (!scenes.Has(first)) return "unknown scene '" + first + "'";
+  // The pilot plays through the touch controls; the application lets it look before every tick.
+  if (settings.autoplay && !runtime.Service<Pilot>()) runtime.SetService(std::make_unique<Pilot>(runtime, Pilot::Settings{}));
   scenes.LoadScene(first);
   return {};
 }

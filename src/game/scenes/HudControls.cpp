@@ -204,6 +204,9 @@ void BuildMoveStick(Object& controls, GameScreenManager& session) {
   ui::RectOf(stick.object()).Place({0, 0}, {0, 0}, kMoveArea, {0, 0});
   stick.hideWhenReleased = false;  // the resting base shows where to put the thumb
   stick.binding = ui::Action::Move;
+  // A held stick keeps reporting: after a knock-back, a landing or a skill
+  // stopped the character, the same held direction moves it on again.
+  stick.continuous = true;
   Object& base = *stick.background.get();
   ui::RectOf(base).Place({0, 0}, kMoveRest, {kMoveBase, kMoveBase});
   auto marker = [&](const char* name, int dx, int dy) {
@@ -232,6 +235,7 @@ void BuildMoveButtons(Object& controls, GameScreenManager& session) {
   stick.handle->GetComponent<ui::Image>()->color = {0, 0, 0, 0};
   stick.deadZone = 0.2f;
   stick.binding = ui::Action::Move;
+  stick.continuous = true;  // a held button keeps moving, as the move stick does
   auto button = [&](const char* name, int dx, int dy, Vec2 at, float size, engine::ui::Picture& pressed) {
     ui::Image& image =
         ui::MakeImage(panel.object(), name,

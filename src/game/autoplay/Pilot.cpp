@@ -1,0 +1,338 @@
+#include "game/autoplay/Pilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "game/level/GameScreenManager.h"
+#include "game/level/UIGameScreenManager.h"
+#include "game/progress/GameContext.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vec2;
+
+// ---- how the pilot plays (units, ticks of 1/60 s) ----
+// Distance within which the fire stick's automatic aim finds its target.
+constexpr float kAutoAimReach = 5.5f;
+// The fight's spacing: closer than this to an enemy at the character's height it backs off...
+constexpr float kTooClose = 1.6f;
+// ... and farther than this it closes in.
+constexpr float kFightReach = 6.5f;
+// An enemy box this large is a boss.
+constexpr float kBossSize = 2.5f;
+// Where the pit and wall probes look ahead of the feet.
+constexpr float kPitProbeAhead = 0.55f;
+constexpr float kPitProbeDepth = 2.0f;
+constexpr float kWallProbe = 0.9f;
+// A shot arriving within this time and passing this close to the body is dodged.
+constexpr float kDodgeSeconds = 0.6f;
+constexpr float kDodgeMiss = 1.1f;
+// Headway: less than this in the stuck time counts as stuck.
+constexpr float kHeadway = 0.3f;
+constexpr long kStuckTicks = 90;
+constexpr int kStuckJumps = 3;
+constexpr long kBackOffTicks = 45;
+// Pauses between presses of the same control.
+constexpr long kJumpSpacing = 18;
+constexpr long kHealSpacing = 120;
+constexpr long kGrenadeSpacing = 75;
+constexpr long kSkillSpacing = 120;
+constexpr long kSwitchSpacing = 240;
+// The character's heal threshold (share of full health).
+constexpr float kHealBelow = 0.4f;
+// Fire is held this long after the last enemy left the screen.
+constexpr long kFireAfterSight = 30;
+// A dialog is read for this long before a button is touched; then the revive
+// choices come one after another while the dialog stays open.
+constexpr long kDialogRead = 45;
+constexpr long kTryGemsAfter = 180;
+constexpr long kDeclineAfter = 300;
+
+int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+bool Shown(const engine::Object* o) { return o && o->activeInHierarchy(); }
+
+engine::Object* FindNamed(engine::Object& root, std::string_view name) {
+  if (root.name() == name) return &root;
+  for (engine::Object* child : root.children())
+    if (engine::Object* found = FindNamed(*child, name)) return found;
+  return nullptr;
+}
+
+bool Usable(engine::Object* control) {
+  if (!Shown(control)) return false;
+  const auto* button = control->GetComponent<engine::ui::Button>();
+  return !button || button->IsInteractable();
+}
+
+bool IsBoss(const PilotEyes::Sight& s) { return s.size.x > kBossSize || s.size.y > kBossSize; }
+
+}  // namespace
+
+Pilot::Pilot(engine::Runtime& runtime, Settings settings)
+    : runtime_(runtime), settings_(settings), thumbs_(runtime.input()) {}
+
+bool Pilot::finished() const {
+  const UIGameScreenManager* hud = UIGameScreenManager::current;
+  return hud && hud->isResultFinished();
+}
+
+void Pilot::BeforeTick() {
+  ++tick_;
+  thumbs_.BeginTick();
+  engine::Scene* scene = runtime_.scenes().active();
+  GameScreenManager* session = GameScreenManager::current;
+  UIGameScreenManager* hud = UIGameScreenManager::current;
+  if (!scene || !session || !hud || &session->scene() != scene || &hud->scene() != scene) {
+    thumbs_.ReleaseAll();
+    scene_ = nullptr;
+    return;
+  }
+  if (scene != scene_) {
+    scene_ = scene;
+    ResetLevelState();
+  }
+  if (HandleDialogs(*hud)) return;
+  Fly(*session, *hud);
+}
+
+void Pilot::ResetLevelState() {
+  thumbs_.ReleaseAll();
+  dialogSince_ = -1;
+  aim_ = Aim::None;
+  airJumpPending_ = false;
+  crossing_ = 0;
+  progressTick_ = tick_;
+  reverseUntil_ = -1;
+}
+
+// ---- dialogs and frozen moments ----
+
+bool Pilot::HandleDialogs(UIGameScreenManager& hud) {
+  const bool reviving = hud.isShowDialogRevive && Shown(hud.dialogRevive);
+  const bool frozen = reviving || Shown(hud.objDialogVivctory) || Shown(hud.objDialogDefeat) ||
+                      hud.isPauseDialogOpen() || hud.isReadyRunning() || GameContext::playerDie ||
+                      GameContext::isMissionComplete || GameContext::isPause;
+  if (!frozen) {
+    dialogSince_ = -1;
+    return false;
+  }
+  thumbs_.ReleaseAll();
+  aim_ = Aim::None;
+  if (dialogSince_ < 0) dialogSince_ = tick_;
+  if (reviving) ChooseRevive(hud);
+  return true;
+}
+
+void Pilot::ChooseRevive(UIGameScreenManager& hud) {
+  const long open = tick_ - dialogSince_;
+  if (open < kDialogRead) return;
+  engine::Object& dialog = *hud.dialogRevive;
+  engine::Object* decline = FindNamed(dialog, "NoThank");
+  if (!settings_.takeRevive || open >= kDeclineAfter) {
+    if (decline) thumbs_.Tap(*decline);
+    return;
+  }
+  // A free revive by video first; gems if the video does not come.
+  engine::Object* video = FindNamed(dialog, "ReviveVideo");
+  engine::Object* gems = FindNamed(dialog, "ReviveGems");
+  if (open < kTryGemsAfter && Usable(video)) {
+    if (open == kDialogRead) thumbs_.Tap(*video);
+  } else if (Usable(gems) && open == std::max(kTryGemsAfter, kDialogRead + 1)) {
+    thumbs_.Tap(*gems);
+  }
+}
+
+// ---- playing ----
+
+void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
+  if (!eyes_.Look(*scene_, session, hud)) {
+    thumbs_.ReleaseAll();
+    return;
+  }
+  if (!eyes_.enemies.empty()) lastEnemySeen_ = tick_;
+  int direction = ChooseDirection();
+  bool jump = DodgeShots(direction);
+  jump = ShouldJump(direction) || jump;
+  lastVerticalSpeed_ = eyes_.playerVelocity.y;
+  if (jump && session.btnJump && thumbs_.Tap(session.btnJump->object())) lastJump_ = tick_;
+  Move(session, direction);
+  Fire(session);
+  if (!jump) UseActions(session);
+}
+
+int Pilot::ChooseDirection() const {
+  if (tick_ < reverseUntil_) return reverseDirection_;
+  if (crossing_ != 0 && !eyes_.grounded) return crossing_;
+  const Vec2 me = eyes_.player;
+  if (eyes_.exitOpen) {
+    const float dx = eyes_.exitAt.x - me.x;
+    return std::abs(dx) < 0.2f ? 0 : Sign(dx);
+  }
+  if (!eyes_.enemies.empty()) {
+    const PilotEyes::Sight& e = eyes_.enemies.front();
+    const float dx = e.centre.x - me.x;
+    const float dy = e.centre.y - me.y;
+    if (IsBoss(e)) {
+      // Stay off the boss' underside, where its rockets fall, but within reach of the gun.
+      if (std::abs(dx) < 2.5f) return -Sign(dx == 0 ? 1.0f : dx);
+      return std::abs(dx) > kFightReach ? Sign(dx) : 0;
+    }
+    if (std::abs(dx) > kFightReach) return Sign(dx);
+    if (std::abs(dx) < kTooClose && std::abs(dy) < 1.5f) return -Sign(dx == 0 ? 1.0f : dx);
+    return 0;
+  }
+  if (eyes_.goDirection != 0) return eyes_.goDirection;
+  return 1;  // levels run to the right
+}
+
+bool Pilot::DodgeShots(int& direction) {
+  const Vec2 body = eyes_.player + Vec2{0, 0.9f};
+  for (const PilotEyes::Sight& shot : eyes_.shots) {
+    const Vec2 rel = shot.centre - body;
+    const Vec2 v = shot.velocity;
+    const float speed2 = Dot(v, v);
+    if (speed2 < 1.0f) {
+      // A bite or a shot about to leave: jump what is at the feet.
+      if (std::abs(rel.x) < 1.2f && rel.y < 0.6f && rel.y > -1.2f) return eyes_.grounded;
+      continue;
+    }
+    const float t = -Dot(rel, v) / speed2;
+    if (t <= 0 || t > kDodgeSeconds) continue;
+    if (Length(rel + v * t) > kDodgeMiss) continue;
+    if (std::abs(v.y) > std::abs(v.x)) {
+      // Falling from above: step out from under it.
+      direction = rel.x >= 0 ? -1 : 1;
+      return false;
+    }
+    return eyes_.grounded;
+  }
+  return false;
+}
+
+bool Pilot::ShouldJump(int direction) {
+  if (!eyes_.grounded) {
+    // The air jump at the top of the first, for the most height and reach.
+    if (airJumpPending_ && lastVerticalSpeed_ > 0 && eyes_.playerVelocity.y <= 0) {
+      airJumpPending_ = false;
+      return true;
+    }
+    return false;
+  }
+  if (tick_ - lastJump_ > kJumpSpacing) {
+    crossing_ = 0;
+    airJumpPending_ = false;
+  }
+  if (direction == 0 || tick_ - lastJump_ <= kJumpSpacing) {
+    progressTick_ = tick_;
+    progressX_ = eyes_.player.x;
+    return false;
+  }
+  const Vec2 me = eyes_.player;
+  float surface = 0;
+  const bool pit = !eyes_.GroundAt(me.x + direction * kPitProbeAhead, me.y + 0.5f, kPitProbeDepth, surface);
+  bool jump = pit || eyes_.WallAhead(direction, kWallProbe);
+  if (std::abs(me.x - progressX_) > kHeadway) {
+    progressX_ = me.x;
+    progressTick_ = tick_;
+    stuckJumps_ = 0;
+  } else if (tick_ - progressTick_ > kStuckTicks) {
+    // Held back on open ground: jump; after a few jumps that did not help, back off first.
+    jump = true;
+    progressTick_ = tick_;
+    if (++stuckJumps_ >= kStuckJumps) {
+      stuckJumps_ = 0;
+      reverseDirection_ = -direction;
+      reverseUntil_ = tick_ + kBackOffTicks;
+    }
+  }
+  if (jump) {
+    crossing_ = direction;
+    airJumpPending_ = true;
+  }
+  return jump;
+}
+
+void Pilot::Move(GameScreenManager& session, int direction) {
+  engine::ui::Joystick* stick = nullptr;
+  if (session.joystickMove && Shown(&session.joystickMove->object()))
+    stick = session.joystickMove;
+  else if (session.joystickMove2 && Shown(&session.joystickMove2->object()))
+    stick = session.joystickMove2;
+  if (!stick || direction == 0) {
+    thumbs_.Release(PilotThumbs::kMoveFinger);
+    return;
+  }
+  thumbs_.Hold(PilotThumbs::kMoveFinger, *stick, {static_cast<float>(direction), 0});
+}
+
+void Pilot::Fire(GameScreenManager& session) {
+  if (!session.joystickFire) return;
+  if (eyes_.enemies.empty()) {
+    if (tick_ - lastEnemySeen_ > kFireAfterSight) {
+      thumbs_.Release(PilotThumbs::kFireFinger);
+      aim_ = Aim::None;
+    }
+    return;
+  }
+  const PilotEyes::Sight& target = eyes_.enemies.front();
+  const Vec2 toTarget = target.centre - (eyes_.player + Vec2{0, 1.0f});
+  const float distance = Length(toTarget);
+  const Aim want = distance <= kAutoAimReach && !IsBoss(target) ? Aim::Auto : Aim::Manual;
+  if (aim_ != Aim::None && want != aim_) {
+    // A new way of aiming starts with a new touch.
+    thumbs_.Release(PilotThumbs::kFireFinger);
+    aim_ = Aim::None;
+    return;
+  }
+  Vec2 push{0, 0};
+  if (want == Aim::Manual) {
+    // Pushed to the edge first, which turns the stick to hand aiming, then along the line.
+    push = aim_ == Aim::Manual && distance > 0 ? toTarget * (1.0f / distance)
+                                               : Vec2{toTarget.x < 0 ? -1.0f : 1.0f, 0};
+  }
+  if (thumbs_.Hold(PilotThumbs::kFireFinger, *session.joystickFire, push)) aim_ = want;
+}
+
+void Pilot::UseActions(GameScreenManager& session) {
+  const auto object = [](auto* control) -> engine::Object* { return control ? &control->object() : nullptr; };
+  if (eyes_.healthShare < kHealBelow && session.numberHP > 0 &&
+      TapWhenReady(object(session.imgBtnHealing), lastHeal_, kHealSpacing))
+    return;
+  int near = 0;
+  bool boss = false;
+  for (const PilotEyes::Sight& e : eyes_.enemies) {
+    if (Length(e.centre - eyes_.player) < 7.0f) ++near;
+    boss = boss || IsBoss(e);
+  }
+  if (session.numberBomb > 0 && !GameContext::isCooldownBomb && (near >= 2 || boss) &&
+      TapWhenReady(object(session.imgBtnBomb), lastGrenade_, kGrenadeSpacing))
+    return;
+  if (!GameContext::isCooldownSkill2 && (eyes_.enemies.size() >= 3 || boss) &&
+      TapWhenReady(object(session.imgBtnSkill), lastSkill_, kSkillSpacing))
+    return;
+  if (session.arrGuns.size() > 1 && session.currentGun == GameScreenManager::Guns::Gun_M &&
+      !eyes_.enemies.empty())
+    TapWhenReady(object(session.imgBtnChangeGun), lastSwitch_, kSwitchSpacing);
+}
+
+bool Pilot::TapWhenReady(engine::Object* control, long& lastTick, long spacing) {
+  if (!Usable(control) || tick_ - lastTick < spacing) return false;
+  if (!thumbs_.Tap(*control)) return false;
+  lastTick = tick_;
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#pragma once
+// The autoplay pilot: plays a level as a player would, through the HUD's
+// touch controls only (PilotThumbs), looking only at what the screen shows
+// (PilotEyes). It walks towards the Go arrow, the exit door or the fight,
+// jumps pits and walls (with the air jump at the top of the first), jumps
+// shots and bites coming at it and steps away from rockets falling on it,
+// fires with the fire stick's automatic aim at enemies near and aims by hand
+// at those farther off, throws grenades at crowds and bosses, uses the skill,
+// switches to a better gun when it has one, heals when low, and takes or
+// declines a revive by its settings. Outside a level it keeps its thumbs off
+// the screen.
+//
+// The application calls BeforeTick() before every tick; the pilot is a
+// runtime service, made at launch when autoplay is asked for.
+
+#include "engine/core/Math.h"
+#include "game/autoplay/PilotEyes.h"
+#include "game/autoplay/PilotThumbs.h"
+
+namespace engine {
+class Object;
+class Runtime;
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+class GameScreenManager;
+class UIGameScreenManager;
+
+class Pilot {
+ public:
+  struct Settings {
+    /// Takes a revive when the dialog offers one (video first, then gems);
+    /// declines it otherwise.
+    bool takeRevive = true;
+  };
+
+  Pilot(engine::Runtime& runtime, Settings settings);
+
+  /// Looks at the screen and moves the thumbs for the tick about to run.
+  void BeforeTick();
+  /// True once the level's result dialog (victory or defeat) has finished
+  /// counting up and crediting its coins.
+  bool finished() const;
+
+  const Settings& settings() const { return settings_; }
+
+ private:
+  enum class Aim { None, Auto, Manual };
+
+  /// Handles an open dialog or a frozen moment; true when nothing else may be touched.
+  bool HandleDialogs(UIGameScreenManager& hud);
+  void ChooseRevive(UIGameScreenManager& hud);
+  void Fly(GameScreenManager& session, UIGameScreenManager& hud);
+  int ChooseDirection() const;
+  bool ShouldJump(int direction);
+  bool DodgeShots(int& direction);
+  void Move(GameScreenManager& session, int direction);
+  void Fire(GameScreenManager& session);
+  void UseActions(GameScreenManager& session);
+  bool TapWhenReady(engine::Object* control, long& lastTick, long spacing);
+  void ResetLevelState();
+
+  engine::Runtime& runtime_;
+  Settings settings_;
+  PilotThumbs thumbs_;
+  PilotEyes eyes_;
+
+  engine::Scene* scene_ = nullptr;  // the level being played
+  long tick_ = 0;
+  long dialogSince_ = -1;  // tick a dialog was first seen open
+  Aim aim_ = Aim::None;
+  long lastEnemySeen_ = -1000;
+  bool airJumpPending_ = false;  // a pit or wall jump that wants its air jump
+  float lastVerticalSpeed_ = 0;
+  int crossing_ = 0;             // the direction held through a jump in the air
+  float progressX_ = 0;          // where the character last made headway
+  long progressTick_ = 0;
+  int stuckJumps_ = 0;           // jumps in a row that made no headway
+  long reverseUntil_ = -1;       // backing off a spot it is stuck at ...
+  int reverseDirection_ = -1;    // ... this way
+  long lastJump_ = -1000, lastGrenade_ = -1000, lastSkill_ = -1000, lastHeal_ = -1000, lastSwitch_ = -1000;
+};
+
+}  // namespace game

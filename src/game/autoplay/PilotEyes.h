@@ -1,0 +1,73 @@
+#pragma once
+// What the pilot sees of a level, as a player sees it on screen: the view,
+// its character, the enemies and enemy shots in view, the ground and walls
+// around the character, the Go arrow and the exit door. Everything is read
+// through the camera's view and physics queries over it, never by walking
+// the scene; the lists are kept between ticks so that looking allocates
+// nothing once they have grown.
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderable.h"
+
+namespace engine {
+class Collider;
+class Object;
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+class GameScreenManager;
+class UIGameScreenManager;
+
+class PilotEyes {
+ public:
+  /// A thing in view: an enemy's aim box or an enemy shot.
+  struct Sight {
+    engine::Vec2 centre;
+    engine::Vec2 size;
+    engine::Vec2 velocity;  ///< units per second, from the last tick (zero when new)
+    const engine::Collider* collider = nullptr;
+  };
+
+  /// Looks at the scene for this tick. False when there is no level to play
+  /// in view (no camera, no character).
+  bool Look(engine::Scene& scene, GameScreenManager& session, UIGameScreenManager& hud);
+
+  engine::Bounds view;
+  engine::Vec2 player;        ///< the character's feet
+  engine::Vec2 playerVelocity;
+  bool grounded = false;
+  bool facingLeft = false;
+  float healthShare = 1;      ///< 0..1, as the health bar shows it
+  std::vector<Sight> enemies; ///< aim boxes in view, nearest first
+  std::vector<Sight> shots;   ///< enemy shots and bites near the character
+  int goDirection = 0;        ///< the Go arrow: +1 right, -1 left, 0 none
+  bool exitOpen = false;      ///< the exit door is showing
+  engine::Vec2 exitAt;
+
+  /// Ground under the point `x` between `top` and `top - depth`: the height
+  /// of its surface, or false when there is none (a pit).
+  bool GroundAt(float x, float top, float depth, float& surface) const;
+  /// A solid wall within `distance` ahead of the character's knees in
+  /// `direction` (+1 right, -1 left).
+  bool WallAhead(int direction, float distance) const;
+  /// True when the point lies inside the view.
+  bool InView(engine::Vec2 p) const;
+
+ private:
+  void LookForEnemies();
+  void LookForShots();
+  void LookForExit(UIGameScreenManager& hud);
+  void Estimate(std::vector<Sight>& now, const std::vector<Sight>& before) const;
+
+  engine::Scene* scene_ = nullptr;
+  const engine::Object* self_ = nullptr;
+  std::vector<engine::Collider*> found_;
+  std::vector<Sight> lastShots_;
+  std::vector<Sight> lastEnemies_;
+};
+
+}  // namespace game
