@@ -129,6 +129,12 @@ void Enemys::UpdateCharacter() {
   if (!canMove || !controller_) return;
   const float dt = time().deltaTime();
   const bool grounded = controller_->isGrounded();
+  const float y = transform().position().y;
+  if (grounded || !lastGroundY_) lastGroundY_ = y;
+  if (y < *lastGroundY_ - fallOutDepth) {
+    Die();
+    return;
+  }
   SpineAnimationEnemy* anim = spineAnimationEnemy;
   if (!grounded) {
     isJumping = true;
@@ -257,6 +263,7 @@ void Enemys::DeSpawEnemy() {
   countSpawBullet = 0;
   isTargeting = false;
   velocity_ = {};
+  lastGroundY_.reset();
   if (object().activeInHierarchy()) scene().pools().Despawn(kEnemyPool, object());
 }
 
@@ -279,7 +286,10 @@ void Enemys::KeepOnFacingSide(engine::Object* marker) const {
   if ((faceIsLeft && p.x > 0) || (!faceIsLeft && p.x < 0)) t.SetLocalPosition({-p.x, p.y});
 }
 
-void Enemys::OnSpawned(const SpawEnemy::SpawnInfo& info) { SetHPFollowPercent(info.percentHP); }
+void Enemys::OnSpawned(const SpawEnemy::SpawnInfo& info) {
+  SetHPFollowPercent(info.percentHP);
+  lastGroundY_.reset();  // a new life starts its footing where it was spawned
+}
 
 engine::Object* Enemys::Player() const { return LevelPlayer::Find(scene()); }
 

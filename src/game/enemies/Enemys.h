@@ -6,6 +6,7 @@
 // flow, the return to "EnemyPool" and the auto-aim hand-shake. The kinds add
 // their own step, probe, facing and activation rules.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -31,6 +32,10 @@ class Enemys : public engine::Component, public SpawEnemy::Spawned {
   float groundDamping = 20;
   float inAirDamping = 5;
   float jumpHeight = 3;
+  /// An enemy that falls this far below where it last stood has left the
+  /// level for good (walked into a pit it does not die in): it dies, so that
+  /// the section it belongs to can still be cleared.
+  float fallOutDepth = 25;
   int enemyID = 0;
   std::string nameEnemy;
   float health = 0;
@@ -150,6 +155,7 @@ class Enemys : public engine::Component, public SpawEnemy::Spawned {
  private:
   engine::CharacterMotor* controller_ = nullptr;
   engine::Vec2 velocity_{};
+  std::optional<float> lastGroundY_;  ///< height of the last footing in this life
   float baseHealth_ = 0;  ///< the record's (or template's) health before share and difficulty
   bool dataLoaded_ = false;
 };

@@ -68,6 +68,19 @@ TEST_F(Spider, AnActiveSpiderWalksIntoAPitAndLivesAPlacedDormantOneDies) {
   EXPECT_EQ(game::GameContext::totalEnemyDieInStage, kills + 1);
 }
 
+TEST_F(Spider, OneThatFallsOutOfTheLevelDiesSoItsSectionCanEnd) {
+  // Off the far end of the ground (it ends at x = 200) with nothing below, in view.
+  w.camera->transform().SetPosition({200, 3});
+  auto& spider = w.Spawn<Enemy1>(Kind::EnemySpider, {198, 0}, true);
+  int kills = game::GameContext::totalEnemyDieInStage;
+  w.StepSeconds(2.0);
+  EXPECT_FALSE(spider.isDie);
+  EXPECT_LT(spider.transform().position().y, -1.0f);  // falling, not yet gone
+  ASSERT_TRUE(w.StepUntil([&] { return spider.isDie; }, 600));
+  EXPECT_LT(spider.transform().position().y, -spider.fallOutDepth + 0.5f);
+  EXPECT_EQ(game::GameContext::totalEnemyDieInStage, kills + 1);
+}
+
 TEST_F(Spider, ItsBiteCarriesTheRecordsDamageUnscaledIntoItsBox) {
   game::GameContext::numHard = 2;
   auto& spider = w.Spawn<Enemy1>(Kind::EnemySpider, {20, 0}, false);
