@@ -310,7 +310,8 @@ def try_room():
     targets = lv.spawner(40, 1, [T([G("EnemySpider", 2, 1.0, hp=10), G("EnemyShooter1", 2, 1.5, hp=10)],
                                    start=0.5, delay=False, end=True)], name="targets")
     lv.marker(8, "CheckSpawEnemy")
-    lv.rect("Flow", "ExitDoor", 1, 0, 3.4, 3.2)
+    # The way home stands open from the start: a trial ends when the player has seen enough.
+    lv.rect("Flow", "ExitDoor", 1, 0, 3.4, 3.2, [lv.prop("openFromStart", True)])
     lv.state_control([{"first": [targets], "last": True}], [lv.reborn(6, 0.5)])
     for x, kind in [(12, "crate"), (18, "sign"), (34, "bush"), (50, "tree")]:
         lv.decor(x, 0, kind)

@@ -22,10 +22,10 @@ using engine::Vec2;
 // ---- how the pilot plays (units, ticks of 1/60 s) ----
 // Distance within which the fire stick's automatic aim finds its target.
 constexpr float kAutoAimReach = 5.5f;
-// The fight's spacing: closer than this to an enemy at the character's height it backs off...
-constexpr float kTooClose = 1.6f;
-// ... and farther than this it closes in.
+// The fight's spacing: farther than this from an enemy it closes in; closer
+// than this at its height it backs off.
 constexpr float kFightReach = 6.5f;
+constexpr float kTooClose = 1.6f;
 // An enemy box this large is a boss.
 constexpr float kBossSize = 2.5f;
 // Where the pit and wall probes look ahead of the feet.
@@ -48,6 +48,8 @@ constexpr long kSkillSpacing = 120;
 constexpr long kSwitchSpacing = 240;
 // The character's heal threshold (share of full health).
 constexpr float kHealBelow = 0.4f;
+// A try room is left once no target has shown for this long.
+constexpr long kTrialDoneTicks = 300;
 // Fire is held this long after the last enemy left the screen.
 constexpr long kFireAfterSight = 30;
 // A dialog is read for this long before a button is touched; then the revive
@@ -86,7 +88,7 @@ Pilot::Pilot(engine::Runtime& runtime, Settings settings)
 
 bool Pilot::finished() const {
   const UIGameScreenManager* hud = UIGameScreenManager::current;
-  return hud && hud->isResultFinished();
+  return trialEnded_ || (hud && hud->isResultFinished());
 }
 
 void Pilot::BeforeTick() {
@@ -102,7 +104,14 @@ void Pilot::BeforeTick() {
   }
   if (scene != scene_) {
     scene_ = scene;
+    inTrial_ = GameContext::isTryRoom;
     ResetLevelState();
+  }
+  // The try room's door clears the trial and starts the way home.
+  if (inTrial_ && !GameContext::isTryRoom) trialEnded_ = true;
+  if (trialEnded_) {
+    thumbs_.ReleaseAll();
+    return;
   }
   if (HandleDialogs(*hud)) return;
   Fly(*session, *hud);
@@ -110,7 +119,7 @@ void Pilot::BeforeTick() {
 
 void Pilot::ResetLevelState() {
   thumbs_.ReleaseAll();
-  dialogSince_ = -1;
+  reviveSince_ = -1;
   aim_ = Aim::None;
   airJumpPending_ = false;
   crossing_ = 0;
@@ -125,34 +134,33 @@ bool Pilot::HandleDialogs(UIGameScreenManager& hud) {
   const bool frozen = reviving || Shown(hud.objDialogVivctory) || Shown(hud.objDialogDefeat) ||
                       hud.isPauseDialogOpen() || hud.isReadyRunning() || GameContext::playerDie ||
                       GameContext::isMissionComplete || GameContext::isPause;
-  if (!frozen) {
-    dialogSince_ = -1;
-    return false;
-  }
+  if (!reviving) reviveSince_ = -1;
+  if (!frozen) return false;
   thumbs_.ReleaseAll();
   aim_ = Aim::None;
-  if (dialogSince_ < 0) dialogSince_ = tick_;
   if (reviving) ChooseRevive(hud);
   return true;
 }
 
 void Pilot::ChooseRevive(UIGameScreenManager& hud) {
-  const long open = tick_ - dialogSince_;
+  if (reviveSince_ < 0) {
+    reviveSince_ = tick_;
+    reviveTaps_ = 0;
+  }
+  const long open = tick_ - reviveSince_;
   if (open < kDialogRead) return;
   engine::Object& dialog = *hud.dialogRevive;
-  engine::Object* decline = FindNamed(dialog, "NoThank");
-  if (!settings_.takeRevive || open >= kDeclineAfter) {
-    if (decline) thumbs_.Tap(*decline);
-    return;
-  }
-  // A free revive by video first; gems if the video does not come.
-  engine::Object* video = FindNamed(dialog, "ReviveVideo");
-  engine::Object* gems = FindNamed(dialog, "ReviveGems");
-  if (open < kTryGemsAfter && Usable(video)) {
-    if (open == kDialogRead) thumbs_.Tap(*video);
-  } else if (Usable(gems) && open == std::max(kTryGemsAfter, kDialogRead + 1)) {
-    thumbs_.Tap(*gems);
-  }
+  // A free revive by video first; gems when the video did not come; else no thanks.
+  enum Step { kVideo, kGems, kDecline };
+  int step = !settings_.takeRevive  ? kDecline
+             : open < kTryGemsAfter ? kVideo
+             : open < kDeclineAfter ? kGems
+                                    : kDecline;
+  static constexpr const char* kButtons[] = {"ReviveVideo", "ReviveGems", "NoThank"};
+  while (step < kDecline && !Usable(FindNamed(dialog, kButtons[step]))) ++step;
+  if (reviveTaps_ & (1 << step)) return;  // each choice is tried once
+  if (engine::Object* button = FindNamed(dialog, kButtons[step]); button && thumbs_.Tap(*button))
+    reviveTaps_ |= 1 << step;
 }
 
 // ---- playing ----
@@ -177,7 +185,9 @@ int Pilot::ChooseDirection() const {
   if (tick_ < reverseUntil_) return reverseDirection_;
   if (crossing_ != 0 && !eyes_.grounded) return crossing_;
   const Vec2 me = eyes_.player;
-  if (eyes_.exitOpen) {
+  // A try room's door is open from the start: it is taken once the targets have been tried.
+  const bool exitWanted = !inTrial_ || (lastEnemySeen_ > 0 && tick_ - lastEnemySeen_ > kTrialDoneTicks);
+  if (eyes_.exitOpen && exitWanted) {
     const float dx = eyes_.exitAt.x - me.x;
     return std::abs(dx) < 0.2f ? 0 : Sign(dx);
   }
@@ -190,6 +200,9 @@ int Pilot::ChooseDirection() const {
       if (std::abs(dx) < 2.5f) return -Sign(dx == 0 ? 1.0f : dx);
       return std::abs(dx) > kFightReach ? Sign(dx) : 0;
     }
+    // Close in to the gun's reach, then stand and fire; step back from an
+    // enemy at the character's height that comes so close that it bites or
+    // the gun cannot be turned on it.
     if (std::abs(dx) > kFightReach) return Sign(dx);
     if (std::abs(dx) < kTooClose && std::abs(dy) < 1.5f) return -Sign(dx == 0 ? 1.0f : dx);
     return 0;

@@ -41,8 +41,10 @@ class Pilot {
   /// Looks at the screen and moves the thumbs for the tick about to run.
   void BeforeTick();
   /// True once the level's result dialog (victory or defeat) has finished
-  /// counting up and crediting its coins.
+  /// counting up and crediting its coins, or a try room was left by its door.
   bool finished() const;
+  /// True once the try room being played was left through its door.
+  bool trialEnded() const { return trialEnded_; }
 
   const Settings& settings() const { return settings_; }
 
@@ -68,18 +70,21 @@ class Pilot {
   PilotEyes eyes_;
 
   engine::Scene* scene_ = nullptr;  // the level being played
+  bool inTrial_ = false;            // it is a try room ...
+  bool trialEnded_ = false;         // ... and its door has taken the player home
   long tick_ = 0;
-  long dialogSince_ = -1;  // tick a dialog was first seen open
+  long reviveSince_ = -1;  // tick the revive dialog was first seen open
+  int reviveTaps_ = 0;     // the revive choices already tried (one bit each)
   Aim aim_ = Aim::None;
   long lastEnemySeen_ = -1000;
   bool airJumpPending_ = false;  // a pit or wall jump that wants its air jump
   float lastVerticalSpeed_ = 0;
-  int crossing_ = 0;             // the direction held through a jump in the air
-  float progressX_ = 0;          // where the character last made headway
+  int crossing_ = 0;     // the direction held through a jump in the air
+  float progressX_ = 0;  // where the character last made headway
   long progressTick_ = 0;
-  int stuckJumps_ = 0;           // jumps in a row that made no headway
-  long reverseUntil_ = -1;       // backing off a spot it is stuck at ...
-  int reverseDirection_ = -1;    // ... this way
+  int stuckJumps_ = 0;         // jumps in a row that made no headway
+  long reverseUntil_ = -1;     // backing off a spot it is stuck at ...
+  int reverseDirection_ = -1;  // ... this way
   long lastJump_ = -1000, lastGrenade_ = -1000, lastSkill_ = -1000, lastHeal_ = -1000, lastSwitch_ = -1000;
 };
 

@@ -37,15 +37,15 @@ class PilotEyes {
   bool Look(engine::Scene& scene, GameScreenManager& session, UIGameScreenManager& hud);
 
   engine::Bounds view;
-  engine::Vec2 player;        ///< the character's feet
+  engine::Vec2 player;  ///< the character's feet
   engine::Vec2 playerVelocity;
   bool grounded = false;
   bool facingLeft = false;
-  float healthShare = 1;      ///< 0..1, as the health bar shows it
-  std::vector<Sight> enemies; ///< aim boxes in view, nearest first
-  std::vector<Sight> shots;   ///< enemy shots and bites near the character
-  int goDirection = 0;        ///< the Go arrow: +1 right, -1 left, 0 none
-  bool exitOpen = false;      ///< the exit door is showing
+  float healthShare = 1;       ///< 0..1, as the health bar shows it
+  std::vector<Sight> enemies;  ///< aim boxes in view, nearest first
+  std::vector<Sight> shots;    ///< enemy shots and bites near the character
+  int goDirection = 0;         ///< the Go arrow: +1 right, -1 left, 0 none
+  bool exitOpen = false;       ///< the exit door is showing
   engine::Vec2 exitAt;
 
   /// Ground under the point `x` between `top` and `top - depth`: the height

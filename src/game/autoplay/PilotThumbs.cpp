@@ -75,7 +75,8 @@ bool PilotThumbs::Hold(Finger finger, const engine::ui::Joystick& stick, engine:
     return true;
   }
   // A free stick's base moves to where the finger landed: push from there.
-  const engine::Vec2 from = stick.mode == engine::ui::Joystick::Mode::Free ? fingers_[finger].landing : centre;
+  const engine::Vec2 from =
+      stick.mode == engine::ui::Joystick::Mode::Free ? fingers_[finger].landing : centre;
   const float reach = ScreenRadius(*base) * std::max(stick.handleRange, 0.01f);
   // Screen y grows downwards; the stick's vector points up for positive y.
   MoveTo(finger, {from.x + vector.x * reach, from.y - vector.y * reach});

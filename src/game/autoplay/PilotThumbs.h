@@ -50,8 +50,8 @@ class PilotThumbs {
   struct FingerState {
     bool down = false;
     bool justLanded = false;  // touched down during this tick
-    engine::Vec2 landing;   // where it touched down
-    engine::Vec2 position;  // where it is now
+    engine::Vec2 landing;     // where it touched down
+    engine::Vec2 position;    // where it is now
   };
   void Down(Finger finger, engine::Vec2 at);
   void MoveTo(Finger finger, engine::Vec2 at);

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/Store.h"
 #include "game/GameEntry.h"
+#include "game/autoplay/Pilot.h"
 #include "game/level/DialogVictory.h"
 #include "game/level/GameScreenManager.h"
 #include "game/level/UIGameScreenManager.h"
@@ -30,7 +31,10 @@ nlohmann::ordered_json RunReport::Make(engine::Runtime& runtime, const LaunchSet
   if (character == 0 && CacheGame::bound())
     character = CacheGame::store().GetInt(ProgressKeys::CurrentCharacterEquip, 1);
   report["character"] = character;
-  const bool victory = GameContext::isMissionComplete, defeat = !victory && GameContext::playerDie;
+  // A try room has no result dialog: leaving it by its door is how a trial is finished.
+  const Pilot* pilot = runtime.Service<Pilot>();
+  const bool victory = GameContext::isMissionComplete || (pilot && pilot->trialEnded());
+  const bool defeat = !victory && GameContext::playerDie;
   report["result"] = victory ? "victory" : (defeat ? "defeat" : "timeout");
   const UIGameScreenManager* hud = UIGameScreenManager::current;
   const GameScreenManager* session = GameScreenManager::current;

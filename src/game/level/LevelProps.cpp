@@ -73,6 +73,11 @@ const FieldTable<Decor>& Decor::Fields() {
   return table;
 }
 
+const FieldTable<ExitDoor>& ExitDoor::Fields() {
+  static const auto table = FieldTable<ExitDoor>().Add("openFromStart", &ExitDoor::openFromStart);
+  return table;
+}
+
 void ExitDoor::Draw(engine::DrawList& list) {
   engine::DrawPlacement at = Placement();
   engine::Vec2 half = size * 0.5f;

@@ -27,6 +27,9 @@ class Decor : public engine::Renderable {
 class ExitDoor : public engine::Renderable {
  public:
   engine::Vec2 size{2.4f, 3.2f};
+  /// Shown from the start (a try room's way out) rather than when the level is won.
+  bool openFromStart = false;
+  static const FieldTable<ExitDoor>& Fields();
   void Draw(engine::DrawList& list) override;
   engine::Bounds WorldBounds() const override;
 };

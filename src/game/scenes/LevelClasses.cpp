@@ -174,12 +174,13 @@ void LevelClasses::Register(MapBuilder& builder, LevelLayout& layout) {
     layout.boundaries.push_back(&b.target);
   });
   builder.Register("ExitDoor", [](MapBuild& b) {
-    if (!OnlyTag(b)) return;
     AddTriggerBox(b);
     if (b.context.failed()) return;
     b.target.SetTag("MissionComplete");
-    b.target.AddComponent<ExitDoor>().size = b.source.size;
-    b.target.SetActive(false);  // shown when the level is won
+    auto& door = b.target.AddComponent<ExitDoor>();
+    door.size = b.source.size;
+    if (!b.Apply(door, ExitDoor::Fields())) return;
+    if (!door.openFromStart) b.target.SetActive(false);  // shown when the level is won
   });
   builder.Register("FallingCrate", [](MapBuild& b) {
     // A crate that rests while its ground probe finds ground and falls once it does not.
