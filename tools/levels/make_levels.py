@@ -39,7 +39,8 @@ def stage_1_1():
 
     # Section 1: shooters from the right, then spiders at the camera lock.
     s1a = lv.spawner(20, 1, [T([G("EnemyShooter1", 2, 0.8)], start=1.0)], name="s1 shooters")
-    s1b = lv.spawner(30, 1, [T([G("EnemySpider", 3, 0.6)], start=0.5, end=True)], name="s1 spiders")
+    s1b = lv.spawner(30, 1, [T([G("EnemySpider", 3, 0.6)], start=0.5),
+                             T([G("EnemyShooter1", 2, 1.0)], start=2.0, end=True)], name="s1 spiders")
     lv.marker(8, "CheckSpawEnemy")
     lv.marker(18, "LockCamera")
     # The first level brings in grenades, potions and the skill as it goes (until their tutorials are done).
@@ -50,14 +51,17 @@ def stage_1_1():
     # Section 2: spiders from both sides, a power-up drone.
     s2a = lv.spawner(68, 1, [T([G("EnemySpider", 2, 0.5)], start=0.5),
                              T([G("EnemyShooter1", 1)], start=2.0)], name="s2 right")
-    s2b = lv.spawner(52, 1, [T([G("EnemySpider", 3, 0.7)], start=1.5, end=True)], is_left=True, name="s2 left")
+    s2b = lv.spawner(52, 1, [T([G("EnemySpider", 3, 0.7)], start=1.5),
+                             T([G("EnemyShooter1", 2, 0.8)], start=2.5, end=True)], is_left=True, name="s2 left")
     lv.marker(58, "CheckSpawEnemy")
     lv.power_up(62, "S")
     lv.marker(66, "LockCamera")
 
     # Section 3: over the hill, shooters hold the top.
     s3a = lv.spawner(126, 3, [T([G("EnemyShooter1", 2, 1.0)], start=0.5)], name="s3 hill")
-    s3b = lv.spawner(136, 1, [T([G("EnemySpider", 4, 0.5)], start=1.0, end=True)], name="s3 spiders")
+    s3b = lv.spawner(136, 1, [T([G("EnemySpider", 4, 0.5)], start=1.0),
+                              T([G("EnemyShooter1", 2, 1.0), G("EnemySpider", 2, 0.6)], start=2.5, end=True)],
+                     name="s3 spiders")
     lv.marker(108, "CheckSpawEnemy")
     lv.marker(118, "LockCamera")
 
@@ -143,7 +147,8 @@ def stage_1_2():
     lv.point("Terrain", "FallingCrate", 140, 1.5)
     rs = [lv.reborn(x, 0.5) for x in (32, 40, 68, 78, 162, 172)]
 
-    s1a = lv.spawner(22, 1, [T([G("EnemySpider", 3, 0.6)], start=0.5)], name="s1 right")
+    s1a = lv.spawner(22, 1, [T([G("EnemySpider", 3, 0.6)], start=0.5),
+                             T([G("EnemyShooter1", 2, 0.9)], start=2.0)], name="s1 right")
     s1b = lv.spawner(2, 1, [T([G("EnemyShooter1", 2, 1.0)], start=1.5, end=True)], is_left=True, name="s1 left")
     lv.marker(10, "CheckSpawEnemy")
     lv.marker(6, "BtnSkill")
@@ -151,7 +156,8 @@ def stage_1_2():
                             T([G("EnemySpider", 4, 0.5)], start=1.5, end=True)], name="s2")
     lv.marker(44, "CheckSpawEnemy")
     lv.power_up(50, "L")
-    s3a = lv.spawner(100, 4.2, [T([G("EnemyShooter1", 1)], start=0.5)], name="s3 ledge")
+    s3a = lv.spawner(100, 4.2, [T([G("EnemyShooter1", 1)], start=0.5),
+                                T([G("EnemyShooter1", 1)], start=3.0)], name="s3 ledge")
     s3b = lv.spawner(108, 1, [T([G("EnemySpider", 3, 0.6)], start=1.0),
                               T([G("EnemyShooter1", 2, 1.0, hp=1.2)], start=1.5, end=True)], name="s3 right")
     lv.marker(84, "CheckSpawEnemy")

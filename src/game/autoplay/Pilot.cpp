@@ -22,6 +22,8 @@ using engine::Vec2;
 // ---- how the pilot plays (units, ticks of 1/60 s) ----
 // Distance within which the fire stick's automatic aim finds its target.
 constexpr float kAutoAimReach = 5.5f;
+// How long hand aiming lasts once the automatic aim was seen firing away from the enemy.
+constexpr long kManualAimTicks = 90;
 // The fight's spacing: farther than this from an enemy it closes in; closer
 // than this at its height it backs off.
 constexpr float kFightReach = 6.5f;
@@ -303,7 +305,12 @@ void Pilot::Fire(GameScreenManager& session) {
   const PilotEyes::Sight& target = eyes_.enemies.front();
   const Vec2 toTarget = target.centre - (eyes_.player + Vec2{0, 1.0f});
   const float distance = Length(toTarget);
-  const Aim want = distance <= kAutoAimReach && !IsBoss(target) ? Aim::Auto : Aim::Manual;
+  // The automatic aim fires the way the character faces while it has no
+  // target of its own: facing away from the enemy, the pilot aims by hand for a while.
+  const bool facingTarget = (toTarget.x < 0) == eyes_.facingLeft || std::abs(toTarget.x) < 0.3f;
+  if (aim_ == Aim::Auto && !facingTarget) manualUntil_ = tick_ + kManualAimTicks;
+  const Aim want =
+      distance <= kAutoAimReach && !IsBoss(target) && tick_ >= manualUntil_ ? Aim::Auto : Aim::Manual;
   if (aim_ != Aim::None && want != aim_) {
     // A new way of aiming starts with a new touch.
     thumbs_.Release(PilotThumbs::kFireFinger);

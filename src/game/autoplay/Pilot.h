@@ -76,6 +76,7 @@ class Pilot {
   long reviveSince_ = -1;  // tick the revive dialog was first seen open
   int reviveTaps_ = 0;     // the revive choices already tried (one bit each)
   Aim aim_ = Aim::None;
+  long manualUntil_ = -1;  // hand aiming until then
   long lastEnemySeen_ = -1000;
   bool airJumpPending_ = false;  // a pit or wall jump that wants its air jump
   float lastVerticalSpeed_ = 0;

@@ -84,6 +84,9 @@ void BuildCoin(engine::Runtime& runtime, Object& o, int xLeft, int xRight) {
   o.AddComponent<engine::CircleCollider>(0.4f).SetTrigger(true);
   auto& anim = Skeleton(runtime, o, "pickups/coin", "New State");
   auto& coin = o.AddComponent<ItemCoin>();
+  // Worth 15: with half of the enemies dropping one, a Normal level pays a few
+  // hundred coins with its rank bonus, what the upgrade prices are made for.
+  coin.coinNumber = 15;
   coin._anim = &anim;
   coin.rig = &body;
   coin.maxXLeft = xLeft;
