@@ -53,13 +53,15 @@ TEST_F(Pickups, ACoinTouchedByThePlayerAddsItsValueJumpsAndGoesBackToThePool) {
   int wallet = game::CacheGame::GetTotalCoins();
   engine::Object& coin =
       *w.scene.pools().Spawn("Coin", "Coin", w.player->transform().position() + engine::Vec2{0, 0.5f});
+  const int value = coin.GetComponent<game::ItemCoin>()->coinNumber;
+  ASSERT_GT(value, 0);
   w.Step(2);
-  EXPECT_EQ(session->coinEarned, 1);
-  EXPECT_EQ(game::CacheGame::GetTotalCoins(), wallet + 1);
+  EXPECT_EQ(session->coinEarned, value);
+  EXPECT_EQ(game::CacheGame::GetTotalCoins(), wallet + value);
   EXPECT_GT(coin.GetComponent<engine::Rigidbody>()->velocity().y, 0);  // it jumps up
   ASSERT_TRUE(w.StepUntil([&] { return !coin.activeSelf(); }, 120));
   EXPECT_EQ(w.Handed("Coin", "Coin"), 0);
-  EXPECT_EQ(session->coinEarned, 1);  // however often it fell back onto the player
+  EXPECT_EQ(session->coinEarned, value);  // however often it fell back onto the player
 }
 
 TEST_F(Pickups, InATrialRoomCoinsAreCollectedButAddNothing) {
