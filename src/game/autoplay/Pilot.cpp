@@ -52,6 +52,8 @@ constexpr long kSwitchSpacing = 240;
 constexpr float kHealBelow = 0.4f;
 // A try room is left once no target has shown for this long.
 constexpr long kTrialDoneTicks = 300;
+// A held fire stick that shows no shot of the character's for this long is pressed anew.
+constexpr long kNoShotTicks = 45;
 // Fire is held this long after the last enemy left the screen.
 constexpr long kFireAfterSight = 30;
 // A dialog is read for this long before a button is touched; then the revive
@@ -300,6 +302,13 @@ void Pilot::Fire(GameScreenManager& session) {
       thumbs_.Release(PilotThumbs::kFireFinger);
       aim_ = Aim::None;
     }
+    return;
+  }
+  // A held stick that stopped firing (a skill ended the burst) is pressed anew, as a thumb would.
+  if (aim_ == Aim::None || eyes_.ownShotsInView) lastOwnShot_ = tick_;
+  if (tick_ - lastOwnShot_ > kNoShotTicks) {
+    thumbs_.Release(PilotThumbs::kFireFinger);
+    aim_ = Aim::None;
     return;
   }
   const PilotEyes::Sight& target = eyes_.enemies.front();

@@ -77,6 +77,7 @@ class Pilot {
   int reviveTaps_ = 0;     // the revive choices already tried (one bit each)
   Aim aim_ = Aim::None;
   long manualUntil_ = -1;  // hand aiming until then
+  long lastOwnShot_ = 0;   // last tick the character's shots were seen while firing
   long lastEnemySeen_ = -1000;
   bool airJumpPending_ = false;  // a pit or wall jump that wants its air jump
   float lastVerticalSpeed_ = 0;

@@ -49,6 +49,7 @@ bool PilotEyes::Look(engine::Scene& scene, GameScreenManager& session, UIGameScr
     healthShare = std::clamp(character->health / session.totalHPPlayer, 0.0f, 1.0f);
   LookForEnemies();
   LookForShots();
+  LookForOwnShots();
   goDirection = 0;
   if (hud.objGoRight && hud.objGoRight->activeInHierarchy()) goDirection = 1;
   if (hud.objGoLeft && hud.objGoLeft->activeInHierarchy()) goDirection = -1;
@@ -84,6 +85,14 @@ void PilotEyes::LookForShots() {
     if (InView(box.center())) shots.push_back({box.center(), box.size(), {}, c});
   }
   Estimate(shots, lastShots_);
+}
+
+void PilotEyes::LookForOwnShots() {
+  auto& physics = engine::PhysicsWorld::Of(*scene_);
+  const Vec2 centre = (view.min + view.max) * 0.5f;
+  physics.OverlapBoxAll(centre, view.max - view.min, 0, found_,
+                        engine::QueryFilter(engine::LayerBit(GameLayers::PlayerBullet), true));
+  ownShotsInView = !found_.empty();
 }
 
 void PilotEyes::LookForExit(UIGameScreenManager& hud) {

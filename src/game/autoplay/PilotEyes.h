@@ -41,11 +41,12 @@ class PilotEyes {
   engine::Vec2 playerVelocity;
   bool grounded = false;
   bool facingLeft = false;
-  float healthShare = 1;       ///< 0..1, as the health bar shows it
-  std::vector<Sight> enemies;  ///< aim boxes in view, nearest first
-  std::vector<Sight> shots;    ///< enemy shots and bites near the character
-  int goDirection = 0;         ///< the Go arrow: +1 right, -1 left, 0 none
-  bool exitOpen = false;       ///< the exit door is showing
+  float healthShare = 1;        ///< 0..1, as the health bar shows it
+  std::vector<Sight> enemies;   ///< aim boxes in view, nearest first
+  std::vector<Sight> shots;     ///< enemy shots and bites near the character
+  bool ownShotsInView = false;  ///< the character's bullets fly on screen
+  int goDirection = 0;          ///< the Go arrow: +1 right, -1 left, 0 none
+  bool exitOpen = false;        ///< the exit door is showing
   engine::Vec2 exitAt;
 
   /// Ground under the point `x` between `top` and `top - depth`: the height
@@ -60,6 +61,7 @@ class PilotEyes {
  private:
   void LookForEnemies();
   void LookForShots();
+  void LookForOwnShots();
   void LookForExit(UIGameScreenManager& hud);
   void Estimate(std::vector<Sight>& now, const std::vector<Sight>& before) const;
 
