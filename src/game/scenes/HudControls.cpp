@@ -52,7 +52,7 @@ constexpr Vec2 kDownAt{275, 92};
 constexpr float kSideSize = 175;
 constexpr float kDownSize = 150;
 // Bottom right (x from the right edge): the fire stick, the jump button beside
-// it and an arc of buttons over it (grenade, skill, heal), the gun switch left.
+// it and an arc of buttons over it (grenade, skill, heal).
 constexpr Vec2 kFireAt{-420, 250};
 constexpr float kFireArea = 440;
 constexpr float kFireBase = 300;
@@ -64,7 +64,9 @@ constexpr Vec2 kSkillAt{-353, 501};
 constexpr float kActionSize = 140;
 constexpr Vec2 kHealAt{-530, 486};
 constexpr float kHealSize = 124;
-constexpr Vec2 kSwitchAt{-724, 339};
+// The gun switch with the gun in hand and its rounds sits under the portrait,
+// out of the strip where the fight on the ground happens.
+constexpr Vec2 kSwitchAt{300, -240};
 constexpr Vec2 kSwitchSize{250, 130};
 
 ui::RectTransform& At(Object& o, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -306,7 +308,7 @@ void BuildActions(Object& controls, GameScreenManager& session, UIGameScreenMana
 
 void BuildSwitchGun(Object& controls, GameScreenManager& session) {
   ui::Button& button = ui::MakeButton(controls, "BtnChangeGun", HudArt::SwitchButton(State::Normal));
-  At(button.object(), {1, 0}, kSwitchAt, kSwitchSize);
+  At(button.object(), {0, 1}, kSwitchAt, kSwitchSize);
   button.transition = ui::Button::Transition::PictureSwap;
   button.pressedPicture = HudArt::SwitchButton(State::Pressed);
   button.disabledPicture = HudArt::SwitchButton(State::Disabled);
