@@ -50,6 +50,12 @@ constexpr long kSkillSpacing = 120;
 constexpr long kSwitchSpacing = 240;
 // The character's heal threshold (share of full health).
 constexpr float kHealBelow = 0.4f;
+// Pickups this near (and no higher than this above the feet) are fetched
+// when no enemy is in view; a chase that takes longer is given up for a while.
+constexpr float kPickupReach = 7.0f;
+constexpr float kPickupHeight = 2.5f;
+constexpr long kPickupChaseTicks = 180;
+constexpr long kPickupRestTicks = 300;
 // A try room is left once no target has shown for this long.
 constexpr long kTrialDoneTicks = 300;
 // A held fire stick that shows no shot of the character's for this long is pressed anew.
@@ -176,6 +182,11 @@ void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
   }
   if (!eyes_.enemies.empty()) lastEnemySeen_ = tick_;
   int direction = ChooseDirection();
+  // A pickup that cannot be reached is left after a while.
+  const bool chasing = eyes_.enemies.empty() && DirectionToPickup() != 0;
+  if (!chasing) pickupChaseSince_ = tick_;
+  if (chasing && tick_ - pickupChaseSince_ > kPickupChaseTicks)
+    ignorePickupsUntil_ = tick_ + kPickupRestTicks;
   bool jump = DodgeShots(direction);
   jump = ShouldJump(direction) || jump;
   lastVerticalSpeed_ = eyes_.playerVelocity.y;
@@ -211,8 +222,24 @@ int Pilot::ChooseDirection() const {
     if (std::abs(dx) < kTooClose && std::abs(dy) < 1.5f) return -Sign(dx == 0 ? 1.0f : dx);
     return 0;
   }
+  if (int toPickup = DirectionToPickup(); toPickup != 0) return toPickup;
   if (eyes_.goDirection != 0) return eyes_.goDirection;
   return 1;  // levels run to the right
+}
+
+int Pilot::DirectionToPickup() const {
+  if (tick_ < ignorePickupsUntil_) return 0;
+  for (const PilotEyes::Sight& item : eyes_.pickups) {
+    const Vec2 d = item.centre - eyes_.player;
+    if (std::abs(d.x) > kPickupReach) break;  // nearest first: the rest are farther
+    // Within a jump's height, and not hanging over a pit.
+    float surface = 0;
+    if (d.y < -1.0f || d.y > kPickupHeight ||
+        !eyes_.GroundAt(item.centre.x, item.centre.y + 0.5f, 4.0f, surface))
+      continue;
+    return std::abs(d.x) < 0.3f ? 0 : Sign(d.x);
+  }
+  return 0;
 }
 
 bool Pilot::DodgeShots(int& direction) {

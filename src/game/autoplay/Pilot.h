@@ -56,6 +56,8 @@ class Pilot {
   void ChooseRevive(UIGameScreenManager& hud);
   void Fly(GameScreenManager& session, UIGameScreenManager& hud);
   int ChooseDirection() const;
+  /// Towards the nearest pickup worth fetching, or 0.
+  int DirectionToPickup() const;
   bool ShouldJump(int direction);
   bool DodgeShots(int& direction);
   void Move(GameScreenManager& session, int direction);
@@ -77,7 +79,9 @@ class Pilot {
   int reviveTaps_ = 0;     // the revive choices already tried (one bit each)
   Aim aim_ = Aim::None;
   long manualUntil_ = -1;  // hand aiming until then
-  long lastOwnShot_ = 0;   // last tick the character's shots were seen while firing
+  long pickupChaseSince_ = 0;
+  long ignorePickupsUntil_ = -1;
+  long lastOwnShot_ = 0;  // last tick the character's shots were seen while firing
   long lastEnemySeen_ = -1000;
   bool airJumpPending_ = false;  // a pit or wall jump that wants its air jump
   float lastVerticalSpeed_ = 0;

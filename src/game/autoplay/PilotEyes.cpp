@@ -50,6 +50,7 @@ bool PilotEyes::Look(engine::Scene& scene, GameScreenManager& session, UIGameScr
   LookForEnemies();
   LookForShots();
   LookForOwnShots();
+  LookForPickups();
   goDirection = 0;
   if (hud.objGoRight && hud.objGoRight->activeInHierarchy()) goDirection = 1;
   if (hud.objGoLeft && hud.objGoLeft->activeInHierarchy()) goDirection = -1;
@@ -93,6 +94,23 @@ void PilotEyes::LookForOwnShots() {
   physics.OverlapBoxAll(centre, view.max - view.min, 0, found_,
                         engine::QueryFilter(engine::LayerBit(GameLayers::PlayerBullet), true));
   ownShotsInView = !found_.empty();
+}
+
+void PilotEyes::LookForPickups() {
+  auto& physics = engine::PhysicsWorld::Of(*scene_);
+  const Vec2 centre = (view.min + view.max) * 0.5f;
+  physics.OverlapBoxAll(centre, view.max - view.min, 0, found_,
+                        engine::QueryFilter(engine::LayerBit(GameLayers::Pickup), true));
+  pickups.clear();
+  for (const engine::Collider* c : found_) {
+    // A pickup has a solid body and a touch trigger: one sight each is enough.
+    if (!c->isTrigger()) continue;
+    const engine::Aabb box = c->bounds();
+    pickups.push_back({box.center(), box.size(), {}, c});
+  }
+  std::sort(pickups.begin(), pickups.end(), [this](const Sight& a, const Sight& b) {
+    return DistanceSquared(a.centre, player) < DistanceSquared(b.centre, player);
+  });
 }
 
 void PilotEyes::LookForExit(UIGameScreenManager& hud) {

@@ -44,6 +44,7 @@ class PilotEyes {
   float healthShare = 1;        ///< 0..1, as the health bar shows it
   std::vector<Sight> enemies;   ///< aim boxes in view, nearest first
   std::vector<Sight> shots;     ///< enemy shots and bites near the character
+  std::vector<Sight> pickups;   ///< coins, packs and crates in view, nearest first
   bool ownShotsInView = false;  ///< the character's bullets fly on screen
   int goDirection = 0;          ///< the Go arrow: +1 right, -1 left, 0 none
   bool exitOpen = false;        ///< the exit door is showing
@@ -62,6 +63,7 @@ class PilotEyes {
   void LookForEnemies();
   void LookForShots();
   void LookForOwnShots();
+  void LookForPickups();
   void LookForExit(UIGameScreenManager& hud);
   void Estimate(std::vector<Sight>& now, const std::vector<Sight>& before) const;
 
