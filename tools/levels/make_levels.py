@@ -290,14 +290,17 @@ def stage_1_5():
     right = lv.point("Boss", "RebornPoint", 136, 0.5, name="arena right")
     rockets = lv.point("Boss", "RebornPoint", 116, 13, name="rocket height")
     lv.point("Boss", "PoolFlyBoss", 116, 16)
-    boss = lv.point("Boss", "FlyBoss", 116, 7.5, [lv.obj("boundaryLeft", left), lv.obj("boundaryRight", right),
+    # Low enough that the whole gunship stays in view under the HUD's top row.
+    boss = lv.point("Boss", "FlyBoss", 116, 5.6, [lv.obj("boundaryLeft", left), lv.obj("boundaryRight", right),
                                                   lv.obj("posSpawBullet", rockets)], name="gunship")
     lv.rect("Boss", "FlyBossArena", 92, -1, 93, 14, [lv.obj("boss", boss)])
     # Walls at the gunship's height at both edges: its wall probe turns it back there.
-    lv.rect("Boss", "BossWall", 94, 5.5, 95, 10)
-    lv.rect("Boss", "BossWall", 137, 5.5, 138, 10)
+    lv.rect("Boss", "BossWall", 94, 4, 95, 8.5)
+    lv.rect("Boss", "BossWall", 137, 4, 138, 8.5)
     lv.rect("Flow", "ExitDoor", 132, 0, 134.4, 3.2)
-    lv.state_control([{"first": [s1]}, {"first": [s2a, s2b]}], [r1])
+    # The arena is a section of its own (its marker hides the Go arrow); the gunship's crash ends it.
+    lv.marker(90, "CheckSpawEnemy")
+    lv.state_control([{"first": [s1]}, {"first": [s2a, s2b]}, {"first": [], "last": True}], [r1])
     for x, kind, size in [(6, "palm", 1.2), (22, "bush", 1), (44, "tree", 1.3), (70, "rock", 1), (86, "sign", 1),
                           (98, "bush", 1.1), (128, "palm", 1.3)]:
         lv.decor(x, 0, kind, size)

@@ -13,6 +13,8 @@ namespace {
 // Above the level's HUD (10), below notices.
 constexpr int kCanvasLayer = 12;
 constexpr engine::Vec2 kBarSize{980, 64};
+// Below the HUD's top row (clock, coins, gems), which it must not cover.
+constexpr float kBarTop = -135;
 constexpr float kInset = 10;
 constexpr float kGap = 6;
 }  // namespace
@@ -24,13 +26,13 @@ FlyBossHealthBar FlyBossHealthBar::Build(engine::Scene& scene, int segmentCount)
 
   ui::Shape frame = ui::Shape::Rounded(Palette::panel, 16).Outlined(Palette::ink, 6);
   ui::Image& back = ui::MakeImage(canvas.object(), "Frame", ui::Picture::Of(frame));
-  ui::RectOf(back.object()).Place({0.5f, 1}, {60, -70}, kBarSize, {0.5f, 1});
+  ui::RectOf(back.object()).Place({0.5f, 1}, {60, kBarTop}, kBarSize, {0.5f, 1});
 
   // The danger sign on the left says "boss" without words.
   ui::Shape sign =
       ui::Shape::ConvexPolygon(Palette::danger, {{0.5f, 1}, {1, 0}, {0, 0}}).Outlined(Palette::ink, 6);
   ui::Image& icon = ui::MakeImage(canvas.object(), "Sign", ui::Picture::Of(sign));
-  ui::RectOf(icon.object()).Place({0.5f, 1}, {60 - kBarSize.x / 2 - 56, -66}, {84, 74}, {0.5f, 1});
+  ui::RectOf(icon.object()).Place({0.5f, 1}, {60 - kBarSize.x / 2 - 56, kBarTop + 4}, {84, 74}, {0.5f, 1});
   ui::Text& mark = ui::MakeText(icon.object(), "Mark", "!", 56, Palette::text);
   ui::RectOf(mark.object()).Stretch({0, 0.02f}, {1, 0.8f});
 
