@@ -10,10 +10,18 @@
 
 namespace bench_support {
 inline std::atomic<long> heapAllocations{0};
+inline std::atomic<bool> watching{false};
+/// Called for every allocation made while Watch(true) is on, and nothing
+/// else: the place for a debugger's breakpoint when looking for what a tick
+/// allocates (`break bench_support::AllocationWatched`, then `bt`).
+[[gnu::noinline]] inline void AllocationWatched(std::size_t size) noexcept { asm volatile("" : : "r"(size)); }
 inline void* CountedAlloc(std::size_t size) noexcept {
   heapAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (watching.load(std::memory_order_relaxed)) AllocationWatched(size);
   return std::malloc(size ? size : 1);
 }
+/// Turns the breakpoint hook above on or off (off at start).
+inline void Watch(bool on) { watching.store(on, std::memory_order_relaxed); }
 /// Out of line, so that the compiler does not pair a delete with a new it sees
 /// and leave both out.
 [[gnu::noinline]] inline void Release(void* p) noexcept { std::free(p); }

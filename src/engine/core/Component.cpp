@@ -47,12 +47,12 @@ bool Component::Deliver(std::string_view name, const MessageArg& arg) {
   return any;
 }
 
-void Component::StartRoutine(std::string name, Routine routine) {
+void Component::StartRoutine(std::string_view name, Routine routine) {
   if (!object_->activeInHierarchy()) {
-    log().Warning("StartRoutine " + name + " on inactive object " + object_->name() + " ignored");
+    log().Warning("StartRoutine " + std::string(name) + " on inactive object " + object_->name() + " ignored");
     return;
   }
-  scene().routines().Start(*this, std::move(name), std::move(routine));
+  scene().routines().Start(*this, name, std::move(routine));
 }
 
 void Component::StopRoutine(std::string_view name) { scene().routines().Stop(*this, name); }
@@ -71,34 +71,34 @@ std::function<void()> Component::FindMethod(std::string_view name) const {
   return {};
 }
 
-void Component::Invoke(std::string name, float delay) {
+void Component::Invoke(std::string_view name, float delay) {
   auto method = FindMethod(name);
   if (!method) {
-    log().Error("Invoke: no method " + name + " declared on " + object_->name());
+    log().Error("Invoke: no method " + std::string(name) + " declared on " + object_->name());
     return;
   }
-  Invoke(std::move(name), delay, std::move(method));
+  Invoke(name, delay, std::move(method));
 }
 
-void Component::Invoke(std::string name, float delay, std::function<void()> call) {
+void Component::Invoke(std::string_view name, float delay, std::function<void()> call) {
   if (!object_->activeInHierarchy()) return;  // calls of inactive objects are not kept
-  scene().delayedCalls().Schedule(*this, std::move(name), time().time() + delay, 0.0, std::move(call));
+  scene().delayedCalls().Schedule(*this, name, time().time() + delay, 0.0, std::move(call));
 }
 
-void Component::InvokeRepeating(std::string name, float delay, float rate) {
+void Component::InvokeRepeating(std::string_view name, float delay, float rate) {
   auto method = FindMethod(name);
   if (!method) {
-    log().Error("InvokeRepeating: no method " + name + " declared on " + object_->name());
+    log().Error("InvokeRepeating: no method " + std::string(name) + " declared on " + object_->name());
     return;
   }
-  InvokeRepeating(std::move(name), delay, rate, std::move(method));
+  InvokeRepeating(name, delay, rate, std::move(method));
 }
 
-void Component::InvokeRepeating(std::string name, float delay, float rate, std::function<void()> call) {
+void Component::InvokeRepeating(std::string_view name, float delay, float rate, std::function<void()> call) {
   if (!object_->activeInHierarchy()) return;
   // A rate of 0 would fire forever within one tick; one tick is the shortest period.
   double period = rate > 0.0f ? rate : Time::kTick;
-  scene().delayedCalls().Schedule(*this, std::move(name), time().time() + delay, period, std::move(call));
+  scene().delayedCalls().Schedule(*this, name, time().time() + delay, period, std::move(call));
 }
 
 void Component::CancelInvoke(std::string_view name) { scene().delayedCalls().Cancel(*this, name); }

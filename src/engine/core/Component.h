@@ -92,7 +92,7 @@ class Component {
   // ---- timed sequences ----
   /// Starts `routine` under `name` (names need not be unique) and runs it at once
   /// up to its first wait. Does nothing when the object is inactive.
-  void StartRoutine(std::string name, Routine routine);
+  void StartRoutine(std::string_view name, Routine routine);
   void StartRoutine(Routine routine) { StartRoutine({}, std::move(routine)); }
   /// Stops every routine of this component started under `name`.
   void StopRoutine(std::string_view name);
@@ -103,12 +103,12 @@ class Component {
   /// Declares `name` as a method that Invoke can call by name.
   void DeclareMethod(std::string name, std::function<void()> method);
   /// Calls the declared method `name` after `delay` game seconds.
-  void Invoke(std::string name, float delay);
+  void Invoke(std::string_view name, float delay);
   /// Calls `call` after `delay` game seconds, registered under `name`.
-  void Invoke(std::string name, float delay, std::function<void()> call);
+  void Invoke(std::string_view name, float delay, std::function<void()> call);
   /// Calls the declared method (or `call`) after `delay`, then every `rate` seconds.
-  void InvokeRepeating(std::string name, float delay, float rate);
-  void InvokeRepeating(std::string name, float delay, float rate, std::function<void()> call);
+  void InvokeRepeating(std::string_view name, float delay, float rate);
+  void InvokeRepeating(std::string_view name, float delay, float rate, std::function<void()> call);
   void CancelInvoke(std::string_view name);
   void CancelInvoke();
   bool IsInvoking(std::string_view name) const;
@@ -122,6 +122,11 @@ class Component {
   friend class Object;
   friend class Scene;
   std::function<void()> FindMethod(std::string_view name) const;
+  /// For engine modules' own bookkeeping (the render module keeps its list of
+  /// drawn components with it): told when the component starts (true, just
+  /// before OnEnable) and stops (false, just before OnDisable) taking part in
+  /// its scene. Game code uses OnEnable and OnDisable.
+  virtual void LiveChanged(bool /*live*/) {}
 
   Object* object_ = nullptr;
   bool enabled_ = true;

@@ -1,7 +1,7 @@
 #include "engine/core/DelayedCalls.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <utility>
 
 namespace engine {
 
@@ -9,55 +9,96 @@ namespace {
 constexpr double kTimeEpsilon = 1e-7;
 }
 
-void DelayedCalls::Schedule(const Component& owner, std::string name, double fireAt, double rate,
+DelayedCalls::Entry& DelayedCalls::Fill(Entry& e, const Component& owner, std::string_view name,
+                                        double fireAt, double rate, std::function<void()>& call) {
+  e.owner = &owner;
+  e.name.assign(name);  // into the slot's own storage
+  e.fireAt = fireAt;
+  e.rate = rate;
+  e.call = std::move(call);
+  e.order = nextOrder_++;
+  e.live = true;
+  e.vacant = false;
+  return e;
+}
+
+DelayedCalls::Entry& DelayedCalls::VacantSlot() {
+  if (free_.empty()) return entries_.emplace_back();
+  std::size_t i = free_.back();
+  free_.pop_back();
+  return entries_[i];
+}
+
+void DelayedCalls::Schedule(const Component& owner, std::string_view name, double fireAt, double rate,
                             std::function<void()> call) {
-  entries_.push_back(Entry{&owner, std::move(name), fireAt, rate, std::move(call), nextOrder_++});
+  if (!running_) {
+    Fill(VacantSlot(), owner, name, fireAt, rate, call);
+    return;
+  }
+  // While calls run, entries_ must not grow: the running call lives in it.
+  if (pendingCount_ == pending_.size()) pending_.emplace_back();
+  Fill(pending_[pendingCount_++], owner, name, fireAt, rate, call);
+}
+
+template <class Fn>
+void DelayedCalls::ForEachLive(Fn&& fn) const {
+  for (const Entry& e : entries_)
+    if (e.live) fn(e);
+  for (std::size_t i = 0; i < pendingCount_; ++i)
+    if (pending_[i].live) fn(pending_[i]);
 }
 
 void DelayedCalls::Cancel(const Component& owner, std::string_view name) {
-  for (auto& e : entries_)
-    if (e.owner == &owner && e.name == name) e.cancelled = true;
-  if (!running_) Compact();
+  auto cancel = [&](Entry& e) {
+    if (e.live && e.owner == &owner && e.name == name) e.live = false;
+  };
+  for (Entry& e : entries_) cancel(e);
+  for (std::size_t i = 0; i < pendingCount_; ++i) cancel(pending_[i]);
+  if (!running_) Reclaim();
 }
 
 void DelayedCalls::CancelAll(const Component& owner) {
-  for (auto& e : entries_)
-    if (e.owner == &owner) e.cancelled = true;
-  if (!running_) Compact();
+  auto cancel = [&](Entry& e) {
+    if (e.owner == &owner) e.live = false;
+  };
+  for (Entry& e : entries_) cancel(e);
+  for (std::size_t i = 0; i < pendingCount_; ++i) cancel(pending_[i]);
+  if (!running_) Reclaim();
 }
 
 bool DelayedCalls::IsPending(const Component& owner, std::string_view name) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-    return !e.cancelled && e.owner == &owner && e.name == name;
-  });
+  bool found = false;
+  ForEachLive([&](const Entry& e) { found = found || (e.owner == &owner && e.name == name); });
+  return found;
 }
 
 bool DelayedCalls::IsPending(const Component& owner) const {
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [&](const Entry& e) { return !e.cancelled && e.owner == &owner; });
+  bool found = false;
+  ForEachLive([&](const Entry& e) { found = found || e.owner == &owner; });
+  return found;
 }
 
 int DelayedCalls::count() const {
-  return static_cast<int>(
-      std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.cancelled; }));
+  int n = 0;
+  ForEachLive([&](const Entry&) { ++n; });
+  return n;
 }
 
 void DelayedCalls::RunDue(double now) {
   running_ = true;
   // Collect what is due now; calls scheduled while running wait for a later pass.
-  std::vector<std::size_t>& due = due_;
-  due.clear();
+  due_.clear();
   for (std::size_t i = 0; i < entries_.size(); ++i)
-    if (!entries_[i].cancelled && entries_[i].fireAt <= now + kTimeEpsilon) due.push_back(i);
-  std::sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
+    if (entries_[i].live && entries_[i].fireAt <= now + kTimeEpsilon) due_.push_back(i);
+  std::sort(due_.begin(), due_.end(), [&](std::size_t a, std::size_t b) {
     const Entry &x = entries_[a], &y = entries_[b];
     return x.fireAt != y.fireAt ? x.fireAt < y.fireAt : x.order < y.order;
   });
-  for (std::size_t i : due) {
-    if (entries_[i].cancelled) continue;
+  for (std::size_t i : due_) {
     Entry& entry = entries_[i];
+    if (!entry.live) continue;
     if (entry.rate <= 0.0) {
-      entry.cancelled = true;  // spent: no longer pending while it runs; kept until Compact
+      entry.live = false;  // spent: no longer pending while it runs; its slot is reclaimed after the pass
     } else {
       double next = entry.fireAt + entry.rate;
       while (next <= now + kTimeEpsilon) next += entry.rate;
@@ -66,12 +107,40 @@ void DelayedCalls::RunDue(double now) {
     if (entry.call) entry.call();
   }
   running_ = false;
-  Compact();
+  AdoptPending();
+  Reclaim();
 }
 
-void DelayedCalls::Compact() {
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.cancelled; }),
-                 entries_.end());
+void DelayedCalls::AdoptPending() {
+  for (std::size_t i = 0; i < pendingCount_; ++i) {
+    Entry& from = pending_[i];
+    if (from.live) {
+      // Swapping keeps both strings' storage for later use.
+      Entry& to = VacantSlot();
+      to.owner = from.owner;
+      to.name.swap(from.name);
+      to.fireAt = from.fireAt;
+      to.rate = from.rate;
+      to.call.swap(from.call);
+      to.order = from.order;
+      to.live = true;
+      to.vacant = false;
+    }
+    from.call = nullptr;
+    from.live = false;
+  }
+  pendingCount_ = 0;
+}
+
+void DelayedCalls::Reclaim() {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (e.live || e.vacant) continue;
+    e.call = nullptr;  // what the callable holds goes now, as it would with the entry
+    e.owner = nullptr;
+    e.vacant = true;
+    free_.push_back(i);
+  }
 }
 
 }  // namespace engine

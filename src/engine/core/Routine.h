@@ -12,8 +12,15 @@
 /// Routines are owned by a component, resumed once per tick after Update, and
 /// stopped when the component's object is deactivated or destroyed. A stopped
 /// routine's frame is destroyed without running further (locals are destroyed).
+///
+/// Frames are recycled: a routine's frame goes back to a small free list of
+/// its size when it ends, and the next routine of that size takes it, so
+/// starting routines allocates nothing once each size has been seen (frames
+/// larger than 1 KiB always come from the heap). The lists belong to the
+/// calling thread.
 
 #include <coroutine>
+#include <cstddef>
 #include <functional>
 #include <utility>
 
@@ -65,6 +72,10 @@ class Routine {
     void return_void() {}
     void unhandled_exception();
     ~promise_type();
+
+    /// The frame's storage, from the recycled frames of its size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     std::suspend_always await_transform(WaitSeconds w);
     std::suspend_always await_transform(WaitRealSeconds w);

@@ -21,10 +21,17 @@ RoutineScheduler::~RoutineScheduler() {
     if (e.root) e.root.destroy();
 }
 
-void RoutineScheduler::Start(Component& owner, std::string name, Routine routine) {
+std::size_t RoutineScheduler::Intern(std::string_view name) {
+  for (std::size_t i = 0; i < names_.size(); ++i)
+    if (names_[i] == name) return i;
+  names_.emplace_back(name);
+  return names_.size() - 1;
+}
+
+void RoutineScheduler::Start(Component& owner, std::string_view name, Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return;
-  entries_.push_back(Entry{&owner, std::move(name), h});
+  entries_.push_back(Entry{&owner, Intern(name), h});
   std::size_t index = entries_.size() - 1;
   if (!Advance(index)) {
     entries_[index].stopped = true;
@@ -35,7 +42,7 @@ void RoutineScheduler::Start(Component& owner, std::string name, Routine routine
 
 void RoutineScheduler::Stop(const Component& owner, std::string_view name) {
   for (auto& e : entries_)
-    if (e.owner == &owner && e.name == name && !e.stopped) {
+    if (e.owner == &owner && !e.stopped && Named(e, name)) {
       e.stopped = true;
       needsCompact_ = true;
     }
@@ -53,7 +60,7 @@ void RoutineScheduler::StopAll(const Component& owner) {
 
 bool RoutineScheduler::IsRunning(const Component& owner, std::string_view name) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-    return e.owner == &owner && e.name == name && !e.stopped;
+    return e.owner == &owner && !e.stopped && Named(e, name);
   });
 }
 

@@ -142,10 +142,12 @@ void Scene::RegisterLive(Component& c) {
   c.liveIndex_ = static_cast<int>(live_.size());
   live_.push_back(&c);
   if (!c.started_) startQueue_.push_back(&c);
+  c.LiveChanged(true);
 }
 
 void Scene::UnregisterLive(Component& c) {
   if (c.liveIndex_ < 0) return;
+  c.LiveChanged(false);
   live_[static_cast<std::size_t>(c.liveIndex_)] = nullptr;
   c.liveIndex_ = -1;
   liveHoles_ = true;

@@ -31,6 +31,11 @@ bool Nearer(const RaycastHit& candidate, const RaycastHit& best) {
 
 }  // namespace
 
+CharacterMotor::CharacterMotor() {
+  hits_.reserve(8);  // a move meets at most a few blockers per side
+  passThrough_.reserve(4);
+}
+
 BoxCollider* CharacterMotor::FindBox() {
   BoxCollider* box = GetComponent<BoxCollider>();
   if (!box && !warnedNoBox_) {

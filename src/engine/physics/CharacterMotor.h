@@ -45,6 +45,8 @@ class BoxCollider;
 
 class CharacterMotor : public Component {
  public:
+  /// Makes room for a move's hits up front, so that moving allocates nothing.
+  CharacterMotor();
   /// What the last move met.
   struct CollisionState {
     bool right = false;

@@ -11,6 +11,13 @@ namespace engine {
 using physics_detail::FromB2;
 using physics_detail::ToB2;
 
+Collider::Collider(Vec2 offset) : offset_(offset) {
+  fixtures_.reserve(2);
+  triggerProxies_.reserve(2);
+  chain_.reserve(4);
+  shape_.points.reserve(4);
+}
+
 Collider::~Collider() {
   if (core_) core_->Forget(*this);
 }

@@ -94,7 +94,9 @@ class Collider : public Component {
   void OnDestroy() override;
 
  protected:
-  explicit Collider(Vec2 offset = {}) : offset_(offset) {}
+  /// Makes room for the usual shape up front (one or two fixtures, a short
+  /// parent chain), so that switching a pooled collider on and off allocates nothing.
+  explicit Collider(Vec2 offset = {});
   /// Rebuilds the physics shape after a subclass changed its geometry.
   void ShapeChanged();
 

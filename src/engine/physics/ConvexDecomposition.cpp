@@ -159,21 +159,34 @@ float TwiceSignedArea(const std::vector<Vec2>& points) {
 
 bool DecomposeConvex(const std::vector<Vec2>& outline, int maxVertices, float weldDistance,
                      std::vector<std::vector<Vec2>>& pieces) {
-  pieces.clear();
   maxVertices = std::max(maxVertices, 3);
-  std::vector<Vec2> pts = outline;
-  Clean(pts, weldDistance);
-  if (pts.size() < 3) return false;
-  float area = TwiceSignedArea(pts);
-  if (std::fabs(area) <= weldDistance * weldDistance) return false;
-  if (area < 0) std::reverse(pts.begin(), pts.end());
-  if (SelfCrossing(pts)) return false;
+  // The first piece's storage is the working copy: a small convex outline (a
+  // box, a bullet) is its own single piece, so rebuilding one allocates
+  // nothing once `pieces` has held it.
+  if (pieces.empty()) pieces.emplace_back();
+  pieces.resize(1);
+  std::vector<Vec2>& work = pieces.front();
+  work.assign(outline.begin(), outline.end());
+  auto fail = [&] {
+    pieces.clear();
+    return false;
+  };
+  Clean(work, weldDistance);
+  if (work.size() < 3) return fail();
+  float area = TwiceSignedArea(work);
+  if (std::fabs(area) <= weldDistance * weldDistance) return fail();
+  if (area < 0) std::reverse(work.begin(), work.end());
+  if (SelfCrossing(work)) return fail();
+  if (IsConvex(work) && work.size() <= static_cast<std::size_t>(maxVertices)) return true;
+  // Larger or concave outlines (terrain, built once) take the general path on their own copy.
+  std::vector<Vec2> pts = std::move(work);
+  pieces.clear();
   if (IsConvex(pts)) {
     SplitConvex(pts, maxVertices, pieces);
     return true;
   }
   std::vector<std::vector<int>> polys;
-  if (!EarClip(pts, polys)) return false;
+  if (!EarClip(pts, polys)) return fail();
   // Hertel-Mehlhorn: keep joining neighbours while the union stays convex.
   for (bool merged = true; merged;) {
     merged = false;

@@ -17,15 +17,15 @@ constexpr float kWeld = 1.5f * b2_linearSlop;
 // Convex pieces with less area than this are slivers, not shapes.
 constexpr float kMinTwiceArea = 2e-6f;
 
-// Drops points closer than kWeld to the one before (and, for loops, the last to the first).
+// Drops points closer than kWeld to the one kept before (and, for loops, the
+// last to the first), in place.
 void Weld(std::vector<Vec2>& pts, bool closed) {
-  std::vector<Vec2> kept;
-  kept.reserve(pts.size());
-  for (Vec2 p : pts)
-    if (kept.empty() || (p - kept.back()).Length() > kWeld) kept.push_back(p);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < pts.size(); ++i)
+    if (kept == 0 || (pts[i] - pts[kept - 1]).Length() > kWeld) pts[kept++] = pts[i];
+  pts.resize(kept);
   if (closed)
-    while (kept.size() > 1 && (kept.back() - kept.front()).Length() <= kWeld) kept.pop_back();
-  pts.swap(kept);
+    while (pts.size() > 1 && (pts.back() - pts.front()).Length() <= kWeld) pts.pop_back();
 }
 
 // Lends a scratch list for the length of a call; a nested call (contact
@@ -64,6 +64,7 @@ BodyRecord* WorldCore::NewRecord(Object& object, Rigidbody* rigidbody, b2BodyTyp
   } else {
     records_.push_back(std::make_unique<BodyRecord>());
     record = records_.back().get();
+    record->colliders.reserve(4);  // records are reused by bodies of every kind: room for most
   }
   Transform& t = object.transform();
   b2BodyDef def;

@@ -59,9 +59,23 @@ void WorldCore::FindContacts() {
   events_.clear();
   DiffTriggers();
   FindSolids();
-  // Each kind was produced in pair order; keep that order within the kinds.
-  std::stable_sort(events_.begin(), events_.end(),
-                   [](const ContactEvent& x, const ContactEvent& y) { return x.kind < y.kind; });
+  GroupByKind();
+}
+
+void WorldCore::GroupByKind() {
+  // Each kind was produced in pair order; a counting sort keeps that order
+  // within the kinds and, unlike std::stable_sort, needs no buffer of its own.
+  constexpr std::size_t kKinds = static_cast<std::size_t>(ContactKind::Done) + 1;
+  std::size_t start[kKinds] = {};
+  for (const ContactEvent& e : events_) ++start[static_cast<std::size_t>(e.kind)];
+  for (std::size_t k = 0, at = 0; k < kKinds; ++k) {
+    std::size_t count = start[k];
+    start[k] = at;
+    at += count;
+  }
+  groupedEvents_.resize(events_.size());
+  for (const ContactEvent& e : events_) groupedEvents_[start[static_cast<std::size_t>(e.kind)]++] = e;
+  events_.swap(groupedEvents_);
 }
 
 void WorldCore::MarkMoved() {

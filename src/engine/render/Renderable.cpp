@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Visibility.h"
 
 namespace engine {
 
@@ -15,6 +17,16 @@ Bounds TransformBounds(const Affine2& m, const Bounds& local) {
     out.max = {std::max(out.max.x, p.x), std::max(out.max.y, p.y)};
   }
   return out;
+}
+
+Renderable::~Renderable() {
+  if (listedIn_) listedIn_->Unlist(*this);
+}
+
+void Renderable::LiveChanged(bool live) {
+  live_ = live;
+  // Once switched off it stays listed until the system has given it its last notice.
+  if (live && !listedIn_) scene().AddSystem<VisibilitySystem>(scene()).List(*this);
 }
 
 Bounds Renderable::WorldBounds() const {

@@ -3,7 +3,9 @@
 /// The base of every component that draws. Each frame the renderer asks every
 /// enabled renderable on an active object of the active (and persistent) scene
 /// to add its shapes to the frame's DrawList. Bounds in world units feed the
-/// became-visible / became-invisible notices against the camera view.
+/// became-visible / became-invisible notices against the camera view: a
+/// renderable joins its scene's VisibilitySystem (made on first use) when it
+/// is switched on, so the system looks at what is switched on only.
 
 #include "engine/core/Component.h"
 #include "engine/render/DrawList.h"
@@ -22,8 +24,12 @@ struct Bounds {
 /// The world box around `local` carried through `matrix` (rotation and mirroring included).
 Bounds TransformBounds(const Affine2& matrix, const Bounds& local);
 
+class VisibilitySystem;
+
 class Renderable : public Component {
  public:
+  Renderable() = default;
+  ~Renderable() override;
   int sortingLayer = 0;  ///< lower layers draw first
   int orderInLayer = 0;
 
@@ -42,7 +48,12 @@ class Renderable : public Component {
 
  private:
   friend class VisibilitySystem;
+  void LiveChanged(bool live) final;
+
   bool visible_ = false;
+  bool live_ = false;                    ///< switched on in its scene
+  VisibilitySystem* listedIn_ = nullptr;  ///< the system whose list holds it
+  std::size_t listIndex_ = 0;
 };
 
 }  // namespace engine

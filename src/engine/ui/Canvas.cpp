@@ -127,21 +127,17 @@ bool Canvas::Raycast(Vec2 screenPixels, Hit& out) const {
 }
 
 bool Canvas::FrameOf(const Object& target, Frame& out) const {
-  std::vector<const Object*> chain;
-  const Object* o = &target;
-  for (; o && o != &object(); o = o->parent()) {
-    if (!Shown(*o)) return false;
-    chain.push_back(o);
+  // From the canvas down to the target, each frame made from its parent's
+  // (by recursion up the hierarchy, so that asking allocates nothing).
+  if (&target == &object()) {
+    out = RootFrame();
+    return true;
   }
-  if (o != &object()) return false;
-  const Input& input = runtime().input();
-  Frame f = RootFrame();
-  const Object* parent = &object();
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    f = ChildFrame(ForChildren(*parent, f), **it, input);
-    parent = *it;
-  }
-  out = f;
+  const Object* parent = target.parent();
+  if (!parent || !Shown(target)) return false;
+  Frame above;
+  if (!FrameOf(*parent, above)) return false;
+  out = ChildFrame(ForChildren(*parent, above), target, runtime().input());
   return true;
 }
 

@@ -12,7 +12,13 @@
 #include "game/data/DataFiles.h"
 #include "game/data/LoadDataManager.h"
 #include "game/data/LoadJsonDataFroUrl.h"
+#include "game/data/SaveDataAmmo.h"
+#include "game/data/SaveDataEnemy.h"
+#include "game/data/SaveDataGun.h"
+#include "game/data/SaveDataPlayer.h"
 #include "game/progress/CacheGame.h"
+#include "game/progress/GameContext.h"
+#include "game/progress/GunConfig.h"
 #include "game/services/corehub/CorehubTicker.h"
 #include "game/services/corehub/GameEntry.h"
 
@@ -105,6 +111,17 @@ int ProgressSetup::DumpStore(const std::string& dataDir, std::FILE* out, std::FI
   std::string text = all.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   std::fprintf(out, "%s\n", text.c_str());
   return 0;
+}
+
+void ProgressSetup::ResetProcessState() {
+  CacheGame::Unbind();
+  SaveDataGun::gunContainer = {};
+  SaveDataPlayer::playerContainer = {};
+  SaveDataEnemy::enemyContainer = {};
+  SaveDataAmmo::ammoDataContainer = {};
+  GunConfig::SetPlaceholders();
+  GameContext::SetInitialValues();
+  Corehub::GameEntry::Reset();
 }
 
 }  // namespace game

@@ -22,6 +22,11 @@ class ProgressSetup {
   /// Prints the whole store in `dataDir` as one JSON object (key to value) on
   /// `out`; returns the exit code (errors go to `err` as one line).
   static int DumpStore(const std::string& dataDir, std::FILE* out, std::FILE* err);
+  /// Puts every process-wide value of the game back to its start: the bound
+  /// store, the data records, the live gun stats, GameContext and the ad
+  /// library, so that a process can launch the game again afresh (tests and
+  /// benchmarks do, one run after another).
+  static void ResetProcessState();
 };
 
 }  // namespace game

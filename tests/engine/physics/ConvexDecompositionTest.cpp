@@ -111,4 +111,25 @@ TEST(ConvexDecompositionRefusals, CrossingOrFlatOutlinesGiveNoPieces) {
   EXPECT_FALSE(engine::DecomposeConvex({{0, 0}, {0.001f, 0}, {0, 0.001f}}, kMax, 0.005f, pieces));  // a speck
 }
 
+// One list of pieces reused for outline after outline (the physics world
+// keeps one for every collider it builds): each result stands on its own.
+TEST(ConvexDecompositionReuse, AReusedListHoldsOnlyTheLatestPieces) {
+  std::vector<Outline> pieces;
+  const Outline box{{0, 0}, {2, 0}, {2, 1}, {0, 1}};
+  const Outline clockwiseBox{{0, 0}, {0, 1}, {2, 1}, {2, 0}};
+  const Outline comb{{0, 0}, {6, 0}, {6, 3}, {5, 3}, {5, 1}, {4, 1}, {4, 3}, {1, 3}, {1, 1}, {0, 1}};
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(engine::DecomposeConvex(comb, kMax, 0.005f, pieces));
+    EXPECT_GT(pieces.size(), 1u);
+    ASSERT_TRUE(engine::DecomposeConvex(box, kMax, 0.005f, pieces));
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0], box);
+    ASSERT_TRUE(engine::DecomposeConvex(clockwiseBox, kMax, 0.005f, pieces));
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_TRUE(ConvexCounterClockwise(pieces[0]));
+    EXPECT_FALSE(engine::DecomposeConvex({{0, 0}, {1, 0}, {2, 0}}, kMax, 0.005f, pieces));
+    EXPECT_TRUE(pieces.empty());
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/Visibility.h"
 #include "harness/TestWorld.h"
 
 namespace {
@@ -98,6 +99,47 @@ TEST(Visibility, NothingIsNoticedWithoutACamera) {
   o.AddComponent<Listener>(journal);
   world.Step(3);
   EXPECT_TRUE(journal.empty());
+}
+
+// Many pooled objects waiting switched off cost the system nothing: it looks
+// only at what is switched on, and a renderable destroyed or removed, even by
+// a notice of its own, leaves the list.
+TEST(Visibility, OnlyWhatIsSwitchedOnIsLookedAt) {
+  testing_support::TestWorld world;
+  world.runtime().device().SetScreenSize(1600, 900);
+  world.scene().CreateObject("Main Camera").AddComponent<engine::Camera>();
+  std::vector<std::string> journal;
+  std::vector<engine::Object*> pooled;
+  for (int i = 0; i < 40; ++i) {
+    auto& o = world.scene().CreateObject("Pooled");
+    o.AddComponent<Box>();
+    o.AddComponent<Listener>(journal);
+    o.SetActive(false);
+    pooled.push_back(&o);
+  }
+  world.Step();
+  auto* system = world.scene().GetSystem<engine::VisibilitySystem>();
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(system->listedCount(), 0u);
+  for (int i = 0; i < 3; ++i) pooled[i]->SetActive(true);
+  world.Step();
+  EXPECT_EQ(system->listedCount(), 3u);
+  EXPECT_EQ(journal.size(), 3u);
+
+  world.scene().Destroy(*pooled[0]);
+  pooled[1]->RemoveComponent(*pooled[1]->GetComponent<Box>());
+  world.Step(2);
+  EXPECT_EQ(system->listedCount(), 1u);
+
+  // A listener that removes the renderable it hears about, while being told.
+  struct Remover : engine::Component {
+    void OnBecameVisible() override { object().RemoveComponent(*object().GetComponent<Box>()); }
+  };
+  pooled[3]->AddComponent<Remover>();
+  pooled[3]->SetActive(true);
+  world.Step(2);
+  EXPECT_EQ(pooled[3]->GetComponent<Box>(), nullptr);
+  EXPECT_EQ(system->listedCount(), 1u);
 }
 
 }  // namespace

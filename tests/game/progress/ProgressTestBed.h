@@ -17,22 +17,14 @@
 #include "game/progress/CacheGame.h"
 #include "game/progress/GameContext.h"
 #include "game/progress/GunConfig.h"
+#include "game/progress/ProgressSetup.h"
 #include "game/services/corehub/GameEntry.h"
 #include "harness/TestWorld.h"
 
 namespace testing_support {
 
 /// Puts every process-wide value of the game back to its start.
-inline void ResetGameStatics() {
-  game::CacheGame::Unbind();
-  game::SaveDataGun::gunContainer = {};
-  game::SaveDataPlayer::playerContainer = {};
-  game::SaveDataEnemy::enemyContainer = {};
-  game::SaveDataAmmo::ammoDataContainer = {};
-  game::GunConfig::SetPlaceholders();
-  game::GameContext::SetInitialValues();
-  game::Corehub::GameEntry::Reset();
-}
+inline void ResetGameStatics() { game::ProgressSetup::ResetProcessState(); }
 
 inline std::string SourceAssets() { return std::string(SALVO_SOURCE_DIR) + "/assets"; }
 

@@ -142,6 +142,8 @@ class WorldCore final : public b2ContactFilter, public b2ContactListener {
 
   // contacts (WorldContacts.cpp)
   void FindContacts();
+  /// Orders events_ by kind, keeping the order within each kind.
+  void GroupByKind();
   void MarkMoved();
   void Discover(Collider& c);
   bool Pairable(const Collider& a, const Collider& b) const;
@@ -174,6 +176,7 @@ class WorldCore final : public b2ContactFilter, public b2ContactListener {
   std::vector<ContactPair> solids_;
   std::vector<SolidChange> solidChanges_;
   std::vector<ContactEvent> events_;
+  std::vector<ContactEvent> groupedEvents_;  ///< GroupByKind's other half
   std::vector<ContactEvent> exitScratch_;
   std::size_t cursor_ = 0;    ///< the event being delivered
   std::size_t insertAt_ = 0;  ///< where exits found meanwhile are queued
