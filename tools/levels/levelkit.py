@@ -75,6 +75,12 @@ class Level:
     def platform(self, x0, x1, y, thickness=0.4):
         return self.rect("Terrain", "Terrain", x0, y - thickness, x1, y, [self.prop("tag", "CanJump")])
 
+    def moving_platform(self, x0, x1, y, dx=0.0, dy=0.0, seconds=3.0, pause=0.5, thickness=0.4):
+        """A jump-through ledge from x0 to x1 with its top at y, travelling by (dx, dy) and back."""
+        return self.rect("Terrain", "MovingPlatform", x0, y - thickness, x1, y,
+                         [self.prop("travel", {"x": float(dx), "y": float(dy)}, "class", "Vec2"),
+                          self.prop("seconds", float(seconds)), self.prop("pause", float(pause))])
+
     def pit(self, x0, x1, y=-1.5):
         return self.rect("Terrain", "Terrain", x0, y - 1, x1, y, [self.prop("tag", "Abyss")])
 

@@ -189,6 +189,9 @@ def stage_1_3():
     for x0, x1, y in [(20, 32, 3), (36, 48, 5), (52, 62, 3), (84, 100, 3.4), (120, 136, 3), (140, 150, 5.4),
                       (176, 190, 3)]:
         lv.platform(x0, x1, y)
+    # A ferry across the wide pit, and a lift from the ground up to the high ledge of section 5.
+    lv.moving_platform(90.3, 92.3, 0, dx=3.4, seconds=2.5, pause=0.8)
+    lv.moving_platform(151, 154, 0.6, dy=4.4, seconds=2.5, pause=1.0)
     rs = [lv.reborn(x, 0.5) for x in (88, 98)]
     s1 = lv.spawner(42, 6, [T([G("EnemyShooter1", 2, 1.0)], start=0.5),
                             T([G("EnemySpider", 3, 0.5)], start=1.0, end=True)], name="s1")
@@ -234,6 +237,8 @@ def stage_1_4():
     lv.platform(96, 104, 3)
     lv.rect("Terrain", "CrumblingPlatform", 121, 2.4, 124, 2.8)
     lv.platform(150, 158, 3.2)
+    # A ledge that sways over the second hill's foot.
+    lv.moving_platform(206, 210, 2.8, dx=6, seconds=3, pause=0.6)
     rs = [lv.reborn(x, 0.5) for x in (118, 127)]
     s1a = lv.spawner(60, 3.5, [T([G("EnemyShooter1", 2, 1.0)], start=0.5)], name="s1 hill")
     s1b = lv.spawner(30, 1, [T([G("EnemySpider", 4, 0.5)], start=1.5, end=True)], name="s1 spiders")

@@ -17,6 +17,7 @@
 #include "game/level/EnemyManager.h"
 #include "game/level/GameLayers.h"
 #include "game/level/LevelProps.h"
+#include "game/level/MovingPlatform.h"
 #include "game/level/MoveElevatorFloor.h"
 #include "game/level/PlatformBreak.h"
 #include "game/level/SpawEnemy.h"
@@ -197,6 +198,23 @@ void LevelClasses::Register(MapBuilder& builder, LevelLayout& layout) {
     auto& crate = b.target.AddComponent<BarrierScript>();
     crate.groundProbe = &probe;
     b.Apply(crate, BarrierScript::Fields());
+  });
+  builder.Register("MovingPlatform", [&layout](MapBuild& b) {
+    // A jump-through ledge that carries whoever stands on it to and fro.
+    if (b.source.shape != MapObject::Shape::Rectangle || b.source.size.x <= 0 || b.source.size.y <= 0) {
+      b.Fail("a MovingPlatform must be a rectangle");
+      return;
+    }
+    std::vector<engine::Vec2> outline = OutlineOf(b.source);
+    b.target.SetTag("StoneMove");
+    b.target.AddComponent<engine::PolygonCollider>(outline);
+    b.target.SetLayer(GameLayers::OneWay);
+    auto& look = b.target.AddComponent<Terrain>();
+    look.outline = std::move(outline);
+    look.world = layout.world;
+    look.platform = true;
+    look.sortingLayer = 10;
+    b.Apply(b.target.AddComponent<MovingPlatform>(), MovingPlatform::Fields());
   });
   builder.Register("CrumblingPlatform", [&layout](MapBuild& b) {
     if (b.source.shape != MapObject::Shape::Rectangle) {
