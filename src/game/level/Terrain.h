@@ -1,8 +1,11 @@
 #pragma once
 // A piece of the level's ground drawn in the world's style: earth or rock
-// filled from the outline, a lit cap (grass, sand or moss) along the edges
-// that face up, and the ink outline. Jump-through platforms are drawn as
-// planks or ledges.
+// filled from the outline with darker strata and stones in it, a lit cap
+// (grass, sand or moss) along the edges that face up with blades or ripples
+// on it, and the ink outline. Jump-through platforms are drawn as planks or
+// ledges. The details are laid out once, from the outline, and scattered by
+// a hash of their place, so a level looks the same every time and drawing
+// allocates nothing.
 
 #include <vector>
 
@@ -21,6 +24,22 @@ class Terrain : public engine::Renderable {
 
   void Draw(engine::DrawList& list) override;
   engine::Bounds WorldBounds() const override;
+
+ private:
+  struct Stone {
+    engine::Vec2 centre;
+    float radius;
+  };
+  void LayOutDetails();
+  void LayOutCap(engine::Vec2 a, engine::Vec2 b, engine::Vec2 normal);
+  void LayOutInside();
+
+  bool laidOut_ = false;
+  std::vector<std::vector<engine::Vec2>> caps_;    ///< one band per up-facing edge
+  std::vector<std::vector<engine::Vec2>> blades_;  ///< grass blades or sand ripples on the caps
+  std::vector<std::vector<engine::Vec2>> strata_;  ///< darker bands across the earth
+  std::vector<Stone> stones_;
+  std::vector<std::pair<engine::Vec2, engine::Vec2>> capEdges_;
 };
 
 }  // namespace game
