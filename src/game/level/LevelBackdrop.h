@@ -1,7 +1,12 @@
 #pragma once
-// The sky and distant land behind a level: a gradient sky that fills the view
-// and two bands of silhouettes that slide slower than the ground (parallax),
-// in the look of the level's world.
+// The sky and distant land behind a level, in the look of the level's world:
+// a gradient sky that fills the view, the sun with its glow and drifting
+// clouds (jungle and desert), hanging rock (caves), two bands of hills that
+// slide slower than the ground (parallax) and, in the jungle, a line of trees
+// nearer still. Everything is laid out from the camera's view each frame
+// into buffers kept between frames.
+
+#include <vector>
 
 #include "engine/render/Renderable.h"
 
@@ -16,6 +21,19 @@ class LevelBackdrop : public engine::Renderable {
   void Draw(engine::DrawList& list) override;
   /// Always on screen.
   engine::Bounds WorldBounds() const override;
+
+ private:
+  void HillBand(engine::DrawList& list, const engine::DrawPlacement& at, const engine::Bounds& view,
+                float follow, float base, float height, float period, engine::Color color);
+  void Sun(engine::DrawList& list, const engine::DrawPlacement& at, const engine::Bounds& view);
+  void Clouds(engine::DrawList& list, const engine::DrawPlacement& at, const engine::Bounds& view,
+              float drift);
+  void TreeLine(engine::DrawList& list, const engine::DrawPlacement& at, const engine::Bounds& view,
+                float base, engine::Color color);
+  void HangingRock(engine::DrawList& list, const engine::DrawPlacement& at, const engine::Bounds& view,
+                   engine::Color color);
+
+  std::vector<engine::Vec2> shape_;  ///< reused for every polygon
 };
 
 }  // namespace game
