@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -11,13 +12,15 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/ShapeGroup.h"
+#include "engine/render/SoftwareRaster.h"
 
 namespace engine {
 
 namespace {
 
 SDL_Color ToSdl(Color c) {
-  auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
+  // Rounded to the nearest step (the values are never negative here).
+  auto byte = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
@@ -63,6 +66,11 @@ void Downsample(SDL_Surface* big, SDL_Surface* small) {
 }
 
 }  // namespace
+
+// The batch's SDL vertices go to the software filler as they are.
+static_assert(sizeof(RasterVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(RasterVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(RasterVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 struct Renderer::Batch {
   std::vector<SDL_Vertex> vertices;
@@ -170,11 +178,27 @@ void Renderer::Draw(const DrawList& list, const CameraView& view) {
 
 void Renderer::Flush() {
   Batch& b = *batch_;
-  if (!b.vertices.empty())
-    SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), nullptr,
-                       0);
+  if (!b.vertices.empty()) {
+    if (surface_ && !b.texture)
+      FillOnSurface(b);
+    else
+      SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), nullptr,
+                         0);
+  }
   b.vertices.clear();
   b.texture = nullptr;
+}
+
+void Renderer::FillOnSurface(const Batch& b) {
+  // SDL's own software path pays a fixed price per triangle (and a scratch
+  // surface per blended one), far too much for the thousands of small shapes
+  // of a level frame: untextured triangles are filled here instead, after
+  // whatever SDL still has queued.
+  SDL_RenderFlush(renderer_);
+  if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
+  RasterTarget target{static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4};
+  FillTriangles(target, reinterpret_cast<const RasterVertex*>(b.vertices.data()), b.vertices.size());
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
 }
 
 void Renderer::DrawTriangles(const DrawCommand& c, const DrawList& list, const CameraView& view) {

@@ -4,7 +4,8 @@
 /// memory that needs no display and no GPU. It draws a frame's DrawList
 /// through the camera with SDL's geometry rendering, draws text through
 /// SDL2_ttf with a cache of rendered runs, bakes shape groups into sprite
-/// textures, and reads frames back for PNG screenshots.
+/// textures, and reads frames back for PNG screenshots. Headless, untextured
+/// shapes are filled by the engine's own software filler (SoftwareRaster.h).
 ///
 /// One renderer per application, owned by the Runtime as a service
 /// (`runtime.Service<Renderer>()`). Everything runs on the game thread.
@@ -140,6 +141,8 @@ class Renderer {
   DrawList frame_;
   std::vector<const DrawCommand*> sorted_;
   struct Batch;  ///< consecutive triangles with one texture, in pixels
+  /// Headless: fills the batch's untextured triangles straight into the surface.
+  void FillOnSurface(const Batch& b);
   std::unique_ptr<Batch> batch_;
 };
 
