@@ -60,7 +60,11 @@ void PilotThumbs::MoveTo(Finger finger, engine::Vec2 at) {
 bool PilotThumbs::Hold(Finger finger, const engine::ui::Joystick& stick, engine::Vec2 vector) {
   const engine::Object* base = stick.background.get();
   engine::Vec2 centre;
-  if (!stick.object().activeInHierarchy() || !base || !ScreenCentre(*base, centre)) {
+  // A free stick may hide its base between touches: the thumb lands in the middle of its area then.
+  const bool found = base && ScreenCentre(*base, centre);
+  const bool freeArea = !found && stick.mode == engine::ui::Joystick::Mode::Free &&
+                        ScreenCentre(stick.object(), centre);
+  if (!stick.object().activeInHierarchy() || !(found || freeArea)) {
     Release(finger);
     return false;
   }

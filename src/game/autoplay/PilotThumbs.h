@@ -29,8 +29,9 @@ class PilotThumbs {
   void BeginTick();
   /// Holds `stick` with `finger`, pushed along `vector` (each axis -1..1,
   /// length at most 1; zero rests the thumb on the stick's centre). The finger
-  /// lands first where the stick's base is drawn. False when the stick is not
-  /// on screen (the finger is lifted then).
+  /// lands first where the stick's base is drawn (a free stick whose base hides
+  /// between touches: the middle of its area), and pushes from the next tick
+  /// on. False when the stick is not on screen (the finger is lifted then).
   bool Hold(Finger finger, const engine::ui::Joystick& stick, engine::Vec2 vector);
   /// Lifts `finger` if it is down.
   void Release(Finger finger);
