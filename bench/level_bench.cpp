@@ -136,9 +136,10 @@ void BM_Stage11Play(benchmark::State& state) {
   double n = static_cast<double>(state.iterations());
   state.counters["stage_1_1_tick_ms"] = tickMs / n;
   state.counters["allocs_per_tick_stage_1_1"] = static_cast<double>(allocations) / n;
-  state.counters["player_x"] = game::GameScreenManager::current && game::GameScreenManager::current->playerTransform
-                                   ? game::GameScreenManager::current->playerTransform->transform().position().x
-                                   : 0.0;
+  state.counters["player_x"] =
+      game::GameScreenManager::current && game::GameScreenManager::current->playerTransform
+          ? game::GameScreenManager::current->playerTransform->transform().position().x
+          : 0.0;
 }
 BENCHMARK(BM_Stage11Play)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1800);
 

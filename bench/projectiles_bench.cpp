@@ -125,12 +125,14 @@ void BM_ProjectilesInFlight(benchmark::State& state) {
   Fight fight;
   for (int i = 0; i < 600; ++i) fight.Tick();  // every pool, list and contact buffer at its size
   long made = 0, ticks = 0;
+  bench_support::Watch(true);
   for (auto _ : state) {
     long before = bench_support::HeapAllocations();
     fight.Tick();
     made += bench_support::HeapAllocations() - before;
     ++ticks;
   }
+  bench_support::Watch(false);
   state.counters["in_flight"] = fight.InFlight();
   state.counters["allocs_per_tick"] = static_cast<double>(made) / static_cast<double>(ticks);
   state.SetItemsProcessed(ticks * kInFlight);

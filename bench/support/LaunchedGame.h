@@ -13,9 +13,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/TempDir.h"  // the tests' temporary folder (bench/ sees tests/)
 #include "game/GameEntry.h"
 #include "game/progress/ProgressSetup.h"
-#include "engine/store/TempDir.h"  // the tests' temporary folder (bench/ sees tests/)
 
 namespace bench_support {
 

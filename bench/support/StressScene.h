@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 
+#include "LaunchedGame.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/enemies/BulletEnemyNormal.h"
@@ -24,7 +25,6 @@
 #include "game/player/HealPlayerManager.h"
 #include "game/progress/GameContext.h"
 #include "game/projectiles/Bullet.h"
-#include "LaunchedGame.h"
 
 namespace bench_support {
 
@@ -133,7 +133,8 @@ class StressScene {
     const char* shot = kShots[static_cast<std::size_t>(playerShots_ % kShots.size())];
     float tilt = static_cast<float>(playerShots_ % 9) * 2.5f - 10.0f;
     bool left = (playerShots_ / 4) % 2 == 1;
-    engine::Vec2 at = playerAt() + engine::Vec2{left ? -0.8f : 0.8f, 0.6f + static_cast<float>(playerShots_ % 5) * 0.3f};
+    engine::Vec2 at =
+        playerAt() + engine::Vec2{left ? -0.8f : 0.8f, 0.6f + static_cast<float>(playerShots_ % 5) * 0.3f};
     ++playerShots_;
     engine::Object* o = game::GameUtil::objectPoolSpawn(scene(), shot, at, left ? 180.0f + tilt : tilt);
     if (!o) return;

@@ -41,8 +41,8 @@ class DelayedCalls {
     double rate = 0;
     std::function<void()> call;
     std::uint64_t order = 0;
-    bool live = false;     ///< scheduled and neither spent nor cancelled
-    bool vacant = true;    ///< in free_, waiting to be reused
+    bool live = false;   ///< scheduled and neither spent nor cancelled
+    bool vacant = true;  ///< in free_, waiting to be reused
   };
   Entry& Fill(Entry& e, const Component& owner, std::string_view name, double fireAt, double rate,
               std::function<void()>& call);
@@ -55,9 +55,9 @@ class DelayedCalls {
   template <class Fn>
   void ForEachLive(Fn&& fn) const;
 
-  std::vector<Entry> entries_;       ///< slots; they do not move while calls run
-  std::vector<std::size_t> free_;    ///< vacant slots of entries_
-  std::vector<Entry> pending_;       ///< scheduled during RunDue (the first pendingCount_)
+  std::vector<Entry> entries_;     ///< slots; they do not move while calls run
+  std::vector<std::size_t> free_;  ///< vacant slots of entries_
+  std::vector<Entry> pending_;     ///< scheduled during RunDue (the first pendingCount_)
   std::size_t pendingCount_ = 0;
   std::vector<std::size_t> due_;
   std::uint64_t nextOrder_ = 0;

@@ -59,14 +59,13 @@ void RoutineScheduler::StopAll(const Component& owner) {
 }
 
 bool RoutineScheduler::IsRunning(const Component& owner, std::string_view name) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-    return e.owner == &owner && !e.stopped && Named(e, name);
-  });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const Entry& e) { return e.owner == &owner && !e.stopped && Named(e, name); });
 }
 
 int RoutineScheduler::count() const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                        [](const Entry& e) { return !e.stopped; }));
+  return static_cast<int>(
+      std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 void RoutineScheduler::ResumeDue() {
@@ -84,12 +83,16 @@ void RoutineScheduler::ResumeDue() {
 
 bool RoutineScheduler::Ready(RoutineWait& wait) const {
   switch (wait.kind) {
-    case RoutineWait::Kind::None: return true;
-    case RoutineWait::Kind::NextTick: return time_.frameCount() >= static_cast<std::uint64_t>(wait.deadline);
-    case RoutineWait::Kind::GameSeconds: return time_.time() + kTimeEpsilon >= wait.deadline;
+    case RoutineWait::Kind::None:
+      return true;
+    case RoutineWait::Kind::NextTick:
+      return time_.frameCount() >= static_cast<std::uint64_t>(wait.deadline);
+    case RoutineWait::Kind::GameSeconds:
+      return time_.time() + kTimeEpsilon >= wait.deadline;
     case RoutineWait::Kind::RealSeconds:
       return time_.realtimeSinceStartup() + kTimeEpsilon >= wait.deadline;
-    case RoutineWait::Kind::Condition: return !wait.condition || wait.condition();
+    case RoutineWait::Kind::Condition:
+      return !wait.condition || wait.condition();
   }
   return true;
 }
@@ -98,10 +101,17 @@ void RoutineScheduler::Arm(RoutineWait& wait) const {
   if (wait.armed) return;
   wait.armed = true;
   switch (wait.kind) {
-    case RoutineWait::Kind::NextTick: wait.deadline = static_cast<double>(time_.frameCount() + 1); break;
-    case RoutineWait::Kind::GameSeconds: wait.deadline = time_.time() + wait.seconds; break;
-    case RoutineWait::Kind::RealSeconds: wait.deadline = time_.realtimeSinceStartup() + wait.seconds; break;
-    default: break;
+    case RoutineWait::Kind::NextTick:
+      wait.deadline = static_cast<double>(time_.frameCount() + 1);
+      break;
+    case RoutineWait::Kind::GameSeconds:
+      wait.deadline = time_.time() + wait.seconds;
+      break;
+    case RoutineWait::Kind::RealSeconds:
+      wait.deadline = time_.realtimeSinceStartup() + wait.seconds;
+      break;
+    default:
+      break;
   }
 }
 

@@ -8,7 +8,6 @@
 
 namespace engine {
 
-using physics_detail::FixtureCollector;
 using physics_detail::FromB2;
 using physics_detail::ToB2;
 using physics_detail::WorldCore;
@@ -27,15 +26,11 @@ class FilteredRay {
         core_(core),
         filter_(filter),
         sink_(sink) {}
+  /// Solid fixtures, from Box2D's broad-phase.
   float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
     const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
-    b2Fixture* fixture = proxy->fixture;
-    Collider* c = WorldCore::ColliderOf(fixture);
-    if (!c || !core_.Accepts(*c, filter_)) return input.maxFraction;
-    b2RayCastOutput out;
-    if (!fixture->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
-    Vec2 point = FromB2(input.p1) + (FromB2(input.p2) - FromB2(input.p1)) * out.fraction;
-    return sink_.Report(c, point, FromB2(out.normal), out.fraction, input.maxFraction);
+    if (proxy->fixture->IsSensor()) return input.maxFraction;  // met in the tree of triggers
+    return Test(*proxy->fixture, proxy->childIndex, input);
   }
   void Cast(Vec2 start, Vec2 end) {
     b2RayCastInput input;
@@ -43,9 +38,35 @@ class FilteredRay {
     input.p2 = ToB2(end);
     input.maxFraction = 1.0f;
     broadPhase_.RayCast(this, input);
+    if (!filter_.hitTriggers) return;
+    TriggerPass triggers{*this};
+    core_.triggerTree().RayCast(&triggers, input);
   }
 
  private:
+  /// Trigger fixtures, from the world's tree of triggers (each proxy one child).
+  struct TriggerPass {
+    FilteredRay& ray;
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+      auto* fixture = static_cast<b2Fixture*>(ray.core_.triggerTree().GetUserData(proxyId));
+      float clip = input.maxFraction;
+      for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+        b2RayCastInput clipped = input;
+        clipped.maxFraction = clip;
+        clip = ray.Test(*fixture, child, clipped);
+      }
+      return clip;
+    }
+  };
+  float Test(b2Fixture& fixture, int32 child, const b2RayCastInput& input) {
+    Collider* c = WorldCore::ColliderOf(&fixture);
+    if (!c || !core_.Accepts(*c, filter_)) return input.maxFraction;
+    b2RayCastOutput out;
+    if (!fixture.RayCast(&out, input, child)) return input.maxFraction;
+    Vec2 point = FromB2(input.p1) + (FromB2(input.p2) - FromB2(input.p1)) * out.fraction;
+    return sink_.Report(c, point, FromB2(out.normal), out.fraction, input.maxFraction);
+  }
+
   const b2BroadPhase& broadPhase_;
   const WorldCore& core_;
   const QueryFilter& filter_;
@@ -82,8 +103,7 @@ void OverlapShape(const WorldCore& core, std::vector<b2Fixture*>& found, const b
   identity.SetIdentity();
   b2AABB box;
   shape.ComputeAABB(&box, identity, 0);
-  FixtureCollector collect(found);
-  core.world().QueryAABB(&collect, box);
+  core.CollectFixtures(box, filter.hitTriggers, found);
   for (b2Fixture* f : found) {
     Collider* c = WorldCore::ColliderOf(f);
     if (!c || !core.Accepts(*c, filter)) continue;
@@ -183,8 +203,7 @@ Collider* PhysicsWorld::OverlapPoint(Vec2 point, const QueryFilter& filter) cons
   box.lowerBound = ToB2(point);
   box.upperBound = ToB2(point);
   std::vector<b2Fixture*>& found = core_->queryScratch();
-  FixtureCollector collect(found);
-  core_->world().QueryAABB(&collect, box);
+  core_->CollectFixtures(box, filter.hitTriggers, found);
   Collider* best = nullptr;
   for (b2Fixture* f : found) {
     Collider* c = WorldCore::ColliderOf(f);

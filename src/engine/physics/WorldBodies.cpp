@@ -207,6 +207,7 @@ void WorldCore::BuildFixtures(Collider& c) {
   for (const Object* o = &c.object(); o; o = o->parent()) c.chain_.push_back(o);
   c.shapeToBody_ = ShapeToBody(c, record);
   c.DescribeShape(c.shape_);
+  MatchBodyToCollider(record, c);
   CreateFixtures(c, c.shape_, c.shapeToBody_);
   if (c.isTrigger_) AddTriggerProxies(c);
   if (c.fixtures_.empty() && c.shape_.kind != ColliderShape::Kind::None && !c.warnedEmpty_) {
@@ -216,6 +217,15 @@ void WorldCore::BuildFixtures(Collider& c) {
   if (record.rigidbody) ApplyMass(*record.rigidbody);
   record.dirty = true;
   if (record.body->GetType() != b2_staticBody) record.body->SetAwake(true);
+}
+
+void WorldCore::MatchBodyToCollider(BodyRecord& record, const Collider& c) {
+  // Box2D makes no contacts for triggers (the world finds their overlaps
+  // itself, in its tree of triggers), so the own body of a body-less trigger
+  // stays out of Box2D's broad-phase: moving it each tick costs Box2D nothing.
+  if (record.rigidbody) return;
+  bool solid = !c.isTrigger_;
+  if (record.body->IsEnabled() != solid) record.body->SetEnabled(solid);
 }
 
 void WorldCore::DestroyFixtures(Collider& c) {
@@ -290,7 +300,7 @@ void WorldCore::CreateFixtures(Collider& c, const ColliderShape& shape, const Af
 void WorldCore::AddTriggerProxies(Collider& c) {
   for (b2Fixture* f : c.fixtures_)
     for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
-      c.triggerProxies_.push_back(triggerTree_.CreateProxy(f->GetAABB(child), f));
+      c.triggerProxies_.push_back(triggerTree_.CreateProxy(BoxOf(*f, child), f));
 }
 
 void WorldCore::MoveTriggerProxies(Collider& c, b2Vec2 displacement) {
@@ -298,7 +308,7 @@ void WorldCore::MoveTriggerProxies(Collider& c, b2Vec2 displacement) {
   std::size_t i = 0;
   for (b2Fixture* f : c.fixtures_)
     for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
-      triggerTree_.MoveProxy(c.triggerProxies_[i++], f->GetAABB(child), displacement);
+      triggerTree_.MoveProxy(c.triggerProxies_[i++], BoxOf(*f, child), displacement);
 }
 
 void WorldCore::RemoveTriggerProxies(Collider& c) {
@@ -374,10 +384,14 @@ void WorldCore::TeleportIfMoved(BodyRecord& record) {
   Vec2 position = t.position();
   float rotation = t.rotation();
   if (position == record.syncedPosition && rotation == record.syncedRotation) return;
+  b2Vec2 from = record.body->GetPosition();
   record.body->SetTransform(ToB2(position), rotation * kDegToRad);
   record.syncedPosition = position;
   record.syncedRotation = rotation;
   if (record.body->GetType() != b2_staticBody) record.body->SetAwake(true);
+  // Queries look for triggers in the tree of triggers: it follows at once too.
+  for (Collider* c : record.colliders)
+    if (c->isTrigger_) MoveTriggerProxies(*c, record.body->GetPosition() - from);
 }
 
 void WorldCore::Follow(Object& object) {

@@ -21,22 +21,6 @@ ContactPair Ordered(Collider* x, Collider* y) {
   return x->id() < y->id() ? ContactPair{x, y, false} : ContactPair{y, x, false};
 }
 
-// Collects the trigger fixtures of the trigger tree whose boxes overlap a query box.
-class TriggerCollector {
- public:
-  TriggerCollector(const b2DynamicTree& tree, std::vector<b2Fixture*>& out) : tree_(tree), out_(out) {
-    out_.clear();
-  }
-  bool QueryCallback(int32 proxy) {
-    out_.push_back(static_cast<b2Fixture*>(tree_.GetUserData(proxy)));
-    return true;
-  }
-
- private:
-  const b2DynamicTree& tree_;
-  std::vector<b2Fixture*>& out_;
-};
-
 void SortUnique(std::vector<ContactPair>& pairs) {
   std::sort(pairs.begin(), pairs.end(), PairLess);
   pairs.erase(std::unique(pairs.begin(), pairs.end(), PairSame), pairs.end());
@@ -45,6 +29,15 @@ void SortUnique(std::vector<ContactPair>& pairs) {
 }  // namespace
 
 // ---------------------------------------------------------------- finding
+
+void WorldCore::CollectFixtures(const b2AABB& box, bool triggers, std::vector<b2Fixture*>& out) const {
+  out.clear();
+  FixtureCollector solids(out);
+  world_.QueryAABB(&solids, box);
+  if (!triggers) return;
+  TriggerCollector all(triggerTree_, out);
+  triggerTree_.Query(&all, box);
+}
 
 void WorldCore::FindContacts() {
   MarkMoved();
@@ -98,12 +91,13 @@ void WorldCore::Discover(Collider& c) {
   for (b2Fixture* f : c.fixtures_)
     for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
       // A trigger may meet anything; a solid collider only triggers.
+      b2AABB box = BoxOf(*f, child);
       if (c.isTrigger_) {
-        FixtureCollector collect(found_);
-        world_.QueryAABB(&collect, f->GetAABB(child));
+        CollectFixtures(box, true, found_);
       } else {
+        found_.clear();
         TriggerCollector collect(triggerTree_, found_);
-        triggerTree_.Query(&collect, f->GetAABB(child));
+        triggerTree_.Query(&collect, box);
       }
       for (b2Fixture* g : found_) {
         Collider* d = ColliderOf(g);
@@ -129,7 +123,7 @@ bool WorldCore::Overlapping(const Collider& a, const Collider& b) const {
       const b2Transform& xb = fb->GetBody()->GetTransform();
       for (int32 ia = 0; ia < sa->GetChildCount(); ++ia)
         for (int32 ib = 0; ib < sb->GetChildCount(); ++ib)
-          if (b2TestOverlap(fa->GetAABB(ia), fb->GetAABB(ib)) && b2TestOverlap(sa, ia, sb, ib, xa, xb))
+          if (b2TestOverlap(BoxOf(*fa, ia), BoxOf(*fb, ib)) && b2TestOverlap(sa, ia, sb, ib, xa, xb))
             return true;
     }
   return false;

@@ -182,8 +182,8 @@ void Renderer::Flush() {
     if (surface_ && !b.texture)
       FillOnSurface(b);
     else
-      SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), nullptr,
-                         0);
+      SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                         nullptr, 0);
   }
   b.vertices.clear();
   b.texture = nullptr;
@@ -196,7 +196,8 @@ void Renderer::FillOnSurface(const Batch& b) {
   // whatever SDL still has queued.
   SDL_RenderFlush(renderer_);
   if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
-  RasterTarget target{static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4};
+  RasterTarget target{static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h,
+                      surface_->pitch / 4};
   FillTriangles(target, reinterpret_cast<const RasterVertex*>(b.vertices.data()), b.vertices.size());
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
 }

@@ -77,7 +77,8 @@ int Ceil(float f) {
 // Colour changes smaller than this per pixel along a row leave the row one colour.
 constexpr float kFlatAlongRow = 1.0f / 1024.0f;
 
-void FillTriangle(const RasterTarget& t, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c) {
+void FillTriangle(const RasterTarget& t, const RasterVertex& a, const RasterVertex& b,
+                  const RasterVertex& c) {
   float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
   if (!(std::fabs(area) > 1e-6f)) return;  // no area (or not a number): nothing covered
   // Top to bottom.

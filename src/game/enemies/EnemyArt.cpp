@@ -17,21 +17,27 @@ std::shared_ptr<const engine::ShapeGroup> Group(
 }  // namespace
 
 std::shared_ptr<const engine::ShapeGroup> EnemyArt::HealthFrame() {
-  return Group([](DrawList& l, const DrawPlacement& at) {
-    Vec2 pad{0.05f, 0.05f};
-    Vec2 size = kBarSize + pad * 2;
-    l.RoundedRect(size * -0.5f - Vec2{ShapeArt::kOutline, ShapeArt::kOutline} * 0.5f,
-                  size + Vec2{ShapeArt::kOutline, ShapeArt::kOutline}, 0.06f, Palette::ink, at);
-    l.RoundedRect(size * -0.5f, size, 0.05f, Palette::panel, at);
-  });
+  // Made once: every enemy shares it.
+  static const std::shared_ptr<const engine::ShapeGroup> shapes =
+      Group([](DrawList& l, const DrawPlacement& at) {
+        Vec2 pad{0.05f, 0.05f};
+        Vec2 size = kBarSize + pad * 2;
+        l.RoundedRect(size * -0.5f - Vec2{ShapeArt::kOutline, ShapeArt::kOutline} * 0.5f,
+                      size + Vec2{ShapeArt::kOutline, ShapeArt::kOutline}, 0.06f, Palette::ink, at);
+        l.RoundedRect(size * -0.5f, size, 0.05f, Palette::panel, at);
+      });
+  return shapes;
 }
 
 std::shared_ptr<const engine::ShapeGroup> EnemyArt::HealthFill() {
-  return Group([](DrawList& l, const DrawPlacement& at) {
-    l.RectGradient({0, -kBarSize.y / 2}, kBarSize, Palette::Shade(Palette::danger, -0.25f),
-                   Palette::Shade(Palette::danger, 0.2f), at);
-    l.Rect({0, kBarSize.y * 0.15f}, {kBarSize.x, kBarSize.y * 0.25f}, Palette::highlight, at);
-  });
+  // Made once: every enemy shares it.
+  static const std::shared_ptr<const engine::ShapeGroup> shapes =
+      Group([](DrawList& l, const DrawPlacement& at) {
+        l.RectGradient({0, -kBarSize.y / 2}, kBarSize, Palette::Shade(Palette::danger, -0.25f),
+                       Palette::Shade(Palette::danger, 0.2f), at);
+        l.Rect({0, kBarSize.y * 0.15f}, {kBarSize.x, kBarSize.y * 0.25f}, Palette::highlight, at);
+      });
+  return shapes;
 }
 
 std::shared_ptr<const engine::ShapeGroup> EnemyArt::IceBlock(Vec2 size) {
@@ -69,11 +75,14 @@ std::shared_ptr<const engine::ShapeGroup> EnemyArt::MuzzleFlash(float length) {
 }
 
 std::shared_ptr<const engine::ShapeGroup> EnemyArt::EnemyShot() {
-  return Group([](DrawList& l, const DrawPlacement& at) {
-    l.RoundedRect({-0.2f, -0.08f}, {0.4f, 0.16f}, 0.08f, Palette::Shade(Palette::enemyShot, -0.3f), at);
-    l.RoundedRect({-0.17f, -0.055f}, {0.34f, 0.11f}, 0.055f, Palette::enemyShot, at);
-    l.RoundedRect({-0.02f, -0.03f}, {0.18f, 0.06f}, 0.03f, Palette::fireCore, at);
-  });
+  // Made once: every enemy shares it.
+  static const std::shared_ptr<const engine::ShapeGroup> shapes =
+      Group([](DrawList& l, const DrawPlacement& at) {
+        l.RoundedRect({-0.2f, -0.08f}, {0.4f, 0.16f}, 0.08f, Palette::Shade(Palette::enemyShot, -0.3f), at);
+        l.RoundedRect({-0.17f, -0.055f}, {0.34f, 0.11f}, 0.055f, Palette::enemyShot, at);
+        l.RoundedRect({-0.02f, -0.03f}, {0.18f, 0.06f}, 0.03f, Palette::fireCore, at);
+      });
+  return shapes;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/projectiles/ProjectileArt.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -125,7 +126,9 @@ Color ProjectileArt::GunColor(int gunID) {
   }
 }
 
-ProjectileArt::Group ProjectileArt::Shot(int gunID) {
+namespace {
+// The shapes of one gun's shot, made once: every shot of that gun shares them.
+ProjectileArt::Group MakeShot(int gunID) {
   switch (gunID) {
     case GUN_S:
       return Pellet(0.1f, Palette::fireOrange, Palette::fireYellow);
@@ -147,31 +150,45 @@ ProjectileArt::Group ProjectileArt::Shot(int gunID) {
       return Tracer(0.4f, 0.1f, Palette::playerShot, Palette::fireCore);
   }
 }
+}  // namespace
+
+ProjectileArt::Group ProjectileArt::Shot(int gunID) {
+  // Gun numbers run 1..11; anything else draws as gun M's tracer.
+  static const std::array<Group, 12> shots = [] {
+    std::array<Group, 12> all;
+    for (int id = 0; id < 12; ++id) all[static_cast<std::size_t>(id)] = MakeShot(id);
+    return all;
+  }();
+  return gunID >= 0 && gunID < 12 ? shots[static_cast<std::size_t>(gunID)] : shots[0];
+}
 
 ProjectileArt::Group ProjectileArt::SmallMissile() {
-  return Missile(0.45f, Palette::fireOrange, Palette::gunMetal);
+  static const Group shapes = Missile(0.45f, Palette::fireOrange, Palette::gunMetal);
+  return shapes;
 }
 
 ProjectileArt::Group ProjectileArt::Grenade() {
-  return Record([](DrawList& l, const DrawPlacement& at) {
+  static const Group shapes = Record([](DrawList& l, const DrawPlacement& at) {
     ShapeArt::ShadedCircle(l, {}, 0.16f, Palette::gordonHelmet, at);
     ShapeArt::ShadedBox(l, {-0.05f, 0.12f}, {0.1f, 0.08f}, Palette::steel, at, 0.02f);
     l.Ring({0.09f, 0.2f}, 0.05f, 0.02f, Palette::steelLight, at, 12);
   });
+  return shapes;
 }
 
 ProjectileArt::Group ProjectileArt::SkillShot() {
-  return Record([](DrawList& l, const DrawPlacement& at) {
+  static const Group shapes = Record([](DrawList& l, const DrawPlacement& at) {
     l.Circle({}, 0.55f, Palette::meiiCoat.WithAlpha(0.3f), at, 28);
     l.Polygon({{-0.7f, 0.18f}, {0.1f, 0.32f}, {0.1f, -0.32f}, {-0.7f, -0.18f}},
               Palette::meiiCoat.WithAlpha(0.45f), at);
     l.Circle({0.05f, 0}, 0.32f, Palette::gem, at, 24);
     l.Circle({0.1f, 0}, 0.2f, Palette::fireCore, at, 20);
   });
+  return shapes;
 }
 
 ProjectileArt::Group ProjectileArt::TargetIcon() {
-  return Record([](DrawList& l, const DrawPlacement& at) {
+  static const Group shapes = Record([](DrawList& l, const DrawPlacement& at) {
     l.Ring({}, 0.42f, 0.1f, Palette::ink, at, 28);
     l.Ring({}, 0.42f, 0.05f, Palette::danger, at, 28);
     for (Vec2 d : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
@@ -180,6 +197,7 @@ ProjectileArt::Group ProjectileArt::TargetIcon() {
     }
     l.Circle({}, 0.05f, Palette::danger, at, 10);
   });
+  return shapes;
 }
 
 EmitterDef ProjectileArt::HitSparks() {

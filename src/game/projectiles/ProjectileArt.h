@@ -4,7 +4,8 @@
 // for M and H, pellets for S, beam bolts for L, finned missiles for C, the
 // plus variants bigger and hotter), and each effect its own particles (muzzle
 // flashes, hit sparks, explosions, the flame, Meii's energy). Shapes point
-// along +x and are centred on the projectile's origin.
+// along +x and are centred on the projectile's origin. Each kind's shapes are
+// made once and shared by every projectile of that kind.
 
 #include <memory>
 

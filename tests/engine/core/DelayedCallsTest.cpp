@@ -51,7 +51,8 @@ TEST(DelayedCallsInsideCalls, SpentAndCancelledCallsLetGoOfWhatTheyHold) {
   EXPECT_EQ(cancelled.use_count(), 1) << "a cancelled call keeps nothing alive";
   // Slots freed by both are reused by later calls, each under its own name.
   int later = 0;
-  for (const char* name : {"A rather long delayed call name", "B", "C"}) c.Invoke(name, 0.1f, [&] { ++later; });
+  for (const char* name : {"A rather long delayed call name", "B", "C"})
+    c.Invoke(name, 0.1f, [&] { ++later; });
   EXPECT_TRUE(c.IsInvoking("A rather long delayed call name"));
   EXPECT_FALSE(c.IsInvoking("Spent"));
   world.StepSeconds(0.3);

@@ -44,7 +44,8 @@ TEST(SoftwareRaster, CoversThePixelsWhoseCentresAreInside) {
   std::uniform_real_distribution<float> x(-20.0f, kW + 20.0f), y(-20.0f, kH + 20.0f);
   int checked = 0;
   for (int round = 0; round < 60; ++round) {
-    RasterVertex t[3] = {V(x(random), y(random), 255, 255, 255, 255), V(x(random), y(random), 255, 255, 255, 255),
+    RasterVertex t[3] = {V(x(random), y(random), 255, 255, 255, 255),
+                         V(x(random), y(random), 255, 255, 255, 255),
                          V(x(random), y(random), 255, 255, 255, 255)};
     Picture picture;
     engine::FillTriangles(picture.target(), t, 3);
@@ -65,7 +66,8 @@ TEST(SoftwareRaster, TrianglesSharingAnEdgeFillItsPixelsOnce) {
   // triangles around a centre: a pixel blended twice would come out brighter.
   std::vector<RasterVertex> shapes;
   auto white = [](float px, float py) { return V(px, py, 255, 255, 255, 128); };
-  shapes.insert(shapes.end(), {white(4, 4), white(44, 4), white(44, 34), white(4, 4), white(44, 34), white(4, 34)});
+  shapes.insert(shapes.end(),
+                {white(4, 4), white(44, 4), white(44, 34), white(4, 4), white(44, 34), white(4, 34)});
   for (int i = 0; i < 6; ++i) {
     float a0 = static_cast<float>(i) * 1.0471976f, a1 = static_cast<float>(i + 1) * 1.0471976f;
     shapes.insert(shapes.end(), {white(70, 32), white(70 + 20 * std::cos(a0), 32 + 20 * std::sin(a0)),
@@ -94,8 +96,10 @@ TEST(SoftwareRaster, ColoursMixAcrossTheTriangleAndBlendByAlpha) {
     RasterVertex a, b, c;
   };
   const Case cases[] = {
-      {"one opaque colour", V(0, 0, 200, 10, 30, 255), V(96, 0, 200, 10, 30, 255), V(0, 64, 200, 10, 30, 255)},
-      {"one colour at a quarter", V(0, 0, 200, 10, 30, 64), V(96, 0, 200, 10, 30, 64), V(0, 64, 200, 10, 30, 64)},
+      {"one opaque colour", V(0, 0, 200, 10, 30, 255), V(96, 0, 200, 10, 30, 255),
+       V(0, 64, 200, 10, 30, 255)},
+      {"one colour at a quarter", V(0, 0, 200, 10, 30, 64), V(96, 0, 200, 10, 30, 64),
+       V(0, 64, 200, 10, 30, 64)},
       {"a vertical gradient", V(0, 0, 0, 0, 0, 255), V(200, 0, 0, 0, 0, 255), V(0, 64, 255, 128, 64, 255)},
       {"corners of their own", V(0, 0, 255, 0, 0, 255), V(96, 0, 0, 255, 0, 200), V(0, 64, 0, 0, 255, 100)},
   };
@@ -116,7 +120,8 @@ TEST(SoftwareRaster, ColoursMixAcrossTheTriangleAndBlendByAlpha) {
           return src * alpha + ChannelOf(kBackground, shift) * (1 - alpha);
         };
         std::uint32_t p = picture.at(px, py);
-        EXPECT_NEAR(ChannelOf(p, 16), expect(k.a.r, k.b.r, k.c.r, 16), 2.5) << k.name << " at " << px << "," << py;
+        EXPECT_NEAR(ChannelOf(p, 16), expect(k.a.r, k.b.r, k.c.r, 16), 2.5)
+            << k.name << " at " << px << "," << py;
         EXPECT_NEAR(ChannelOf(p, 8), expect(k.a.g, k.b.g, k.c.g, 8), 2.5) << k.name;
         EXPECT_NEAR(ChannelOf(p, 0), expect(k.a.b, k.b.b, k.c.b, 0), 2.5) << k.name;
         EXPECT_EQ(ChannelOf(p, 24), 255) << "an opaque picture stays opaque";

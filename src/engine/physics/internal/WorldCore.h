@@ -108,6 +108,20 @@ class WorldCore final : public b2ContactFilter, public b2ContactListener {
   bool Accepts(const Collider& c, const QueryFilter& filter) const;
   /// A list for queries to collect fixtures in (queries never nest).
   std::vector<b2Fixture*>& queryScratch() const { return queryFixtures_; }
+  /// The world box of one child of a fixture at its body's pose now. (A
+  /// body-less trigger's body is switched off in Box2D, which then keeps no
+  /// box for it: see Attach.)
+  static b2AABB BoxOf(const b2Fixture& f, int32 child) {
+    b2AABB box;
+    f.GetShape()->ComputeAABB(&box, f.GetBody()->GetTransform(), child);
+    return box;
+  }
+  /// Every fixture whose box overlaps `box` into `out` (cleared first): the
+  /// solid ones from Box2D's broad-phase, and every trigger from the world's
+  /// own tree of triggers when `triggers` is set.
+  void CollectFixtures(const b2AABB& box, bool triggers, std::vector<b2Fixture*>& out) const;
+  /// The tree that holds every trigger fixture (one proxy per child, the fixture as its data).
+  const b2DynamicTree& triggerTree() const { return triggerTree_; }
   /// The collider with this id if it still exists.
   Collider* Known(std::uint32_t id) const { return id < known_.size() ? known_[id] : nullptr; }
 
@@ -133,6 +147,8 @@ class WorldCore final : public b2ContactFilter, public b2ContactListener {
   void TeleportIfMoved(BodyRecord& record);
   void AddTriggerProxies(Collider& c);
   void MoveTriggerProxies(Collider& c, b2Vec2 displacement);
+  /// A body-less collider's own body takes part in Box2D only when solid.
+  static void MatchBodyToCollider(BodyRecord& record, const Collider& c);
   void RemoveTriggerProxies(Collider& c);
 
   // the step (WorldCore.cpp)
@@ -192,16 +208,31 @@ class WorldCore final : public b2ContactFilter, public b2ContactListener {
   std::vector<Vec2> points_;
 };
 
-/// Collects the fixtures whose boxes overlap a query box.
+/// Collects the solid fixtures whose boxes overlap a query box (triggers are
+/// looked for in the world's tree of triggers instead).
 class FixtureCollector final : public b2QueryCallback {
  public:
-  explicit FixtureCollector(std::vector<b2Fixture*>& out) : out_(out) { out_.clear(); }
+  explicit FixtureCollector(std::vector<b2Fixture*>& out) : out_(out) {}
   bool ReportFixture(b2Fixture* fixture) override {
-    out_.push_back(fixture);
+    if (!fixture->IsSensor()) out_.push_back(fixture);
     return true;
   }
 
  private:
+  std::vector<b2Fixture*>& out_;
+};
+
+/// Collects the trigger fixtures of the tree of triggers whose boxes overlap a query box.
+class TriggerCollector {
+ public:
+  TriggerCollector(const b2DynamicTree& tree, std::vector<b2Fixture*>& out) : tree_(tree), out_(out) {}
+  bool QueryCallback(int32 proxy) {
+    out_.push_back(static_cast<b2Fixture*>(tree_.GetUserData(proxy)));
+    return true;
+  }
+
+ private:
+  const b2DynamicTree& tree_;
   std::vector<b2Fixture*>& out_;
 };
 
