@@ -91,9 +91,11 @@ class Level:
         return self.rect("Markers", "DirectionWay", x - 0.5, y0, x + 0.5, y1,
                          [self.prop("wayDirection", direction, "string")])
 
-    def power_up(self, x, bullets="S", y0=-1, y1=14):
-        return self.rect("Markers", "SpawnItemPowerUp", x - 0.5, y0, x + 0.5, y1,
-                         [self.prop("bullets", bullets, "string")])
+    def power_up(self, x, bullets="S", y0=-1, y1=14, percent=None):
+        props = [self.prop("bullets", bullets, "string")]
+        if percent is not None:
+            props.append(self.prop("defaulPercent", float(percent)))
+        return self.rect("Markers", "SpawnItemPowerUp", x - 0.5, y0, x + 0.5, y1, props)
 
     def spawner(self, x, y, turns, is_left=False, name=""):
         props = [self.prop("isLeft", is_left)]

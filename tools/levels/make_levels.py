@@ -324,6 +324,9 @@ def try_room():
     targets = lv.spawner(40, 1, [T([G("EnemySpider", 2, 1.0, hp=10), G("EnemyShooter1", 2, 1.5, hp=10)],
                                    start=0.5, delay=False, end=True)], name="targets")
     lv.marker(8, "CheckSpawEnemy")
+    # Drones that always come, each with the crate of a gun to try (every gun is its plus variant here).
+    for x, gun in [(14, "S"), (20, "L"), (26, "F"), (32, "C"), (38, "H")]:
+        lv.power_up(x, gun, percent=100)
     # The way home stands open from the start: a trial ends when the player has seen enough.
     lv.rect("Flow", "ExitDoor", 1, 0, 3.4, 3.2, [lv.prop("openFromStart", True)])
     lv.state_control([{"first": [targets], "last": True}], [lv.reborn(6, 0.5)])
