@@ -6,9 +6,11 @@
 // shots and bites coming at it and steps away from rockets falling on it,
 // fires with the fire stick's automatic aim at enemies near and aims by hand
 // at those farther off, throws grenades at crowds and bosses, uses the skill,
-// switches to a better gun when it has one, heals when low, and takes or
-// declines a revive by its settings. Outside a level it keeps its thumbs off
-// the screen.
+// switches to a better gun when it has one, heals when low, fetches the
+// coins, packs and crates it sees when no enemy is about, presses the fire
+// stick anew when its held stick stopped firing, takes or declines a revive
+// by its settings, and leaves a try room by its door once it has tried the
+// targets. Outside a level it keeps its thumbs off the screen.
 //
 // The application calls BeforeTick() before every tick; the pilot is a
 // runtime service, made at launch when autoplay is asked for.
