@@ -39,16 +39,21 @@ class FilteredRay {
     input.maxFraction = 1.0f;
     broadPhase_.RayCast(this, input);
     if (!filter_.hitTriggers) return;
-    TriggerPass triggers{*this};
-    core_.triggerTree().RayCast(&triggers, input);
+    // Every tree: an object's layer may have changed since its collider was
+    // filed (the filter reads the layer it has now).
+    core_.ForEachTriggerTree(kAllLayers, [&](const b2DynamicTree& tree) {
+      TriggerPass triggers{*this, tree};
+      tree.RayCast(&triggers, input);
+    });
   }
 
  private:
   /// Trigger fixtures, from the world's tree of triggers (each proxy one child).
   struct TriggerPass {
     FilteredRay& ray;
+    const b2DynamicTree& tree;
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-      auto* fixture = static_cast<b2Fixture*>(ray.core_.triggerTree().GetUserData(proxyId));
+      auto* fixture = static_cast<b2Fixture*>(tree.GetUserData(proxyId));
       float clip = input.maxFraction;
       for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
         b2RayCastInput clipped = input;
@@ -103,7 +108,8 @@ void OverlapShape(const WorldCore& core, std::vector<b2Fixture*>& found, const b
   identity.SetIdentity();
   b2AABB box;
   shape.ComputeAABB(&box, identity, 0);
-  core.CollectFixtures(box, filter.hitTriggers, found);
+  core.CollectFixtures(box, filter.hitTriggers ? kAllLayers : 0,
+                       found);  // the filter reads layers as they are now
   for (b2Fixture* f : found) {
     Collider* c = WorldCore::ColliderOf(f);
     if (!c || !core.Accepts(*c, filter)) continue;
@@ -203,7 +209,7 @@ Collider* PhysicsWorld::OverlapPoint(Vec2 point, const QueryFilter& filter) cons
   box.lowerBound = ToB2(point);
   box.upperBound = ToB2(point);
   std::vector<b2Fixture*>& found = core_->queryScratch();
-  core_->CollectFixtures(box, filter.hitTriggers, found);
+  core_->CollectFixtures(box, filter.hitTriggers ? kAllLayers : 0, found);
   Collider* best = nullptr;
   for (b2Fixture* f : found) {
     Collider* c = WorldCore::ColliderOf(f);

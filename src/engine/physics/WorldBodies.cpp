@@ -300,7 +300,7 @@ void WorldCore::CreateFixtures(Collider& c, const ColliderShape& shape, const Af
 void WorldCore::AddTriggerProxies(Collider& c) {
   for (b2Fixture* f : c.fixtures_)
     for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
-      c.triggerProxies_.push_back(triggerTree_.CreateProxy(BoxOf(*f, child), f));
+      c.triggerProxies_.push_back(TreeOf(c).CreateProxy(BoxOf(*f, child), f));
 }
 
 void WorldCore::MoveTriggerProxies(Collider& c, b2Vec2 displacement) {
@@ -308,11 +308,11 @@ void WorldCore::MoveTriggerProxies(Collider& c, b2Vec2 displacement) {
   std::size_t i = 0;
   for (b2Fixture* f : c.fixtures_)
     for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
-      triggerTree_.MoveProxy(c.triggerProxies_[i++], BoxOf(*f, child), displacement);
+      TreeOf(c).MoveProxy(c.triggerProxies_[i++], BoxOf(*f, child), displacement);
 }
 
 void WorldCore::RemoveTriggerProxies(Collider& c) {
-  for (int32 proxy : c.triggerProxies_) triggerTree_.DestroyProxy(proxy);
+  for (int32 proxy : c.triggerProxies_) TreeOf(c).DestroyProxy(proxy);
   c.triggerProxies_.clear();
 }
 

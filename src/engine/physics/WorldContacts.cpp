@@ -30,13 +30,15 @@ void SortUnique(std::vector<ContactPair>& pairs) {
 
 // ---------------------------------------------------------------- finding
 
-void WorldCore::CollectFixtures(const b2AABB& box, bool triggers, std::vector<b2Fixture*>& out) const {
+void WorldCore::CollectFixtures(const b2AABB& box, LayerMask triggerLayers,
+                                std::vector<b2Fixture*>& out) const {
   out.clear();
   FixtureCollector solids(out);
   world_.QueryAABB(&solids, box);
-  if (!triggers) return;
-  TriggerCollector all(triggerTree_, out);
-  triggerTree_.Query(&all, box);
+  ForEachTriggerTree(triggerLayers, [&](const b2DynamicTree& tree) {
+    TriggerCollector collect(tree, out);
+    tree.Query(&collect, box);
+  });
 }
 
 void WorldCore::FindContacts() {
@@ -91,13 +93,17 @@ void WorldCore::Discover(Collider& c) {
   for (b2Fixture* f : c.fixtures_)
     for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
       // A trigger may meet anything; a solid collider only triggers.
+      // Only the layers it meets: bullets never look through each other.
       b2AABB box = BoxOf(*f, child);
+      LayerMask meets = settings_.CollisionMask(c.layer_);
       if (c.isTrigger_) {
-        CollectFixtures(box, true, found_);
+        CollectFixtures(box, meets, found_);
       } else {
         found_.clear();
-        TriggerCollector collect(triggerTree_, found_);
-        triggerTree_.Query(&collect, box);
+        ForEachTriggerTree(meets, [&](const b2DynamicTree& tree) {
+          TriggerCollector collect(tree, found_);
+          tree.Query(&collect, box);
+        });
       }
       for (b2Fixture* g : found_) {
         Collider* d = ColliderOf(g);

@@ -76,7 +76,10 @@ void WorldCore::PreSync() {
         continue;
       }
       if (int layer = c->object().layer(); layer != c->layer_) {
+        // A trigger's proxies move to the tree of its new layer.
+        if (c->isTrigger_) RemoveTriggerProxies(*c);
         c->layer_ = layer;
+        if (c->isTrigger_) AddTriggerProxies(*c);
         for (b2Fixture* f : c->fixtures_) f->Refilter();
         record->dirty = true;
       }

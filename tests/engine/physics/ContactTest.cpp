@@ -145,6 +145,27 @@ TEST_F(ContactTest, LayersThatDoNotCollideNeverTouchAndChangingTheMatrixEndsTheC
   EXPECT_EQ(Take(), Lines{});
 }
 
+// Triggers are filed by layer: one that changes layer is looked for under
+// its new layer from the next step on, and is no longer met under the old.
+TEST_F(ContactTest, ATriggerThatChangesLayerIsMetUnderItsNewLayer) {
+  auto& settings = engine::PhysicsSettings::Of(world.runtime());
+  settings.SetLayerCollision(8, 9, false);
+  MakeOverlap();
+  probe->SetLayer(8);
+  marker->SetLayer(9);
+  world.Step(2);
+  EXPECT_EQ(Take(), Lines{});
+  marker->SetLayer(10);
+  world.Step();
+  EXPECT_EQ(Take(), (Lines{"Probe enter Marker", "Marker enter Probe"}));
+  probe->SetLayer(9);  // the moving trigger changes too: 9 and 10 meet
+  world.Step();
+  EXPECT_EQ(Take(), (Lines{"Probe stay Marker", "Marker stay Probe"}));
+  marker->SetLayer(8);
+  world.Step();
+  EXPECT_EQ(Take(), (Lines{"Probe exit Marker", "Marker exit Probe"}));
+}
+
 TEST_F(ContactTest, AChildColliderReportsToItsOwnObjectAndToTheObjectOfItsBody) {
   Object& player = world.scene().Build("Player", nullptr, [&](Object& o) {
     engine::BodyDef def;

@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -73,6 +74,7 @@ struct ContactEvent {
 
 class WorldCore final : public b2ContactFilter, public b2ContactListener {
  public:
+  static constexpr std::size_t kTriggerLayers = 32;  ///< one tree per layer number
   WorldCore(Scene& scene, PhysicsSettings& settings);
   ~WorldCore() override;
 
@@ -117,11 +119,19 @@ class WorldCore final : public b2ContactFilter, public b2ContactListener {
     return box;
   }
   /// Every fixture whose box overlaps `box` into `out` (cleared first): the
-  /// solid ones from Box2D's broad-phase, and every trigger from the world's
-  /// own tree of triggers when `triggers` is set.
-  void CollectFixtures(const b2AABB& box, bool triggers, std::vector<b2Fixture*>& out) const;
-  /// The tree that holds every trigger fixture (one proxy per child, the fixture as its data).
-  const b2DynamicTree& triggerTree() const { return triggerTree_; }
+  /// solid ones from Box2D's broad-phase, and the triggers on the layers of
+  /// `triggerLayers` from the world's own trees of triggers.
+  void CollectFixtures(const b2AABB& box, LayerMask triggerLayers, std::vector<b2Fixture*>& out) const;
+  /// The world's trees of triggers, one per layer: each holds the trigger
+  /// fixtures of its layer (one proxy per child, the fixture as its data), so
+  /// that a search for what a collider meets looks only where it can meet.
+  const b2DynamicTree& triggerTree(int layer) const { return triggerTrees_[static_cast<std::size_t>(layer)]; }
+  /// Calls `fn(tree)` for the tree of every layer in `layers`.
+  template <class Fn>
+  void ForEachTriggerTree(LayerMask layers, Fn&& fn) const {
+    for (int layer = 0; layers != 0; ++layer, layers >>= 1)
+      if (layers & 1u) fn(triggerTrees_[static_cast<std::size_t>(layer)]);
+  }
   /// The collider with this id if it still exists.
   Collider* Known(std::uint32_t id) const { return id < known_.size() ? known_[id] : nullptr; }
 
@@ -181,8 +191,10 @@ class WorldCore final : public b2ContactFilter, public b2ContactListener {
   std::uint64_t steps_ = 0;
 
   std::vector<BodyRecord*> bodies_;
-  /// Every trigger fixture again, so that solid colliders look for triggers among triggers only.
-  b2DynamicTree triggerTree_;
+  /// Every trigger fixture again, by layer (see triggerTree()).
+  std::array<b2DynamicTree, kTriggerLayers> triggerTrees_;
+  /// The layer whose tree holds `c`'s trigger proxies.
+  b2DynamicTree& TreeOf(const Collider& c) { return triggerTrees_[static_cast<std::size_t>(c.layer_) & 31u]; }
   std::vector<std::unique_ptr<BodyRecord>> records_;  ///< owns every record, used or free
   std::vector<BodyRecord*> freeRecords_;
   std::vector<Collider*> known_{nullptr};  ///< by id; id 0 is never used
