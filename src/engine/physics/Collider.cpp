@@ -22,6 +22,8 @@ Collider::~Collider() {
   if (core_) core_->Forget(*this);
 }
 
+void Collider::Awake() { PhysicsWorld::Of(scene()).core().ReserveRecord(); }
+
 void Collider::OnEnable() { PhysicsWorld::Of(scene()).core().Register(*this); }
 
 void Collider::OnDisable() {

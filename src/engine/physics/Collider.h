@@ -86,6 +86,9 @@ class Collider : public Component {
   /// Fills `out` with the shape in the object's local space.
   virtual void DescribeShape(ColliderShape& out) const = 0;
 
+  /// Makes room in its scene's world for the body it may need, so that
+  /// switching it on later (a pooled instance's first spawn) allocates nothing.
+  void Awake() override;
   /// Enters the world (its scene's PhysicsWorld is made on first use).
   void OnEnable() override;
   /// Leaves the world, ending its contacts with exits.

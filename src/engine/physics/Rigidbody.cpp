@@ -16,6 +16,8 @@ Rigidbody::Rigidbody(BodyDef def) : def_(def) {}
 
 Rigidbody::~Rigidbody() = default;
 
+void Rigidbody::Awake() { PhysicsWorld::Of(scene()).core().ReserveRecord(); }
+
 void Rigidbody::OnEnable() { PhysicsWorld::Of(scene()).core().StartBody(*this); }
 
 void Rigidbody::OnDisable() {

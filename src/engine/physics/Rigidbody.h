@@ -90,6 +90,8 @@ class Rigidbody : public Component {
   void WakeUp();
 
   /// Enters the world at its object's placement, with its colliders.
+  /// Makes room in its scene's world for its body (see Collider::Awake).
+  void Awake() override;
   void OnEnable() override;
   /// Leaves the world; its colliders' contacts end with exits.
   void OnDisable() override;

@@ -56,15 +56,28 @@ float ScaleOf(const Affine2& m) {
 
 // ---------------------------------------------------------------- records
 
+namespace {
+std::unique_ptr<BodyRecord> MakeRecord() {
+  auto record = std::make_unique<BodyRecord>();
+  record->colliders.reserve(4);  // records are reused by bodies of every kind: room for most
+  return record;
+}
+}  // namespace
+
+void WorldCore::ReserveRecord() {
+  if (++reservedRecords_ <= records_.size()) return;
+  records_.push_back(MakeRecord());
+  freeRecords_.push_back(records_.back().get());
+}
+
 BodyRecord* WorldCore::NewRecord(Object& object, Rigidbody* rigidbody, b2BodyType type) {
   BodyRecord* record;
   if (!freeRecords_.empty()) {
     record = freeRecords_.back();
     freeRecords_.pop_back();
   } else {
-    records_.push_back(std::make_unique<BodyRecord>());
+    records_.push_back(MakeRecord());
     record = records_.back().get();
-    record->colliders.reserve(4);  // records are reused by bodies of every kind: room for most
   }
   Transform& t = object.transform();
   b2BodyDef def;

@@ -93,6 +93,9 @@ class WorldCore final : public b2ContactFilter, public b2ContactListener {
   void BodyDestroyed(Rigidbody& rb);
   void ApplyMass(Rigidbody& rb);
   void Follow(Object& object);
+  /// One more collider or body exists in the scene: keeps a free body record
+  /// ready for it (records are reused, never freed, so this only grows).
+  void ReserveRecord();
 
   // ---- the step (WorldCore.cpp) ----
   void Step(float dt);
@@ -197,6 +200,7 @@ class WorldCore final : public b2ContactFilter, public b2ContactListener {
   b2DynamicTree& TreeOf(const Collider& c) { return triggerTrees_[static_cast<std::size_t>(c.layer_) & 31u]; }
   std::vector<std::unique_ptr<BodyRecord>> records_;  ///< owns every record, used or free
   std::vector<BodyRecord*> freeRecords_;
+  std::size_t reservedRecords_ = 0;  ///< colliders and bodies made in the scene so far
   std::vector<Collider*> known_{nullptr};  ///< by id; id 0 is never used
   std::uint32_t lastId_ = 0;
 
