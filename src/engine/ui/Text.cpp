@@ -18,6 +18,17 @@ std::size_t SequenceLength(unsigned char lead) {
 // Characters of three or more bytes are CJK or similar: wide, and a line may break after any of them.
 bool IsWide(std::size_t length) { return length >= 3; }
 
+// Closing punctuation may not start a line: a line never breaks right before it.
+bool ClosesLine(std::string_view text, std::size_t at) {
+  static constexpr std::string_view kClosing[] = {"，", "。", "、", "！", "？", "；", "：", "）",
+                                                  "」", "』", "》", "〉", "】", "…",  "．", "～",
+                                                  ",",  ".",  "!",  "?",  ";",  ":",  ")"};
+  std::string_view rest = text.substr(at);
+  for (std::string_view mark : kClosing)
+    if (rest.substr(0, mark.size()) == mark) return true;
+  return false;
+}
+
 }  // namespace
 
 float EstimateTextWidth(std::string_view utf8, float size) {
@@ -56,7 +67,8 @@ void Text::Relayout(float width) {
     if (!wrap || width <= 0) {
       lines_.push_back(paragraph);
     } else {
-      // Greedy wrap: break after the last space or wide character that fits.
+      // Greedy wrap: break after the last space or wide character that fits
+      // (never just before closing punctuation, which goes down with it).
       std::size_t from = 0;
       while (from < paragraph.size()) {
         std::size_t breakAt = 0, i = from;
@@ -69,7 +81,7 @@ void Text::Relayout(float width) {
           }
           if (i > from && Measure(paragraph.substr(from, i + n - from)) > width) break;
           i += n;
-          if (IsWide(n)) breakAt = i;
+          if (IsWide(n) && !ClosesLine(paragraph, i)) breakAt = i;
         }
         if (i >= paragraph.size())
           breakAt = paragraph.size();

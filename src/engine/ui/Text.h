@@ -1,7 +1,8 @@
 #pragma once
 /// \file Text.h
 /// A text in a rectangle: one or more lines (split at line breaks and, when
-/// `wrap` is set, wrapped to the rectangle's width), aligned horizontally and
+/// `wrap` is set, wrapped to the rectangle's width at spaces or between CJK
+/// characters, never right before closing punctuation), aligned horizontally and
 /// vertically, with an optional outline. The renderer shapes the glyphs (CJK
 /// included); widths for wrapping come from the runtime's TextMeasure when
 /// the renderer provides one, else from an estimate.

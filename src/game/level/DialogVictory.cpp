@@ -239,6 +239,7 @@ engine::Routine DialogVictory::Presentation() {
   presented_ = false;
   for (engine::Object* line : arrText) SetActive(line, false);
   SetActive(rankPicture, false);
+  SetActive(introMessage, false);
   HideButton();
   currentAnimation.clear();
   SetAnimation(animWinStart, false);
@@ -249,6 +250,7 @@ engine::Routine DialogVictory::Presentation() {
     if (i > 0) co_await engine::WaitSeconds{kLineSeconds};
     SetActive(arrText[i], true);
   }
+  if (!scored) SetActive(introMessage, true);
   co_await engine::WaitSeconds{kRankDelay};
   if (scored) ShowAnimRank();
   co_await engine::WaitSeconds{kCoinsDelay};

@@ -61,6 +61,8 @@ class DialogVictory : public engine::Component {
   /// The line under the banner, typed out as the dialog opens (may be absent).
   AnimatedTextDisplay* textHeadline = nullptr;
   std::string headline;
+  /// Shown in the intro level, which is not scored, where the result lines and the rank would be.
+  engine::Object* introMessage = nullptr;
 
   // ---- state ----
   Rank rank = Rank::F;

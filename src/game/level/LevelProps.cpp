@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "game/art/Palette.h"
 #include "game/art/ShapeArt.h"
+#include "game/level/UIGameScreenManager.h"
 
 namespace game {
 
@@ -76,6 +77,10 @@ const FieldTable<Decor>& Decor::Fields() {
 const FieldTable<ExitDoor>& ExitDoor::Fields() {
   static const auto table = FieldTable<ExitDoor>().Add("openFromStart", &ExitDoor::openFromStart);
   return table;
+}
+
+void ExitDoor::OnBecameVisible() {
+  if (UIGameScreenManager::current) UIGameScreenManager::current->DeactiveObjGo();
 }
 
 void ExitDoor::Draw(engine::DrawList& list) {

@@ -30,6 +30,8 @@ class ExitDoor : public engine::Renderable {
   /// Shown from the start (a try room's way out) rather than when the level is won.
   bool openFromStart = false;
   static const FieldTable<ExitDoor>& Fields();
+  /// The Go arrows go out when the door comes into view: it is the way on.
+  void OnBecameVisible() override;
   void Draw(engine::DrawList& list) override;
   engine::Bounds WorldBounds() const override;
 };

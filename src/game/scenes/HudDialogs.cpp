@@ -208,6 +208,19 @@ DialogVictory& BuildResult(Object& canvasRoot, const ResultLook& look, Object*& 
     coin.raycastTarget = false;
     At(coin.object(), {1, 0.5f}, {34, 0}, {44, 44});
 
+    // The intro level's closing words, in place of the result lines and the rank.
+    ui::RectTransform& intro = ui::MakeElement(p, "IntroMessage");
+    intro.Place({0.5f, 1}, {0, -360}, {1000, 260});
+    ui::Text& introTitle = Label(intro.object(), "Title", "训练完成！", 72, Palette::textGold);
+    ui::RectOf(introTitle.object()).Stretch({0, 0.55f}, {1, 1});
+    ui::Text& introLine =
+        Label(intro.object(), "Line",
+              "移动、跳跃、射击、投弹、治疗、技能，你都学会了。\n真正的战斗就要开始了！", 40);
+    introLine.wrap = true;
+    ui::RectOf(introLine.object()).Stretch({0, 0}, {1, 0.5f});
+    intro.object().SetActive(false);
+    dialog.introMessage = &intro.object();
+
     ui::Image& badge = ui::MakeImage(p, "Rank", HudArt::RankBadge());
     badge.raycastTarget = false;
     At(badge.object(), {1, 1}, {-230, -360}, {260, 260});

@@ -174,6 +174,10 @@ TEST_F(DrawTest, LongTextWrapsAtSpacesAndBetweenChineseCharacters) {
   t.text = "你没有足够的钻石";
   lines = t.Lines(40 * 3.5f);
   EXPECT_EQ(lines, (std::vector<std::string_view>{"你没有", "足够的", "钻石"}));
+  // Closing punctuation never starts a line: the character before it goes down with it.
+  t.text = "你没有钻，石";
+  lines = t.Lines(40 * 4.5f);
+  EXPECT_EQ(lines, (std::vector<std::string_view>{"你没有", "钻，石"}));
   t.text = "first\nsecond";
   t.wrap = false;
   lines = t.Lines(10);

@@ -1,8 +1,10 @@
 // Sections, waves and markers: when sections end, warnings, groups, pits, replays.
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/EventDispatcher.h"
+#include "game/level/LevelProps.h"
 #include "game/level/SpawEnemy.h"
 #include "game/level/StateControl.h"
 #include "game/level/UIGameScreenManager.h"
@@ -167,6 +169,21 @@ TEST_F(LevelFlowTest, LastWayCompletesTheMissionAndSectionChangeKillsLeftovers) 
   EXPECT_TRUE(door->activeSelf());
   EXPECT_TRUE(hud->objGoLeft->activeSelf());
   EXPECT_EQ(game::GameContext::countPlayLevel, 0);
+}
+
+TEST_F(LevelFlowTest, TheGoArrowGoesOutWhenTheExitDoorComesIntoView) {
+  engine::Object& camera = world.scene().CreateObject("Main Camera");
+  camera.transform().SetPosition({100, 0});
+  camera.AddComponent<engine::Camera>().orthographicSize = 5;
+  door->AddComponent<game::ExitDoor>();
+  world.Step();
+  hud->ActiveObjGo(0);
+  door->SetActive(true);
+  world.Step(2);
+  EXPECT_TRUE(hud->objGoRight->activeSelf()) << "the door is still out of view";
+  camera.transform().SetPosition({0, 0});
+  world.Step(2);
+  EXPECT_FALSE(hud->objGoRight->activeSelf());
 }
 
 TEST_F(LevelFlowTest, ReplayRaisesPowerUpChanceAndWinningResetsIt) {
