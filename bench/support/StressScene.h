@@ -50,6 +50,12 @@ class StressScene {
     }
     player_ = session_->playerTransform;
     health_ = player_->GetComponentInChildren<game::HealPlayerManager>(true);
+    // The level's pool plan is sized for its own waves; a fight this big
+    // needs deeper pools, made up front as a level of it would plan them.
+    for (const Kind& k : kKinds) pools().Prewarm("EnemyPool", k.name, kEnemies / 2);
+    pools().Prewarm(game::GameUtil::kBulletEnemyPool, kEnemyBullet, kEnemyBullets + 50);
+    for (const char* shot : kShots) pools().Prewarm(game::GameUtil::kObjectPool, shot, kProjectiles / 4);
+    pools().Prewarm("Coin", "Coin", kEnemies);
     game_.runtime().input().KeyDown(engine::Key::J);  // held for the whole run
     ready_ = true;
   }

@@ -23,10 +23,15 @@ void EventDispatcher::PostEvent(EventID id, engine::Object* sender, const engine
   auto it = listeners_.find(id);
   if (it == listeners_.end()) return;
   std::erase_if(it->second, [](const Entry& e) { return !e.owner; });
-  // A copy: listeners may register or remove others while this event runs.
-  std::vector<Entry> now = it->second;
+  // A copy of the listeners as they are now: they may register or remove
+  // others (or post further events) while this one runs.
+  if (depth_ == delivering_.size()) delivering_.emplace_back();
+  std::vector<Entry>& now = delivering_[depth_++];
+  now.assign(it->second.begin(), it->second.end());
   for (const Entry& e : now)
     if (e.owner) e.listener(sender, parameter);
+  now.clear();
+  --depth_;
 }
 
 int EventDispatcher::ListenerCount(EventID id) const {

@@ -4,6 +4,7 @@
 // serves the whole process; a listener belongs to a scene object and is dropped
 // once that object is destroyed, so a listener never outlives what it calls.
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <vector>
@@ -41,6 +42,11 @@ class EventDispatcher {
     Listener listener;
   };
   std::map<EventID, std::vector<Entry>> listeners_;
+  /// The listeners each event being delivered calls, copied (one list per
+  /// nested PostEvent, kept for the next event: copying a listener that
+  /// captures a pointer or two allocates nothing, so neither does posting).
+  std::deque<std::vector<Entry>> delivering_;
+  std::size_t depth_ = 0;
 };
 
 }  // namespace game
