@@ -70,10 +70,6 @@ constexpr long kDeclineAfter = 300;
 
 int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
-float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-
 bool Shown(const engine::Object* o) { return o && o->activeInHierarchy(); }
 
 engine::Object* FindNamed(engine::Object& root, std::string_view name) {
@@ -247,15 +243,15 @@ bool Pilot::DodgeShots(int& direction) {
   for (const PilotEyes::Sight& shot : eyes_.shots) {
     const Vec2 rel = shot.centre - body;
     const Vec2 v = shot.velocity;
-    const float speed2 = Dot(v, v);
+    const float speed2 = Vec2::Dot(v, v);
     if (speed2 < 1.0f) {
       // A bite or a shot about to leave: jump what is at the feet.
       if (std::abs(rel.x) < 1.2f && rel.y < 0.6f && rel.y > -1.2f) return eyes_.grounded;
       continue;
     }
-    const float t = -Dot(rel, v) / speed2;
+    const float t = -Vec2::Dot(rel, v) / speed2;
     if (t <= 0 || t > kDodgeSeconds) continue;
-    if (Length(rel + v * t) > kDodgeMiss) continue;
+    if ((rel + v * t).Length() > kDodgeMiss) continue;
     if (std::abs(v.y) > std::abs(v.x)) {
       // Falling from above: step out from under it.
       direction = rel.x >= 0 ? -1 : 1;
@@ -340,7 +336,7 @@ void Pilot::Fire(GameScreenManager& session) {
   }
   const PilotEyes::Sight& target = eyes_.enemies.front();
   const Vec2 toTarget = target.centre - (eyes_.player + Vec2{0, 1.0f});
-  const float distance = Length(toTarget);
+  const float distance = toTarget.Length();
   // The automatic aim fires the way the character faces while it has no
   // target of its own: facing away from the enemy, the pilot aims by hand for a while.
   const bool facingTarget = (toTarget.x < 0) == eyes_.facingLeft || std::abs(toTarget.x) < 0.3f;
@@ -370,7 +366,7 @@ void Pilot::UseActions(GameScreenManager& session) {
   int near = 0;
   bool boss = false;
   for (const PilotEyes::Sight& e : eyes_.enemies) {
-    if (Length(e.centre - eyes_.player) < 7.0f) ++near;
+    if ((e.centre - eyes_.player).Length() < 7.0f) ++near;
     boss = boss || IsBoss(e);
   }
   if (session.numberBomb > 0 && !GameContext::isCooldownBomb && (near >= 2 || boss) &&
