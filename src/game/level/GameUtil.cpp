@@ -30,6 +30,25 @@ void GameUtil::ObjectPoolDespawn(std::string_view poolName, engine::Object& obje
   object.scene().pools().Despawn(poolName, object);
 }
 
+engine::Object* GameUtil::PickupSpawn(engine::Scene& scene, std::string_view nameObj, engine::Vec2 position) {
+  return scene.pools().Spawn(kPickupPool, nameObj, position, 0.0f);
+}
+
+void GameUtil::PickupDone(engine::Object& object) {
+  engine::Scene& scene = object.scene();
+  if (scene.pools().Owns(kPickupPool, object))
+    scene.pools().Despawn(kPickupPool, object);
+  else
+    scene.Destroy(object);
+}
+
+void GameUtil::PickupHide(engine::Object& object) {
+  if (object.scene().pools().Owns(kPickupPool, object))
+    object.scene().pools().Despawn(kPickupPool, object);
+  else
+    object.SetActive(false);
+}
+
 void GameUtil::ObjectPoolSpawnBulletEnemy(engine::Scene& scene, std::string_view nameObj,
                                           engine::Vec2 position, float rotation) {
   objectPoolSpawn(scene, kBulletEnemyPool, nameObj, position, rotation);

@@ -14,6 +14,15 @@ class GameUtil {
  public:
   static constexpr const char* kObjectPool = "ObjectPool";
   static constexpr const char* kBulletEnemyPool = "BulletEnemyPool";
+  /// Power-up drones, the crates and packs they and the support crates drop.
+  static constexpr const char* kPickupPool = "PickupPool";
+
+  /// An instance of `nameObj` from "PickupPool" (made when the pool has none waiting).
+  static engine::Object* PickupSpawn(engine::Scene& scene, std::string_view nameObj, engine::Vec2 position);
+  /// Ends a pickup's life: back to "PickupPool" when it came from there, else destroyed (one the map placed).
+  static void PickupDone(engine::Object& object);
+  /// The same, but one that did not come from the pool is only switched off.
+  static void PickupHide(engine::Object& object);
 
   /// An instance of `nameObj` from "ObjectPool", active at the position and rotation.
   static void ObjectPoolSpawn(engine::Scene& scene, std::string_view nameObj, engine::Vec2 position,

@@ -10,7 +10,12 @@ namespace game {
 DromeItem::DromeItem() {
   Receive("TakeDamage", [this](const engine::MessageArg&) { TakeDamage(); });
   Receive("TargetNow", [this](const engine::MessageArg&) { TargetNow(); });
-  DeclareMethod("Hide", [this] { object().SetActive(false); });
+  DeclareMethod("Hide", [this] { GameUtil::PickupHide(object()); });
+}
+
+void DromeItem::OnEnable() {
+  isDestroy = isVisible = isTargeting = false;
+  obj = nullptr;
 }
 
 void DromeItem::Start() {
@@ -39,12 +44,16 @@ void DromeItem::TakeDamage() {
   std::string crate;
   int gunID = 0;
   if (CrateFor(itemBullet, crate, gunID)) {
-    obj = scene().Instantiate(crate, at);
+    obj = GameUtil::PickupSpawn(scene(), crate, at);
     if (obj)
-      if (auto* item = obj->GetComponent<ItemBullet>()) item->bulletID = gunID;
+      if (auto* item = obj->GetComponent<ItemBullet>()) {
+        item->bulletID = gunID;
+        item->SetUnlockFlag();
+      }
   }
   isDestroy = true;
-  object().SetActive(false);
+  CancelInvoke("Hide");
+  GameUtil::PickupHide(object());
 }
 
 void DromeItem::TargetNow() {

@@ -24,6 +24,8 @@ class DromeItem : public engine::Component {
   bool isVisible = false;
 
   DromeItem();
+  /// A new flight: not shot, not seen, not aimed at, carrying nothing out yet.
+  void OnEnable() override;
   void Start() override;
   void OnBecameVisible() override { isVisible = true; }
   void OnBecameInvisible() override;

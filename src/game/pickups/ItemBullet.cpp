@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "game/enemies/PlayerHurt.h"
 #include "game/level/GameScreenManager.h"
+#include "game/level/GameUtil.h"
 #include "game/progress/GameContext.h"
 
 namespace game {
@@ -40,7 +41,7 @@ void ItemBullet::SetUnlockFlag() {
 void ItemBullet::OnTriggerEnter2D(engine::Collider& other) {
   if (taken_ || !PlayerHurt::IsHurtBox(other.object())) return;
   taken_ = true;
-  scene().Destroy(object());
+  GameUtil::PickupDone(object());
   if (GameScreenManager::current) GameScreenManager::current->AddBulletForGun(bulletID, numberBullet);
 }
 

@@ -28,6 +28,8 @@ class ItemBullet : public engine::Component {
   static const char* Letter(int bulletID);
 
   /// The flag and the picture follow `bulletID` (the drone sets it right after creating the crate).
+  /// Each life (a pooled crate is dropped again) may be taken once.
+  void OnEnable() override { taken_ = false; }
   void Start() override { SetUnlockFlag(); }
   void SetUnlockFlag();
   void OnTriggerEnter2D(engine::Collider& other) override;

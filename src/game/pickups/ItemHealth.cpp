@@ -6,17 +6,24 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/PlayerHurt.h"
 #include "game/level/GameScreenManager.h"
+#include "game/level/GameUtil.h"
 
 namespace game {
 
 void ItemHealth::Awake() {
   if (!rig) rig = GetComponent<engine::Rigidbody>();
+  if (rig) gravityScale_ = rig->gravityScale();
+}
+
+void ItemHealth::OnEnable() {
+  taken_ = false;
+  if (rig) rig->SetGravityScale(gravityScale_);
 }
 
 void ItemHealth::OnTriggerEnter2D(engine::Collider& other) {
   if (taken_ || !PlayerHurt::IsHurtBox(other.object())) return;
   taken_ = true;
-  scene().Destroy(object());
+  GameUtil::PickupDone(object());
   if (GameScreenManager::current) GameScreenManager::current->AddHealth(addHealth);
 }
 

@@ -18,6 +18,8 @@ class ItemHealth : public engine::Component {
   engine::Rigidbody* rig = nullptr;
 
   void Awake() override;
+  /// Each life (a pooled pack is dropped again) falls anew and may be taken once.
+  void OnEnable() override;
   void OnTriggerEnter2D(engine::Collider& other) override;
   /// Landing on the ground stops the pack there.
   void OnCollisionEnter2D(engine::Collider& other) override;
@@ -28,6 +30,7 @@ class ItemHealth : public engine::Component {
 
  private:
   bool taken_ = false;
+  float gravityScale_ = 1;  ///< the template's, restored for every fall
 };
 
 }  // namespace game

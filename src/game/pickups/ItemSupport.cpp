@@ -58,7 +58,7 @@ void ItemSupport::Break() {
   object().SetActive(false);
   // The in-level shop is not part of the game yet; until it is, the crate's
   // own items are what breaking it gives.
-  for (const std::string& item : itemsDrop) scene().Instantiate(item, at + engine::Vec2{0, 0.5f});
+  for (const std::string& item : itemsDrop) GameUtil::PickupSpawn(scene(), item, at + engine::Vec2{0, 0.5f});
 }
 
 void ItemSupport::TargetNow() {

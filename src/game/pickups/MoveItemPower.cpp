@@ -7,6 +7,12 @@
 
 namespace game {
 
+void MoveItemPower::OnEnable() {
+  firstPos = transform().position();
+  fTime = 0;
+  dxfTime = std::abs(dxfTime);
+}
+
 void MoveItemPower::Start() { firstPos = transform().position(); }
 
 void MoveItemPower::Update() {

@@ -17,6 +17,9 @@ class MoveItemPower : public engine::Component {
   engine::Vec2 firstPos;
   bool isAxisY = false;
 
+  /// Every flight (a pooled drone flies again) starts where it is sent, at
+  /// time 0, rightwards; the spawner turns `dxfTime` for a flight to the left.
+  void OnEnable() override;
   void Start() override;
   void Update() override;
 

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "game/level/GameUtil.h"
 #include "game/pickups/DromeItem.h"
 #include "game/pickups/MoveItemPower.h"
 #include "game/progress/GameContext.h"
@@ -39,7 +40,7 @@ void SpawnItemPowerUp::SpawnItemPower() {
     at = {camera.x + GameContext::sizeBoundCam + 3, camera.y + 2.5f};
     direction = -1;
   }
-  obj = scene().Instantiate(objItemPower, at, 0.0f);
+  obj = GameUtil::PickupSpawn(scene(), objItemPower, at);
   if (!obj) return;
   if (auto* move = obj->GetComponentInChildren<MoveItemPower>(true))
     move->dxfTime *= static_cast<float>(direction);

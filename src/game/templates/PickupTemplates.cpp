@@ -15,6 +15,7 @@
 #include "game/art/ShapeArt.h"
 #include "game/enemies/EnemyArt.h"
 #include "game/level/GameLayers.h"
+#include "game/level/GameUtil.h"
 #include "game/pickups/DromeItem.h"
 #include "game/pickups/ItemBullet.h"
 #include "game/pickups/ItemCoin.h"
@@ -179,6 +180,10 @@ void RegisterPickupTemplates(engine::Runtime& runtime, TemplateCatalog& catalog)
   catalog.Pool("Coin", "Coin", 20);
   catalog.Pool("Coin", "CoinLeft", 6);
   catalog.Pool("Coin", "CoinRight", 6);
+  // Power-ups come a few at a time: a couple of each waits ready, so that none is built mid-level.
+  catalog.Pool(GameUtil::kPickupPool, "DroneItem", 2);
+  catalog.Pool(GameUtil::kPickupPool, "ItemHealth", 2);
+  for (const auto& c : kCrates) catalog.Pool(GameUtil::kPickupPool, c.name, 1);
 }
 
 }  // namespace game

@@ -169,6 +169,44 @@ TEST_F(Pickups, AMarkersPowerUpDroneCrossesTheViewAndCarriesItsCrate) {
   EXPECT_LT(crate->transform().position().y, fallenFrom - 1);  // it drops to the ground
 }
 
+TEST_F(Pickups, ASecondPowerUpReusesThePooledDroneAndCrateAsIfNew) {
+  engine::Object& marker = w.scene.CreateObject("SpawnItemPower");
+  auto& spawner = marker.AddComponent<game::SpawnItemPowerUp>();
+  spawner.posCamera = w.camera;
+  spawner.bullets = game::SpawnItemPowerUp::Bullets::S;
+  w.Step();
+  spawner.percent = 100;
+  engine::Object* firstDrone = nullptr;
+  engine::Object* firstCrate = nullptr;
+  for (int flight = 0; flight < 2; ++flight) {
+    spawner.SpawnItemPower();
+    ASSERT_NE(spawner.obj, nullptr);
+    engine::Object& drone = *spawner.obj;
+    auto* d = drone.GetComponent<game::DromeItem>();
+    const float from = drone.transform().position().x;
+    ASSERT_TRUE(w.StepUntil([&] { return d->isVisible; }, 240)) << "flight " << flight;
+    EXPECT_GT(drone.transform().position().x, from) << "it flies into the view, rightwards";
+    drone.SendMessage("TakeDamage", 2);
+    EXPECT_FALSE(drone.activeSelf());
+    ASSERT_NE(d->obj, nullptr);
+    engine::Object& crate = *d->obj;
+    // Dropped onto the player, the crate is taken once and goes back to the pool.
+    crate.transform().SetPosition(w.player->transform().position() + engine::Vec2{0, 0.3f});
+    w.Step(2);
+    EXPECT_FALSE(crate.activeSelf()) << "flight " << flight;
+    EXPECT_EQ(session->currentGun, Guns::Gun_S);
+    session->SetGun(static_cast<int>(Guns::Gun_M));  // back to M, so the next crate shows
+    if (flight == 0) {
+      firstDrone = &drone;
+      firstCrate = &crate;
+    } else {
+      EXPECT_EQ(&drone, firstDrone);  // the same instances, flying and dropping again
+      EXPECT_EQ(&crate, firstCrate);
+    }
+    w.Step();
+  }
+}
+
 TEST_F(Pickups, TheDroneAnswersTheAimLikeAnEnemyAndIsHiddenAfterLeavingTheView) {
   engine::Object& drone = Away("DroneItem", {2, 5});
   auto* d = drone.GetComponent<game::DromeItem>();
