@@ -177,9 +177,10 @@ void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
     return;
   }
   if (!eyes_.enemies.empty()) lastEnemySeen_ = tick_;
+  toPickup_ = DirectionToPickup();
   int direction = ChooseDirection();
   // A pickup that cannot be reached is left after a while.
-  const bool chasing = eyes_.enemies.empty() && DirectionToPickup() != 0;
+  const bool chasing = eyes_.enemies.empty() && toPickup_ != 0;
   if (!chasing) pickupChaseSince_ = tick_;
   if (chasing && tick_ - pickupChaseSince_ > kPickupChaseTicks)
     ignorePickupsUntil_ = tick_ + kPickupRestTicks;
@@ -218,7 +219,7 @@ int Pilot::ChooseDirection() const {
     if (std::abs(dx) < kTooClose && std::abs(dy) < 1.5f) return -Sign(dx == 0 ? 1.0f : dx);
     return 0;
   }
-  if (int toPickup = DirectionToPickup(); toPickup != 0) return toPickup;
+  if (toPickup_ != 0) return toPickup_;
   if (eyes_.goDirection != 0) return eyes_.goDirection;
   return 1;  // levels run to the right
 }

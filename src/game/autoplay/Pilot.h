@@ -81,6 +81,7 @@ class Pilot {
   int reviveTaps_ = 0;     // the revive choices already tried (one bit each)
   Aim aim_ = Aim::None;
   long manualUntil_ = -1;  // hand aiming until then
+  int toPickup_ = 0;       // this tick's way to the nearest pickup worth fetching (0: none)
   long pickupChaseSince_ = 0;
   long ignorePickupsUntil_ = -1;
   long lastOwnShot_ = 0;  // last tick the character's shots were seen while firing

@@ -47,90 +47,70 @@ bool PilotEyes::Look(engine::Scene& scene, GameScreenManager& session, UIGameScr
   }
   if (const auto* character = self_->GetComponent<Player>(); character && session.totalHPPlayer > 0)
     healthShare = std::clamp(character->health / session.totalHPPlayer, 0.0f, 1.0f);
-  LookForEnemies();
-  LookForShots();
-  LookForOwnShots();
-  LookForPickups();
+  LookAround(hud);
   goDirection = 0;
   if (hud.objGoRight && hud.objGoRight->activeInHierarchy()) goDirection = 1;
   if (hud.objGoLeft && hud.objGoLeft->activeInHierarchy()) goDirection = -1;
-  LookForExit(hud);
   return true;
 }
 
-void PilotEyes::LookForEnemies() {
-  auto& physics = engine::PhysicsWorld::Of(*scene_);
-  const Vec2 centre = (view.min + view.max) * 0.5f;
-  physics.OverlapBoxAll(centre, view.max - view.min, 0, found_,
-                        engine::QueryFilter(engine::LayerBit(GameLayers::Enemy), true));
-  lastEnemies_.swap(enemies);
-  enemies.clear();
-  for (const engine::Collider* c : found_) {
-    const engine::Aabb box = c->bounds();
-    enemies.push_back({box.center(), box.size(), {}, c});
-  }
-  Estimate(enemies, lastEnemies_);
-  std::sort(enemies.begin(), enemies.end(), [this](const Sight& a, const Sight& b) {
-    return DistanceSquared(a.centre, player) < DistanceSquared(b.centre, player);
-  });
-}
-
-void PilotEyes::LookForShots() {
-  auto& physics = engine::PhysicsWorld::Of(*scene_);
-  physics.OverlapBoxAll(player + Vec2{0, 1}, kShotWatch * 2.0f, 0, found_,
-                        engine::QueryFilter(engine::LayerBit(GameLayers::EnemyBullet), true));
-  lastShots_.swap(shots);
-  shots.clear();
-  for (const engine::Collider* c : found_) {
-    const engine::Aabb box = c->bounds();
-    if (InView(box.center())) shots.push_back({box.center(), box.size(), {}, c});
-  }
-  Estimate(shots, lastShots_);
-}
-
-void PilotEyes::LookForOwnShots() {
-  auto& physics = engine::PhysicsWorld::Of(*scene_);
-  const Vec2 centre = (view.min + view.max) * 0.5f;
-  physics.OverlapBoxAll(centre, view.max - view.min, 0, found_,
-                        engine::QueryFilter(engine::LayerBit(GameLayers::PlayerBullet), true));
-  ownShotsInView = !found_.empty();
-}
-
-void PilotEyes::LookForPickups() {
-  auto& physics = engine::PhysicsWorld::Of(*scene_);
-  const Vec2 centre = (view.min + view.max) * 0.5f;
-  physics.OverlapBoxAll(centre, view.max - view.min, 0, found_,
-                        engine::QueryFilter(engine::LayerBit(GameLayers::Pickup), true));
-  pickups.clear();
-  for (const engine::Collider* c : found_) {
-    // A pickup has a solid body and a touch trigger: one sight each is enough.
-    if (!c->isTrigger()) continue;
-    const engine::Aabb box = c->bounds();
-    pickups.push_back({box.center(), box.size(), {}, c});
-  }
-  std::sort(pickups.begin(), pickups.end(), [this](const Sight& a, const Sight& b) {
-    return DistanceSquared(a.centre, player) < DistanceSquared(b.centre, player);
-  });
-}
-
-void PilotEyes::LookForExit(UIGameScreenManager& hud) {
+void PilotEyes::LookAround(UIGameScreenManager& hud) {
+  // The exit door, once the HUD knows it, is seen without looking for it.
   exitOpen = false;
-  if (engine::Object* door = hud.objDoorMissionComplete; door && door->activeInHierarchy()) {
+  engine::Object* door = hud.objDoorMissionComplete;
+  if (door && door->activeInHierarchy()) {
     exitOpen = true;
     exitAt = door->transform().position();
-    return;
   }
-  // The door stands in the level as a marker once it shows; look for it in view.
-  auto& physics = engine::PhysicsWorld::Of(*scene_);
+  // One look over the view for everything on screen, sorted by what it is.
+  engine::LayerMask mask = engine::LayerBit(GameLayers::Enemy) | engine::LayerBit(GameLayers::EnemyBullet) |
+                           engine::LayerBit(GameLayers::PlayerBullet) | engine::LayerBit(GameLayers::Pickup);
+  if (!door) mask |= engine::LayerBit(GameLayers::Marker);
   const Vec2 centre = (view.min + view.max) * 0.5f;
-  physics.OverlapBoxAll(centre, view.max - view.min, 0, found_,
-                        engine::QueryFilter(engine::LayerBit(GameLayers::Marker), true));
+  engine::PhysicsWorld::Of(*scene_).OverlapBoxAll(centre, view.max - view.min, 0, found_,
+                                                  engine::QueryFilter(mask, true));
+  const engine::Aabb shotWatch{player + Vec2{0, 1} - kShotWatch, player + Vec2{0, 1} + kShotWatch};
+  lastEnemies_.swap(enemies);
+  lastShots_.swap(shots);
+  enemies.clear();
+  shots.clear();
+  pickups.clear();
+  ownShotsInView = false;
   for (const engine::Collider* c : found_) {
-    if (!c->object().CompareTag("MissionComplete")) continue;
-    exitOpen = true;
-    exitAt = c->bounds().center();
-    return;
+    const engine::Aabb box = c->bounds();
+    const Sight sight{box.center(), box.size(), {}, c};
+    switch (c->object().layer()) {
+      case GameLayers::Enemy:
+        enemies.push_back(sight);
+        break;
+      case GameLayers::EnemyBullet:
+        if (InView(sight.centre) && box.Overlaps(shotWatch)) shots.push_back(sight);
+        break;
+      case GameLayers::PlayerBullet:
+        ownShotsInView = true;
+        break;
+      case GameLayers::Pickup:
+        // A pickup has a solid body and a touch trigger: one sight each is enough.
+        if (c->isTrigger()) pickups.push_back(sight);
+        break;
+      case GameLayers::Marker:
+        // The door stands in the level as a marker once it shows.
+        if (!exitOpen && c->object().CompareTag("MissionComplete")) {
+          exitOpen = true;
+          exitAt = sight.centre;
+        }
+        break;
+      default:
+        break;
+    }
   }
+  Estimate(enemies, lastEnemies_);
+  Estimate(shots, lastShots_);
+  const auto nearestFirst = [this](const Sight& a, const Sight& b) {
+    return DistanceSquared(a.centre, player) < DistanceSquared(b.centre, player);
+  };
+  std::sort(enemies.begin(), enemies.end(), nearestFirst);
+  std::sort(pickups.begin(), pickups.end(), nearestFirst);
 }
 
 // Velocity of each sight from the same collider's place a tick ago.

@@ -60,11 +60,7 @@ class PilotEyes {
   bool InView(engine::Vec2 p) const;
 
  private:
-  void LookForEnemies();
-  void LookForShots();
-  void LookForOwnShots();
-  void LookForPickups();
-  void LookForExit(UIGameScreenManager& hud);
+  void LookAround(UIGameScreenManager& hud);
   void Estimate(std::vector<Sight>& now, const std::vector<Sight>& before) const;
 
   engine::Scene* scene_ = nullptr;

@@ -62,8 +62,8 @@ bool PilotThumbs::Hold(Finger finger, const engine::ui::Joystick& stick, engine:
   engine::Vec2 centre;
   // A free stick may hide its base between touches: the thumb lands in the middle of its area then.
   const bool found = base && ScreenCentre(*base, centre);
-  const bool freeArea = !found && stick.mode == engine::ui::Joystick::Mode::Free &&
-                        ScreenCentre(stick.object(), centre);
+  const bool freeArea =
+      !found && stick.mode == engine::ui::Joystick::Mode::Free && ScreenCentre(stick.object(), centre);
   if (!stick.object().activeInHierarchy() || !(found || freeArea)) {
     Release(finger);
     return false;

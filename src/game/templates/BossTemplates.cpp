@@ -2,7 +2,6 @@
 
 #include "engine/anim/BoneFollower.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonCache.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -25,6 +24,7 @@
 #include "game/level/GameLayers.h"
 #include "game/projectiles/ProjectileArt.h"
 #include "game/templates/TemplateCatalog.h"
+#include "game/templates/TemplateParts.h"
 
 namespace game {
 
@@ -56,11 +56,6 @@ Object& OnBone(Object& boss, const char* name, const char* bone) {
   Object& c = Child(boss, name);
   c.AddComponent<engine::BoneFollower>().boneName = bone;
   return c;
-}
-
-std::shared_ptr<const engine::SkeletonData> Skeleton(Object& o, const char* name) {
-  auto* cache = o.scene().runtime().Service<engine::SkeletonCache>();
-  return cache ? cache->Get(name) : nullptr;
 }
 
 // ---- lasers ----
@@ -180,7 +175,8 @@ void Lasers(Object& boss, FlyBossGeneral& b) {
 }
 
 void Gunship(Object& boss, FlyBossGeneral& b) {
-  auto& skeleton = boss.AddComponent<engine::SkeletonAnimation>(Skeleton(boss, kGunshipSkeleton));
+  auto& skeleton =
+      boss.AddComponent<engine::SkeletonAnimation>(templateparts::SkeletonData(boss, kGunshipSkeleton));
   skeleton.startingAnimation = "intro";
   skeleton.loop = false;
   skeleton.sortingLayer = kBossLayer;
@@ -296,7 +292,8 @@ void RegisterBombs(engine::Templates& t) {
     bomb.damageStart = 8;
   });
   t.Register(Names::kExplosion, [](Object& o) {
-    auto& skeleton = o.AddComponent<engine::SkeletonAnimation>(Skeleton(o, kExplosionSkeleton));
+    auto& skeleton =
+        o.AddComponent<engine::SkeletonAnimation>(templateparts::SkeletonData(o, kExplosionSkeleton));
     skeleton.startingAnimation = "exp";
     skeleton.loop = false;
     skeleton.sortingLayer = kBlastLayer;

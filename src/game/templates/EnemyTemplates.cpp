@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -74,7 +73,7 @@ SpineAnimationEnemy& AddBody(engine::Runtime& runtime, Object& root, Enemys& ene
 
   Object& skeleton = Child(root, "Skeleton", {});
   auto& anim = skeleton.AddComponent<engine::SkeletonAnimation>();
-  if (auto* cache = runtime.Service<engine::SkeletonCache>()) anim.SetSkeletonData(cache->Get(body.skeleton));
+  anim.SetSkeletonData(templateparts::SkeletonData(skeleton, body.skeleton));
   if (!anim.valid()) runtime.log().Error(std::string("Enemy skeleton missing: ") + body.skeleton);
   anim.initialSkin = body.skin;
   anim.startingAnimation = body.start;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -39,7 +38,7 @@ constexpr int kLayer = EnemyArt::kSortingLayer;
 engine::SkeletonAnimation& Skeleton(engine::Runtime& runtime, Object& o, const char* name,
                                     const char* start) {
   auto& anim = o.AddComponent<engine::SkeletonAnimation>();
-  if (auto* cache = runtime.Service<engine::SkeletonCache>()) anim.SetSkeletonData(cache->Get(name));
+  anim.SetSkeletonData(templateparts::SkeletonData(o, name));
   if (!anim.valid()) runtime.log().Error(std::string("Pickup skeleton missing: ") + name);
   anim.startingAnimation = start;
   anim.sortingLayer = kLayer;

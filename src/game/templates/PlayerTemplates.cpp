@@ -5,7 +5,6 @@
 
 #include "engine/anim/BoneFollower.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -26,6 +25,7 @@
 #include "game/player/ShootingParts.h"
 #include "game/player/SpineAnimationPlayer.h"
 #include "game/templates/TemplateCatalog.h"
+#include "game/templates/TemplateParts.h"
 
 namespace game {
 
@@ -124,8 +124,7 @@ void AddBody(Object& root) {
 
 void AddSkeleton(Object& root, const char* skeleton) {
   engine::Runtime& runtime = root.scene().runtime();
-  std::shared_ptr<const engine::SkeletonData> data;
-  if (auto* cache = runtime.Service<engine::SkeletonCache>()) data = cache->Get(skeleton);
+  std::shared_ptr<const engine::SkeletonData> data = templateparts::SkeletonData(root, skeleton);
   if (!data) runtime.log().Error(std::string("PlayerTemplates: no skeleton ") + skeleton);
   auto& anim = root.AddComponent<engine::SkeletonAnimation>(data);
   anim.sortingLayer = kSortingLayer;

@@ -3,9 +3,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/templates/BossTemplates.h"
-#include "game/templates/PlayerTemplates.h"
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/PickupTemplates.h"
+#include "game/templates/PlayerTemplates.h"
 #include "game/templates/ProjectileTemplates.h"
 
 namespace game {

@@ -1,8 +1,13 @@
 #pragma once
-// Small builders that enemy and pickup templates share: a placed child
-// object and a trigger box.
+// Small builders that the game's templates share: a placed child object, a
+// trigger box and a skeleton from the runtime's cache.
 
+#include <memory>
+#include <string_view>
+
+#include "engine/anim/SkeletonCache.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 
@@ -20,6 +25,14 @@ inline engine::BoxCollider& Trigger(engine::Object& o, engine::Vec2 size, engine
   auto& box = o.AddComponent<engine::BoxCollider>(size, offset);
   box.SetTrigger(true);
   return box;
+}
+
+/// The skeleton called `name` from the cache every skeleton is read into at
+/// launch; null when there is no cache or no such skeleton.
+inline std::shared_ptr<const engine::SkeletonData> SkeletonData(const engine::Object& o,
+                                                                std::string_view name) {
+  auto* cache = o.scene().runtime().Service<engine::SkeletonCache>();
+  return cache ? cache->Get(name) : nullptr;
 }
 
 }  // namespace game::templateparts
