@@ -40,10 +40,13 @@ salvo_ensure_packages() {
   apt-get install -y -qq $missing
 }
 
+# Parallel jobs for builds and tests: SALVO_JOBS when set, else every core.
 salvo_jobs() {
-  local n
-  n="$(nproc 2>/dev/null || echo 2)"
-  echo "$n"
+  if [ -n "${SALVO_JOBS:-}" ]; then
+    echo "$SALVO_JOBS"
+    return
+  fi
+  nproc 2>/dev/null || echo 2
 }
 
 # salvo_build <build dir> <cmake args...>
