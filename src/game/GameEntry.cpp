@@ -30,7 +30,7 @@
 #include "game/scenes/GalleryUiSamples.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneList.h"
-#include "game/scenes/SplashScene.h"
+#include "game/scenes/StoryScene.h"
 #include "game/templates/TemplateCatalog.h"
 
 namespace game {
@@ -108,8 +108,9 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
   }
   SceneList::Register(runtime);
   ApplySceneChoice(settings);
-  // Without a scene asked for, the normal road starts at the splash screen.
-  std::string first = settings.scene.empty() ? std::string(SplashScene::kName) : settings.scene;
+  // Without a scene asked for, the normal road starts with the story, which
+  // passes on to the splash screen at once when it was seen before.
+  std::string first = settings.scene.empty() ? std::string(StoryScene::kName) : settings.scene;
   if (!scenes.Has(first)) return "unknown scene '" + first + "'";
   // The pilot plays through the touch controls; the application lets it look before every tick.
   if (settings.autoplay && !runtime.Service<Pilot>()) runtime.SetService(std::make_unique<Pilot>(runtime, Pilot::Settings{}));

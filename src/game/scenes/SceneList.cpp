@@ -4,6 +4,7 @@
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/SplashScene.h"
+#include "game/scenes/StoryScene.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ std::string SceneList::LevelName(int level) {
 
 void SceneList::Register(engine::Runtime& runtime) {
   auto& scenes = runtime.scenes();
+  if (!scenes.Has(StoryScene::kName)) scenes.Add(kStory, StoryScene::kName, StoryScene::Build);
   if (!scenes.Has(SplashScene::kName)) scenes.Add(kSplash, SplashScene::kName, SplashScene::Build);
   if (!scenes.Has(LoadingScene::kName)) scenes.Add(kLoading, LoadingScene::kName, LoadingScene::Build);
   LevelScene::Register(runtime);

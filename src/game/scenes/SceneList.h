@@ -2,8 +2,9 @@
 // The application's scene list: names and positions, and the builders behind
 // them. Home sits at position 3, the intro level "Stage 0" at 4 and level n at
 // n + 4 ("Stage 1-1" at 5 … "Stage 3-5" at 19), so that the loading scene's
-// rule (open sceneIndex + 1) reaches each; "Try Room" follows at 20. The boot
-// scenes "Splash" and "Loading" sit at 1 and 2.
+// rule (open sceneIndex + 1) reaches each; "Try Room" follows at 20. The
+// opening story comes first, at 0; the boot scenes "Splash" and "Loading" sit
+// at 1 and 2.
 
 #include <string>
 
@@ -15,6 +16,7 @@ namespace game {
 
 class SceneList {
  public:
+  static constexpr int kStory = 0;
   static constexpr int kSplash = 1;
   static constexpr int kLoading = 2;
   static constexpr int kHome = 3;
