@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Platform.h"
 #include "engine/render/Renderer.h"
@@ -79,6 +80,10 @@ int Application::Run() {
     }
     shotInterval_ = std::max(1L, std::lround(options_.screenshotEvery * 60.0));
   }
+  if (!options_.audioOut.empty() && !OpenAudioOut(error)) {
+    std::fprintf(stderr, "salvo: %s\n", error.c_str());
+    return 1;
+  }
   game::LaunchSettings& settings = settings_;
   settings.scene = options_.scene;
   settings.mode = options_.mode;
@@ -106,6 +111,10 @@ int Application::Run() {
   } else if (!options_.screenshot.empty() && !WriteScreenshot(options_.screenshot, error)) {
     std::fprintf(stderr, "salvo: cannot write the screenshot %s: %s\n", options_.screenshot.c_str(),
                  error.c_str());
+    code = 1;
+  }
+  if (wav_.isOpen() && !wav_.Close(error)) {
+    std::fprintf(stderr, "salvo: %s\n", error.c_str());
     code = 1;
   }
   if (!options_.report.empty()) {
@@ -164,6 +173,7 @@ void Application::TickOnce() {
   updateMsTotal_ += ms;
   updateMsMax_ = std::max(updateMsMax_, ms);
   ++ticks_;
+  if (wav_.isOpen()) MixTick();
   if (shotInterval_ > 0 && ticks_ % shotInterval_ == 0) {
     char name[32];
     std::snprintf(name, sizeof name, "shot-%04d.png", ++shotIndex_);
@@ -171,6 +181,22 @@ void Application::TickOnce() {
     std::string path = (fs::path(options_.screenshotDir) / name).string();
     if (!WriteScreenshot(path, error)) failure_ = "cannot write the screenshot " + path + ": " + error;
   }
+}
+
+bool Application::OpenAudioOut(std::string& error) {
+  if (!wav_.Open(options_.audioOut, engine::Audio::kSampleRate, 2, error)) return false;
+  // Set before the game opens its audio, so that the game plays into this one.
+  runtime_->SetService(engine::Audio::OpenOffline(runtime_->log()));
+  constexpr int kFramesPerTick = static_cast<int>(engine::Audio::kSampleRate * engine::Time::kTick + 0.5);
+  tickFrames_.assign(2 * kFramesPerTick, 0);
+  return true;
+}
+
+void Application::MixTick() {
+  const int frames = static_cast<int>(tickFrames_.size() / 2);
+  runtime_->Service<engine::Audio>()->Mix(tickFrames_.data(), frames);
+  if (!wav_.Append(tickFrames_.data(), static_cast<std::size_t>(frames)))
+    failure_ = "cannot write the sound file " + options_.audioOut;
 }
 
 bool Application::WriteScreenshot(const std::string& path, std::string& error) {

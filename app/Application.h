@@ -8,8 +8,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Options.h"
+#include "engine/audio/WavWriter.h"
 #include "game/GameEntry.h"
 
 namespace game {
@@ -45,6 +47,10 @@ class Application {
   void LoopWindowed();
   void LoopHeadless();
   bool WriteScreenshot(const std::string& path, std::string& error);
+  /// --audio-out: the sound file and the offline audio that fills it.
+  bool OpenAudioOut(std::string& error);
+  /// Mixes one tick's sound into the file.
+  void MixTick();
 
   Options options_;
   std::unique_ptr<engine::Runtime> runtime_;
@@ -58,7 +64,9 @@ class Application {
   long limit_ = -1;        // ticks to run; -1 until the game quits
   long shotInterval_ = 0;  // ticks between periodic screenshots; 0 for none
   int shotIndex_ = 0;
-  std::string failure_;  // a periodic screenshot that could not be written ends the run
+  std::string failure_;  // a periodic screenshot or sound that could not be written ends the run
+  engine::WavWriter wav_;
+  std::vector<std::int16_t> tickFrames_;  // one tick of interleaved stereo for --audio-out
 };
 
 /// $XDG_DATA_HOME/salvo, or ~/.local/share/salvo.

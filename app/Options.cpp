@@ -34,7 +34,8 @@ std::string Usage() {
   return "usage: salvo [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME] [--mode 1|2|3]\n"
          "             [--character 1|2|3] [--autoplay] [--seconds S] [--seed N] [--screenshot FILE.png]\n"
          "             [--screenshot-every S --screenshot-dir DIR] [--report FILE.json] [--dump-store]\n"
-         "             [--remote-guns-url URL] [--log FILE] [--design COMMAND [ARGS...]] [--help]\n";
+         "             [--remote-guns-url URL] [--log FILE] [--audio-out FILE.wav] [--design COMMAND [ARGS...]]\n"
+         "             [--help]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -54,6 +55,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       {"--screenshot", text(o.screenshot)},
       {"--screenshot-dir", text(o.screenshotDir)},
       {"--report", text(o.report)},
+      {"--audio-out", text(o.audioOut)},
       {"--remote-guns-url", text(o.remoteGunsUrl)},
       {"--log", text(o.logFile)},
       {"--mode", [&o](const std::string& v) { return ParseChoice(v, 1, 3, o.mode) ? "" : "must be 1, 2 or 3"; }},
@@ -104,6 +106,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   if (o.screenshotEvery > 0 && o.screenshotDir.empty()) r.error = "option --screenshot-every needs --screenshot-dir";
   else if (!o.screenshotDir.empty() && o.screenshotEvery <= 0)
     r.error = "option --screenshot-dir needs --screenshot-every";
+  else if (!o.audioOut.empty() && !o.headless)
+    r.error = "option --audio-out needs --headless (a window plays its sound on the device)";
   return r;
 }
 

@@ -23,6 +23,7 @@ struct Options {
   double screenshotEvery = 0.0;
   std::string screenshotDir;
   std::string report;
+  std::string audioOut;     // headless: the run's sound mixed offline into this WAV file
   bool dumpStore = false;
   std::string remoteGunsUrl;
   std::string logFile;

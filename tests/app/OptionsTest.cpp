@@ -20,7 +20,8 @@ struct BadCase {
 TEST(OptionsTest, GoodCommandLineIsRead) {
   auto r = app::ParseOptions({"--headless", "--scene", "Stage 1-1", "--mode", "3", "--character", "2",
                               "--seconds", "12.5", "--seed", "99", "--screenshot-every", "2",
-                              "--screenshot-dir", "shots", "--autoplay", "--report", "r.json"});
+                              "--screenshot-dir", "shots", "--autoplay", "--report", "r.json",
+                              "--audio-out", "run.wav"});
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.scene, "Stage 1-1");
@@ -30,6 +31,7 @@ TEST(OptionsTest, GoodCommandLineIsRead) {
   EXPECT_EQ(r.options.seed, 99u);
   EXPECT_TRUE(r.options.autoplay);
   EXPECT_EQ(r.options.report, "r.json");
+  EXPECT_EQ(r.options.audioOut, "run.wav");
 }
 
 TEST(OptionsTest, BadCommandLinesAreRefusedWithTheReason) {
@@ -38,7 +40,7 @@ TEST(OptionsTest, BadCommandLinesAreRefusedWithTheReason) {
       {{"--mode"}, "--mode needs a value"},       {{"--character", "x"}, "--character must be 1, 2 or 3"},
       {{"--seconds", "-1"}, "--seconds must be"}, {{"--seconds", "abc"}, "--seconds must be"},
       {{"--seed", "-5"}, "--seed must be"},       {{"--screenshot-every", "1"}, "needs --screenshot-dir"},
-      {{"--design"}, "--design needs a command"},
+      {{"--design"}, "--design needs a command"}, {{"--audio-out", "a.wav"}, "--audio-out needs --headless"},
   };
   for (const auto& c : cases) {
     auto r = app::ParseOptions(c.args);

@@ -52,6 +52,16 @@ std::unique_ptr<Audio> Audio::Open(Log& log, bool silent) {
   return audio;
 }
 
+std::unique_ptr<Audio> Audio::OpenOffline(Log& log) {
+  std::unique_ptr<Audio> audio(new Audio(log));
+  audio->offline_ = true;
+  audio->channelScale_.assign(kEffectChannels, 1.0f);
+  audio->channels_.resize(kEffectChannels);
+  audio->hookBuffer_.resize(kChunkFrames * 4);
+  audio->ApplyEffectVolume();
+  return audio;
+}
+
 Audio& Audio::Of(Runtime& runtime) {
   Audio* audio = runtime.Service<Audio>();
   if (!audio) audio = &runtime.SetService(Open(runtime.log(), true));
@@ -103,10 +113,12 @@ AudioClip Audio::AddSound(std::string name, const SoundDef& sound) {
   Clip& c = clips_.emplace_back();
   c.name = std::move(name);
   c.duration = sound.Duration();
-  if (opened_) {
+  if (rendering()) {
     RenderSound(sound, kSampleRate, c.samples);
     c.pcm.resize(c.samples.size() * 2);
     for (std::size_t i = 0; i < c.samples.size(); ++i) c.pcm[2 * i] = c.pcm[2 * i + 1] = ToPcm(c.samples[i]);
+  }
+  if (opened_) {
     c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
                                 static_cast<Uint32>(c.pcm.size() * sizeof(std::int16_t)));
     if (!c.chunk) log_.Warning("Audio: cannot make the clip " + c.name + ": " + Mix_GetError());
@@ -133,7 +145,8 @@ void Audio::PlayMusic(AudioClip clip, bool loop) {
   music_.loop = loop;
   music_.started = true;
   music_.startedAt = Now();
-  if (!opened_) return;
+  if (offline_) cues_.push_back({framesMixed_, clip, true});
+  if (!rendering()) return;
   std::lock_guard lock(mutex_);
   stream_.clip = Get(clip);
   stream_.loop = loop;
@@ -150,7 +163,7 @@ void Audio::PlayMusic(AudioClip clip, bool loop) {
 void Audio::StopMusic() {
   music_.started = false;
   music_.paused = false;
-  if (!opened_) return;
+  if (!rendering()) return;
   std::lock_guard lock(mutex_);
   stream_.clip = nullptr;
   stream_.player.Stop();
@@ -172,7 +185,7 @@ void Audio::ResumeMusic() {
 
 void Audio::SetMusicLoops(bool loop) {
   music_.loop = loop;
-  if (!opened_) return;
+  if (!rendering()) return;
   std::lock_guard lock(mutex_);
   stream_.loop = loop;
   if (stream_.clip && stream_.clip->isSong) stream_.player.SetLoop(loop);
@@ -181,7 +194,7 @@ void Audio::SetMusicLoops(bool loop) {
 bool Audio::musicPlaying() const {
   if (!music_.started || music_.paused) return false;
   if (music_.loop) return true;
-  if (opened_) {
+  if (rendering()) {
     std::lock_guard lock(mutex_);
     return !stream_.finished;
   }
@@ -199,7 +212,7 @@ void Audio::SetMusicMuted(bool muted) {
 }
 
 void Audio::PushMusic() {
-  if (!opened_) return;
+  if (!rendering()) return;
   std::lock_guard lock(mutex_);
   stream_.paused = music_.paused;
   stream_.gain = musicMuted_ ? 0.0f : musicVolume_;
@@ -265,15 +278,29 @@ void Audio::PlayEffect(AudioClip clip, float volumeScale) {
   if (!c || c->isSong) return;
   ++c->plays;
   lastEffect_ = clip;
-  if (!opened_ || !c->chunk || effectsMuted_) return;
+  if (effectsMuted_) return;
+  if (offline_) return StartEffectOffline(clip, *c, volumeScale);
+  if (!opened_ || !c->chunk) return;
   int channel = Mix_PlayChannel(-1, c->chunk, 0);
   if (channel < 0 || channel >= kEffectChannels) return;  // every channel busy: this one is dropped
   channelScale_[channel] = std::isfinite(volumeScale) ? Clamp01(volumeScale) : 1.0f;
   Mix_Volume(channel, MixVolume(effectVolume_ * channelScale_[channel]));
 }
 
+void Audio::StartEffectOffline(AudioClip handle, const Clip& clip, float scale) {
+  // As the mixer does: the first channel that is not sounding, else the effect is dropped.
+  for (std::size_t ch = 0; ch < channels_.size(); ++ch) {
+    if (channels_[ch].clip) continue;
+    channelScale_[ch] = std::isfinite(scale) ? Clamp01(scale) : 1.0f;
+    channels_[ch] = {&clip, 0, MixVolume(effectVolume_ * channelScale_[ch])};
+    cues_.push_back({framesMixed_, handle, false});
+    return;
+  }
+}
+
 void Audio::StopEffects() {
   if (opened_) Mix_HaltChannel(-1);
+  for (Channel& c : channels_) c.clip = nullptr;
 }
 
 void Audio::SetEffectVolume(float volume) {
@@ -287,13 +314,40 @@ void Audio::SetEffectsMuted(bool muted) {
 }
 
 void Audio::ApplyEffectVolume() {
-  if (!opened_) return;
-  for (int ch = 0; ch < kEffectChannels; ++ch) Mix_Volume(ch, MixVolume(effectVolume_ * channelScale_[ch]));
+  if (opened_)
+    for (int ch = 0; ch < kEffectChannels; ++ch) Mix_Volume(ch, MixVolume(effectVolume_ * channelScale_[ch]));
+  for (std::size_t ch = 0; ch < channels_.size(); ++ch)
+    channels_[ch].volume = MixVolume(effectVolume_ * channelScale_[ch]);
 }
 
 int Audio::EffectPlays(AudioClip clip) const {
   const Clip* c = Get(clip);
   return c ? c->plays : 0;
+}
+
+// ---- offline mixing ----
+
+void Audio::Mix(std::int16_t* stereo, int frames) {
+  if (frames <= 0) return;
+  std::fill(stereo, stereo + 2 * static_cast<std::size_t>(frames), std::int16_t{0});
+  if (!offline_) return;
+  RenderMusic(stereo, frames);
+  // The mixer's sum for 16-bit samples: each effect sample scaled by
+  // volume / 128 (integer division), added to what is there and saturated.
+  for (Channel& ch : channels_) {
+    if (!ch.clip) continue;
+    const std::vector<std::int16_t>& pcm = ch.clip->pcm;
+    const std::size_t total = pcm.size() / 2;
+    const std::size_t n = std::min(total - std::min(total, ch.frame), static_cast<std::size_t>(frames));
+    if (ch.volume > 0)
+      for (std::size_t i = 0; i < 2 * n; ++i) {
+        int sum = stereo[i] + pcm[2 * ch.frame + i] * ch.volume / MIX_MAX_VOLUME;
+        stereo[i] = static_cast<std::int16_t>(std::clamp(sum, -32768, 32767));
+      }
+    ch.frame += n;
+    if (ch.frame >= total) ch.clip = nullptr;
+  }
+  framesMixed_ += frames;
 }
 
 }  // namespace engine

@@ -11,6 +11,13 @@
 /// is paused, the volumes, the mutes and the effects played. With a clock set
 /// (Audio::Of does it) a clip played once stops after its length there too.
 ///
+/// An offline Audio (OpenOffline) opens no device either but synthesizes
+/// every clip and mixes on demand: each Mix call produces the next frames of
+/// music and effects exactly as the mixer would play them (the same clips,
+/// channels, volumes, mutes and pauses), so a headless run can be written to
+/// a sound file, the same run giving the same samples. It also notes when
+/// each clip started (cues) so that a mix can be checked against the game.
+///
 /// All calls are made on the game thread. Music is rendered on the audio
 /// thread; the two share only a small guarded state.
 
@@ -42,14 +49,18 @@ struct AudioClip {
 
 class Audio {
  public:
-  /// The output rate of the mixer (and of every synthesized clip).
-  static constexpr int kSampleRate = 44100;
+  /// The output rate of the mixer (and of every synthesized clip): the native
+  /// rate of phone audio, and a whole 800 frames per 60 Hz tick.
+  static constexpr int kSampleRate = 48000;
   /// Effects that can sound at once; more are dropped.
   static constexpr int kEffectChannels = 24;
 
   /// Opens the mixer, or makes a silent Audio when `silent` is set or no
   /// sound device opens (the reason is logged as a warning).
   static std::unique_ptr<Audio> Open(Log& log, bool silent);
+  /// An Audio that renders without a device: clips are synthesized and Mix
+  /// produces the output.
+  static std::unique_ptr<Audio> OpenOffline(Log& log);
   /// The runtime's audio: a silent one is made when none was set. Sets the
   /// clock to the runtime's real time if none is set yet.
   static Audio& Of(Runtime& runtime);
@@ -57,8 +68,9 @@ class Audio {
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
 
-  /// True when nothing is heard (no mixer was opened).
-  bool silent() const { return !opened_; }
+  /// True when nothing is synthesized (neither a mixer nor offline mixing).
+  bool silent() const { return !opened_ && !offline_; }
+  bool offline() const { return offline_; }
   /// Real seconds, for the play position of the silent device.
   void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
   bool hasClock() const { return static_cast<bool>(clock_); }
@@ -113,6 +125,22 @@ class Audio {
   int EffectPlays(AudioClip clip) const;
   AudioClip lastEffect() const { return lastEffect_; }
 
+  // ---- offline mixing ----
+  /// Writes the next `frames` frames (interleaved 16-bit stereo) as the mixer
+  /// would: the music first, then each sounding effect scaled by its
+  /// channel's volume and added with saturation. Silence unless offline.
+  void Mix(std::int16_t* stereo, int frames);
+  /// Frames mixed so far.
+  long long framesMixed() const { return framesMixed_; }
+  /// A clip that started sounding offline, at the first frame it sounds in.
+  struct Cue {
+    long long frame = 0;
+    AudioClip clip;
+    bool music = false;  ///< started as the music (else as an effect)
+  };
+  /// Every start so far, in order (kept only when offline).
+  const std::vector<Cue>& cues() const { return cues_; }
+
   /// Seconds of music the audio thread has produced so far (0 when silent).
   double musicSecondsRendered() const;
   /// The loudest music sample of the last block the audio thread produced.
@@ -142,12 +170,15 @@ class Audio {
   Clip* Get(AudioClip clip) { return const_cast<Clip*>(static_cast<const Audio*>(this)->Get(clip)); }
   double Now() const { return clock_ ? clock_() : 0.0; }
   void ApplyEffectVolume();
+  bool rendering() const { return opened_ || offline_; }
+  void StartEffectOffline(AudioClip handle, const Clip& clip, float scale);
   void PushMusic();
   static void MusicHook(void* self, std::uint8_t* stream, int bytes);
   void RenderMusic(std::int16_t* stereo, int frames);
 
   Log& log_;
   bool opened_ = false;
+  bool offline_ = false;
   std::function<double()> clock_;
   std::deque<Clip> clips_;  ///< a deque: clips stay put while the audio thread reads them
   MusicState music_;
@@ -155,6 +186,15 @@ class Audio {
   bool musicMuted_ = false, effectsMuted_ = false;
   AudioClip lastEffect_;
   std::vector<float> channelScale_;
+  /// The offline effect channels: what each plays, where, and at which mixer volume (0..128).
+  struct Channel {
+    const Clip* clip = nullptr;
+    std::size_t frame = 0;
+    int volume = 0;
+  };
+  std::vector<Channel> channels_;
+  long long framesMixed_ = 0;
+  std::vector<Cue> cues_;
 
   // Shared with the audio thread, under `mutex_`.
   mutable std::mutex mutex_;

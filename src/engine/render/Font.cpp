@@ -55,6 +55,40 @@ void Font::UseSize(int pixelSize) {
   size_ = pixelSize;
 }
 
+namespace {
+
+constexpr char32_t kBroken = 0xFFFFFFFF;
+
+// The code point starting at `utf8[i]`, moving `i` past it; kBroken for a broken sequence.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(utf8[i++]);
+  if (lead < 0x80) return lead;
+  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+  if (extra < 0 || lead > 0xF4) return kBroken;
+  char32_t cp = lead & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k, ++i) {
+    if (i >= utf8.size() || (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) return kBroken;
+    cp = (cp << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+  }
+  return cp;
+}
+
+}  // namespace
+
+std::vector<char32_t> Font::MissingGlyphs(std::string_view utf8) const {
+  std::vector<char32_t> missing;
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t cp = NextCodePoint(utf8, i);
+    if (cp == U'\n' || cp == U'\t' || cp == U'\r') continue;
+    if (cp == kBroken)
+      cp = U'\uFFFD';  // not UTF-8: never drawn as meant, whatever the font holds
+    else if (TTF_GlyphIsProvided32(font_, cp) != 0)
+      continue;
+    if (std::find(missing.begin(), missing.end(), cp) == missing.end()) missing.push_back(cp);
+  }
+  return missing;
+}
+
 int Font::Ascent(int pixelSize) {
   UseSize(pixelSize);
   return TTF_FontAscent(font_);

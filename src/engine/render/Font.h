@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
@@ -31,6 +32,10 @@ class Font {
   const std::string& path() const { return path_; }
   /// Width and height in pixels of `utf8` at `pixelSize` (lines split at '\n').
   Vec2 Measure(std::string_view utf8, int pixelSize);
+  /// The characters of `utf8` the font has no glyph for (each once, in order
+  /// of appearance; line breaks and tabs are not drawn and never missing). A
+  /// byte sequence that is not UTF-8 counts as U+FFFD.
+  std::vector<char32_t> MissingGlyphs(std::string_view utf8) const;
   /// Pixels from the top of a line to its baseline at `pixelSize`.
   int Ascent(int pixelSize);
   /// Pixels from one line's baseline to the next.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/store/Store.h"
@@ -19,6 +20,33 @@
 #include "game/progress/TimeManager.h"
 
 namespace game {
+
+namespace {
+
+// When the run's sound was mixed offline (--audio-out): the tick at which each
+// music clip and each effect started, so that a listener or a test can find
+// them in the sound file (tick t starts at frame t × frames_per_tick).
+nlohmann::ordered_json SoundCues(engine::Runtime& runtime) {
+  using json = nlohmann::ordered_json;
+  const engine::Audio* audio = runtime.Service<engine::Audio>();
+  if (!audio || !audio->offline()) return nullptr;
+  constexpr long long kFramesPerTick = engine::Audio::kSampleRate / 60;
+  json music = json::array(), effects = json::object();
+  for (const engine::Audio::Cue& cue : audio->cues()) {
+    const long long tick = cue.frame / kFramesPerTick;
+    const std::string& name = audio->NameOf(cue.clip);
+    if (cue.music)
+      music.push_back({{"tick", tick}, {"clip", name}});
+    else
+      effects[name].push_back(tick);
+  }
+  return {{"sample_rate", engine::Audio::kSampleRate},
+          {"frames_per_tick", kFramesPerTick},
+          {"music", music},
+          {"effects", effects}};
+}
+
+}  // namespace
 
 nlohmann::ordered_json RunReport::Make(engine::Runtime& runtime, const LaunchSettings& settings,
                                        const Timing& timing) {
@@ -53,6 +81,7 @@ nlohmann::ordered_json RunReport::Make(engine::Runtime& runtime, const LaunchSet
   report["frames"] = timing.frames;
   report["update_ms_mean"] = timing.updateMsMean;
   report["update_ms_max"] = timing.updateMsMax;
+  if (json sound = SoundCues(runtime); !sound.is_null()) report["sound"] = std::move(sound);
   return report;
 }
 

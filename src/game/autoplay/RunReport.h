@@ -25,7 +25,8 @@ class RunReport {
 
   /// The report of the run so far: scene, mode, character, result ("victory",
   /// "defeat" or "timeout"), rank, seconds, coins, kills, health_lost, deaths,
-  /// frames, update_ms_mean, update_ms_max.
+  /// frames, update_ms_mean, update_ms_max; with the sound mixed offline,
+  /// "sound": the tick at which each music clip and effect started.
   static nlohmann::ordered_json Make(engine::Runtime& runtime, const LaunchSettings& settings,
                                      const Timing& timing);
   /// Writes it to `path` (pretty-printed). Returns an error text, or "".

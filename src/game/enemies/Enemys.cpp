@@ -15,6 +15,7 @@
 #include "game/enemies/DamageEnemy.h"
 #include "game/enemies/DifficultyScale.h"
 #include "game/enemies/EnemyProbe.h"
+#include "game/enemies/EnemyRewards.h"
 #include "game/enemies/GroundMotion.h"
 #include "game/enemies/KillReport.h"
 #include "game/enemies/LevelPlayer.h"
@@ -233,6 +234,8 @@ void Enemys::Die() {
   engine::Vec2 at = transform().position();
   if (engine::Object* blast = GameUtil::objectPoolSpawn(scene(), "Explosion1", at + engine::Vec2{0, 0.4f}, 0))
     blast->transform().SetLocalScale({0.7f, 0.7f});
+  // The blast is heard as well as seen, as every other enemy's death is.
+  EnemyRewards::PlayDeathSound();
   if (effectSpawBullet) effectSpawBullet->SetActive(false);
   if (healthBG) healthBG->SetActive(false);
 }

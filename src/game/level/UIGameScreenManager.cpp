@@ -426,7 +426,11 @@ void UIGameScreenManager::ShowDialogWin() {
   if (victoryShown_) return;
   victoryShown_ = true;
   GameContext::isPause = true;
-  if (AudioClips::current) PlayMusicOnce(AudioClips::current->victory);
+  // The exit already started the victory jingle: the dialog lets it play out
+  // instead of starting it over.
+  if (AudioClips::current &&
+      !(MusicManager::current && MusicManager::current->clip() == AudioClips::current->victory))
+    PlayMusicOnce(AudioClips::current->victory);
   const bool bound = CacheGame::bound();
   if (GameContext::isSceneIntro) {
     if (bound) CacheGame::store().SetString(ProgressKeys::IntroGame, "intro");

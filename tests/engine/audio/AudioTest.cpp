@@ -165,3 +165,106 @@ TEST_F(DeviceAudioTest, ASecondMixerFallsBackToSilence) {
 }
 
 }  // namespace
+
+// Offline mixing: no device, every clip synthesized, the output produced on demand.
+class OfflineAudioTest : public ::testing::Test {
+ protected:
+  OfflineAudioTest() { log.SetConsoleEnabled(false); }
+  // The next `frames` frames, left channel, in -1..1 (the mix is mono on both sides).
+  std::vector<float> Next(Audio& a, int frames) {
+    std::vector<std::int16_t> stereo(2 * static_cast<std::size_t>(frames));
+    a.Mix(stereo.data(), frames);
+    std::vector<float> left(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+      EXPECT_EQ(stereo[2 * i], stereo[2 * i + 1]);
+      left[static_cast<std::size_t>(i)] = stereo[2 * i] / 32768.0f;
+    }
+    return left;
+  }
+  static float Peak(const std::vector<float>& s) {
+    float p = 0;
+    for (float v : s) p = std::max(p, std::fabs(v));
+    return p;
+  }
+  engine::Log log;
+  std::unique_ptr<Audio> audio = Audio::OpenOffline(log);
+};
+
+TEST_F(OfflineAudioTest, TheSameCallsMixTheSameSamples) {
+  auto run = [this] {
+    auto a = Audio::OpenOffline(log);
+    AudioClip song = a->AddSong("tune", Tune());
+    AudioClip beep = a->AddSound("beep", Beep(0.05f));
+    a->PlayMusic(song, true);
+    std::vector<float> out = Next(*a, 4000);
+    a->PlayEffect(beep, 0.7f);
+    std::vector<float> more = Next(*a, 8000);
+    out.insert(out.end(), more.begin(), more.end());
+    return out;
+  };
+  std::vector<float> first = run();
+  EXPECT_FALSE(audio->silent());
+  EXPECT_GT(Peak(first), 0.05f);
+  EXPECT_EQ(first, run());
+}
+
+TEST_F(OfflineAudioTest, EffectsSoundForTheirLengthAtTheirVolumeAndMutedNotAtAll) {
+  constexpr int kBeep = 4801;  // 0.1 s and the frame it ends on
+  AudioClip beep = audio->AddSound("beep", Beep(0.1f));
+  audio->PlayEffect(beep);
+  float full = Peak(Next(*audio, kBeep));
+  EXPECT_GT(full, 0.2f);
+  EXPECT_EQ(Peak(Next(*audio, kBeep)), 0.0f) << "played once, then silent";
+  audio->PlayEffect(beep, 0.5f);
+  EXPECT_NEAR(Peak(Next(*audio, kBeep)), full * 0.5f, 0.01f);
+  audio->SetEffectVolume(0.25f);
+  audio->PlayEffect(beep);
+  EXPECT_NEAR(Peak(Next(*audio, kBeep)), full * 0.25f, 0.01f);
+  audio->SetEffectsMuted(true);
+  audio->PlayEffect(beep);
+  EXPECT_EQ(Peak(Next(*audio, kBeep)), 0.0f);
+  ASSERT_EQ(audio->cues().size(), 3u) << "a muted effect does not start";
+  EXPECT_EQ(audio->cues()[1].frame, 2 * kBeep);
+  EXPECT_EQ(audio->cues()[1].clip, beep);
+  EXPECT_FALSE(audio->cues()[1].music);
+}
+
+TEST_F(OfflineAudioTest, EveryChannelBusyDropsTheNextEffectAndLoudMixesSaturate) {
+  AudioClip beep = audio->AddSound("beep", Beep(0.1f));
+  for (int i = 0; i < Audio::kEffectChannels + 3; ++i) audio->PlayEffect(beep);
+  EXPECT_EQ(audio->cues().size(), static_cast<std::size_t>(Audio::kEffectChannels));
+  EXPECT_EQ(audio->EffectPlays(beep), Audio::kEffectChannels + 3) << "asked for, though not all heard";
+  std::vector<float> mix = Next(*audio, 2400);
+  // A square beep summed 24 times sits at full scale without wrapping round.
+  EXPECT_GT(Peak(mix), 0.99f);
+  EXPECT_LT(*std::min_element(mix.begin(), mix.end()), -0.99f);
+}
+
+TEST_F(OfflineAudioTest, PausedMusicIsSilentAndGoesOnWhereItStood) {
+  AudioClip song = audio->AddSong("tune", Tune());
+  audio->PlayMusic(song, true);
+  std::vector<float> straight = Next(*audio, 9600);
+  audio->PlayMusic(song, true);  // from its start again
+  std::vector<float> first = Next(*audio, 4800);
+  audio->PauseMusic();
+  EXPECT_EQ(Peak(Next(*audio, 3000)), 0.0f);
+  audio->ResumeMusic();
+  std::vector<float> second = Next(*audio, 4800);
+  first.insert(first.end(), second.begin(), second.end());
+  EXPECT_EQ(first, straight);
+  audio->SetMusicVolume(0.5f);
+  audio->PlayMusic(song, true);
+  EXPECT_NEAR(Peak(Next(*audio, 9600)), Peak(straight) * 0.5f, 0.001f);
+  ASSERT_FALSE(audio->cues().empty());
+  EXPECT_TRUE(audio->cues()[0].music);
+}
+
+TEST_F(OfflineAudioTest, MusicPlayedOnceEndsWithItsLastNote) {
+  AudioClip song = audio->AddSong("tune", Tune());  // 1 second
+  audio->PlayMusic(song, false);
+  Next(*audio, 24000);
+  EXPECT_TRUE(audio->musicPlaying());
+  Next(*audio, 36000);  // to the end and through the last note's release
+  EXPECT_FALSE(audio->musicPlaying());
+  EXPECT_EQ(Peak(Next(*audio, 4800)), 0.0f);
+}

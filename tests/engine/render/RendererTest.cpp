@@ -229,3 +229,13 @@ TEST(Renderer, BakedSpriteDrawsLikeItsShapesAndIsMadeOnce) {
 }
 
 }  // namespace
+
+TEST(Renderer, TheFontNamesTheCharactersItCannotDraw) {
+  std::string error;
+  auto font = engine::Font::Open("", error);
+  ASSERT_TRUE(font) << error;
+  EXPECT_TRUE(font->MissingGlyphs("准备战斗！ Stage 1-1\n×3 «OK»").empty());
+  // A private-use character twice, a character from a script the font lacks, and a broken byte.
+  EXPECT_EQ(font->MissingGlyphs("A\uE000B\uE000 \U0001F600 \xff"),
+            (std::vector<char32_t>{U'\uE000', U'\U0001F600', U'\uFFFD'}));
+}
