@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Platform.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/AssetReader.h"
 #include "game/GameEntry.h"
 #include "game/autoplay/Pilot.h"
 #include "game/autoplay/RunReport.h"
@@ -33,8 +34,10 @@ std::string DefaultAssetsDir() {
     fs::path installed = exe.parent_path().parent_path() / "share/salvo/assets";
     if (fs::is_directory(installed, ec)) return installed.string();
   }
-  return SALVO_SOURCE_ASSETS;
+  return SALVO_ASSET_TREE;
 }
+
+std::string SourceAssetsDir() { return SALVO_SOURCE_ASSETS; }
 
 Application::Application(Options options) : options_(std::move(options)) {}
 Application::~Application() = default;
@@ -50,6 +53,11 @@ bool Application::PrepareDirectories(std::string& error) {
   }
   if (!fs::is_directory(options_.assetsDir, ec)) {
     error = "asset folder not found: " + options_.assetsDir;
+    return false;
+  }
+  // The game learns from the index which maps and skeletons there are: a tree without one is no tree.
+  if (engine::AssetReader assets(options_.assetsDir); !assets.index()) {
+    error = assets.indexFault() + " (the build writes it: point --assets at a built or installed tree)";
     return false;
   }
   return true;

@@ -71,7 +71,10 @@ class Application {
 
 /// $XDG_DATA_HOME/salvo, or ~/.local/share/salvo.
 std::string DefaultDataDir();
-/// The asset tree next to an installed executable, else the source tree's.
+/// The asset tree next to an installed executable, else the one the build
+/// staged from the source tree (with its index and the font).
 std::string DefaultAssetsDir();
+/// The source tree's assets/ (what the authoring tool edits).
+std::string SourceAssetsDir();
 
 }  // namespace app

@@ -8,6 +8,9 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Threads REQUIRED)
+# The font of every text (Chinese included) travels with the game's assets.
+find_file(SALVO_FONT_FILE wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRED
+          DOC "The TrueType collection copied into the asset tree (package fonts-wqy-microhei)")
 if(SALVO_TESTS)
   find_package(GTest REQUIRED)
 endif()

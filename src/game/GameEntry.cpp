@@ -1,11 +1,11 @@
 #include "game/GameEntry.h"
 
-#include <filesystem>
 #include <memory>
 
 #include "engine/anim/SkeletonCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/RendererTextMeasure.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -41,12 +41,13 @@ constexpr const char* kEmptyScene = "Empty";
 
 // The skeletons of characters, enemies and bosses, all read now: a broken file
 // stops the launch with its line instead of leaving a figure unseen mid-level.
-std::string OpenSkeletons(engine::Runtime& runtime, const std::string& assetsDir) {
+// The files are those the tree's index lists.
+std::string OpenSkeletons(engine::Runtime& runtime) {
   if (runtime.Service<engine::SkeletonCache>()) return {};
-  std::string dir = assetsDir + "/skeletons";
-  auto& cache = runtime.SetService(std::make_unique<engine::SkeletonCache>(dir, runtime.log()));
-  if (!std::filesystem::is_directory(dir)) {
-    runtime.log().Warning("No skeleton folder: " + dir);
+  const engine::AssetReader& assets = runtime.Service<engine::Resources>()->assets();
+  auto& cache = runtime.SetService(std::make_unique<engine::SkeletonCache>(assets, runtime.log()));
+  if (cache.Names().empty()) {
+    runtime.log().Warning("No skeleton folder: " + assets.FileOf(engine::SkeletonCache::kFolder));
     return {};
   }
   std::vector<std::string> errors = cache.LoadAll();
@@ -86,7 +87,7 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
           ProgressSetup::Open(runtime, settings.dataDir, settings.assetsDir, settings.remoteGunsUrl);
       !error.empty())
     return error;
-  if (std::string error = OpenSkeletons(runtime, settings.assetsDir); !error.empty()) return error;
+  if (std::string error = OpenSkeletons(runtime); !error.empty()) return error;
   OpenAudioAndInterface(runtime, settings.headless);
   auto& scenes = runtime.scenes();
   if (!scenes.Has(kEmptyScene)) scenes.Add(-1, kEmptyScene, [](engine::SceneLoad&) {});

@@ -1,68 +1,62 @@
 #include "engine/anim/SkeletonCache.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include "engine/anim/SkeletonJson.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
+constexpr std::string_view kExtension = ".json";
 
-// Only plain relative names: no parent steps, no absolute or drive paths.
-bool IsSafeName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
-      name.find(':') != std::string_view::npos)
-    return false;
-  for (const auto& part : std::filesystem::path(name))
-    if (part == ".." || part == ".") return false;
-  return true;
+std::string PathOf(std::string_view name) {
+  return std::string(SkeletonCache::kFolder) + "/" + std::string(name) + std::string(kExtension);
 }
-
 }  // namespace
 
-SkeletonCache::SkeletonCache(std::string directory, Log& log) : directory_(std::move(directory)), log_(log) {}
+SkeletonCache::SkeletonCache(AssetReader assets, Log& log) : assets_(std::move(assets)), log_(log) {}
+
+std::shared_ptr<const SkeletonData> SkeletonCache::Load(const std::string& name, std::string& error) {
+  SkeletonLoadResult result = LoadSkeletonFile(assets_, PathOf(name));
+  error = result.error;
+  return result.data;
+}
 
 std::shared_ptr<const SkeletonData> SkeletonCache::Get(std::string_view name) {
   if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
   std::shared_ptr<const SkeletonData> data;
-  if (!IsSafeName(name)) {
+  // Names that are not plain relative paths are refused before anything is read.
+  if (!AssetReader::IsSafePath(name)) {
     log_.Error("Skeleton name refused: \"" + std::string(name) + "\"");
   } else {
-    SkeletonLoadResult result =
-        LoadSkeletonFile((std::filesystem::path(directory_) / name).string() + ".json");
-    if (result)
-      data = std::move(result.data);
-    else
-      log_.Error("Skeleton not loaded: " + result.error);
+    std::string error;
+    data = Load(std::string(name), error);
+    if (!data) log_.Error("Skeleton not loaded: " + error);
   }
   loaded_.emplace(std::string(name), data);  // failures are remembered too: logged once
   return data;
 }
 
+std::vector<std::string> SkeletonCache::Names() const {
+  std::vector<std::string> names;
+  for (const std::string& path : assets_.List(kFolder, kExtension))
+    names.push_back(path.substr(kFolder.size() + 1, path.size() - kFolder.size() - 1 - kExtension.size()));
+  return names;
+}
+
 std::vector<std::string> SkeletonCache::LoadAll() {
   std::vector<std::string> errors;
-  std::error_code ec;
-  std::filesystem::path root(directory_);
-  std::vector<std::filesystem::path> files;
-  for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-    if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
-  if (ec) errors.push_back(directory_ + ": cannot be listed (" + ec.message() + ")");
-  std::sort(files.begin(), files.end());  // the same report in the same order on every machine
-  for (const auto& file : files) {
-    std::string name = std::filesystem::relative(file, root).replace_extension().generic_string();
+  for (const std::string& name : Names()) {  // sorted: the same report on every machine
     if (auto it = loaded_.find(name); it != loaded_.end()) {
       if (!it->second) errors.push_back("Skeleton not loaded: " + name);
       continue;
     }
-    SkeletonLoadResult result = LoadSkeletonFile(file.string());
-    if (!result) {
-      errors.push_back(result.error);
-      log_.Error("Skeleton not loaded: " + result.error);
+    std::string error;
+    auto data = Load(name, error);
+    if (!data) {
+      errors.push_back(error);
+      log_.Error("Skeleton not loaded: " + error);
     }
-    loaded_.emplace(name, result.data);
+    loaded_.emplace(name, data);
   }
   return errors;
 }

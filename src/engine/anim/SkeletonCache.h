@@ -1,9 +1,10 @@
 #pragma once
 /// \file SkeletonCache.h
-/// Loads skeleton files by name from one folder (assets/skeletons) and keeps
-/// each loaded skeleton for every later request, so all soldiers of a level
-/// share one SkeletonData. A runtime service: the game makes one at launch
-/// (runtime.SetService(std::make_unique<SkeletonCache>(dir, runtime.log()))).
+/// Loads skeleton files by name from the "skeletons" folder of the asset tree
+/// (through its AssetReader) and keeps each loaded skeleton for every later
+/// request, so all soldiers of a level share one SkeletonData. A runtime
+/// service: the game makes one at launch
+/// (runtime.SetService(std::make_unique<SkeletonCache>(assets, runtime.log()))).
 
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Pools.h"
+#include "engine/resources/AssetReader.h"
 
 namespace engine {
 
@@ -20,10 +22,11 @@ class Log;
 
 class SkeletonCache {
  public:
-  /// Skeletons are read from `directory`; faults are reported to `log`.
-  SkeletonCache(std::string directory, Log& log);
+  /// The folder of the tree that holds the skeleton files.
+  static constexpr std::string_view kFolder = "skeletons";
 
-  const std::string& directory() const { return directory_; }
+  /// Skeletons are read from `assets`; faults are reported to `log`.
+  SkeletonCache(AssetReader assets, Log& log);
 
   /// The skeleton `name` ("soldier" reads soldier.json; "enemies/spider" reads
   /// enemies/spider.json). Loaded on first use. A missing or broken file logs
@@ -31,13 +34,17 @@ class SkeletonCache {
   /// asked for but logged once. Names that leave the folder ("..", absolute
   /// paths) are refused the same way.
   std::shared_ptr<const SkeletonData> Get(std::string_view name);
-  /// Loads every skeleton file of the folder now (so that a broken one is
-  /// found at start-up rather than when a level first needs it). Returns the
-  /// error lines, empty when all are sound.
+  /// Loads every skeleton file the tree's index lists under the folder now
+  /// (so that a broken one is found at start-up rather than when a level
+  /// first needs it). Returns the error lines, empty when all are sound.
   std::vector<std::string> LoadAll();
+  /// The names of the skeleton files the index lists ("enemies/spider"), sorted.
+  std::vector<std::string> Names() const;
 
  private:
-  std::string directory_;
+  std::shared_ptr<const SkeletonData> Load(const std::string& name, std::string& error);
+
+  AssetReader assets_;
   Log& log_;
   std::unordered_map<std::string, std::shared_ptr<const SkeletonData>, StringHash, std::equal_to<>> loaded_;
 };

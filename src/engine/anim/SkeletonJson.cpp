@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -729,13 +728,10 @@ SkeletonLoadResult ParseSkeleton(std::string_view jsonText, std::string_view sou
   }
 }
 
-SkeletonLoadResult LoadSkeletonFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {nullptr, path + ": cannot be read"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return {nullptr, path + ": cannot be read"};
-  return ParseSkeleton(text.str(), path);
+SkeletonLoadResult LoadSkeletonFile(const AssetReader& assets, std::string_view path) {
+  AssetBytes file = assets.Read(path);
+  if (!file.ok()) return {nullptr, file.Line()};
+  return ParseSkeleton(file.bytes, file.file);
 }
 
 }  // namespace engine

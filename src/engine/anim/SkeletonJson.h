@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/resources/AssetReader.h"
 
 namespace engine {
 
@@ -26,7 +27,8 @@ struct SkeletonLoadResult {
 /// stem (without folders and ".json") becomes the skeleton's name.
 SkeletonLoadResult ParseSkeleton(std::string_view jsonText, std::string_view sourceName);
 
-/// Reads and parses the file at `path` (an unreadable file is an error too).
-SkeletonLoadResult LoadSkeletonFile(const std::string& path);
+/// Reads (through `assets`) and parses the file at `path` inside the tree; a
+/// file the reader refuses is an error too, given as the reader's line.
+SkeletonLoadResult LoadSkeletonFile(const AssetReader& assets, std::string_view path);
 
 }  // namespace engine

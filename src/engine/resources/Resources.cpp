@@ -1,33 +1,17 @@
 #include "engine/resources/Resources.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 namespace engine {
 
-namespace fs = std::filesystem;
-
-Resources::Resources(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {}
-
-std::string Resources::folder() const { return (fs::path(assetRoot_) / "Resources").string(); }
-
-bool Resources::IsSafePath(std::string_view path) {
-  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
-      path.find('\0') != std::string_view::npos)
-    return false;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    std::string_view part = path.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
+namespace {
+constexpr std::string_view kFolder = "Resources/";
 }
+
+Resources::Resources(std::string assetRoot) : assets_(std::move(assetRoot)) {}
+Resources::Resources(AssetReader assets) : assets_(std::move(assets)) {}
+
+std::string Resources::folder() const { return assets_.FileOf("Resources"); }
+
+bool Resources::IsSafePath(std::string_view path) { return AssetReader::IsSafePath(path); }
 
 TextAsset Resources::LoadText(std::string_view path) const {
   TextAsset asset;
@@ -36,23 +20,21 @@ TextAsset Resources::LoadText(std::string_view path) const {
     asset.error = "bad path";
     return asset;
   }
-  const fs::path base = fs::path(folder()) / std::string(path);
+  const std::string base = std::string(kFolder) + std::string(path);
+  // With an index, only the extension it lists is tried; without one, each in turn.
   for (const char* extension : kExtensions) {
-    fs::path file = base;
-    file += extension;
-    if (asset.file.empty()) asset.file = file.string();
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) continue;
-    asset.file = file.string();
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-      asset.error = std::string("unreadable: ") + std::strerror(errno);
+    std::string inTree = base + extension;
+    if (asset.file.empty()) asset.file = assets_.FileOf(inTree);
+    if (assets_.index() && !assets_.Has(inTree)) continue;
+    AssetBytes bytes = assets_.Read(inTree);
+    if (bytes.fault == AssetFault::Missing) continue;
+    asset.file = bytes.file;
+    if (!bytes.ok()) {
+      asset.error = bytes.reason;
       return asset;
     }
     asset.found = true;
-    asset.text = std::move(text).str();
+    asset.text = std::move(bytes.bytes);
     return asset;
   }
   asset.error = "not found";

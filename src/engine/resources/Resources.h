@@ -5,11 +5,15 @@
 ///
 /// Paths are relative, use '/' and name no parent folder; anything else is
 /// refused, so a path taken from data can never reach outside the folder.
-/// Reading is synchronous and safe from any thread (nothing is cached).
+/// The bytes come through the tree's AssetReader (SDL_RWops), so the same
+/// paths read an installed folder or an APK's assets. Reading is synchronous
+/// and safe from any thread (nothing is cached).
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/resources/AssetReader.h"
 
 namespace engine {
 
@@ -18,7 +22,7 @@ struct TextAsset {
   bool found = false;
   std::string text;
   std::string file;   ///< the file that was read (or looked for first)
-  std::string error;  ///< set when not found: "not found", "unreadable: ...", "bad path"
+  std::string error;  ///< set when not found: "not found", "bad path", "truncated (...)", "unreadable (...)"
 };
 
 class Resources {
@@ -26,20 +30,25 @@ class Resources {
   /// The extensions tried, in order, for a path without one.
   static constexpr const char* kExtensions[] = {".json", ".txt"};
 
-  /// `assetRoot` is the asset tree (the folder that holds "Resources").
+  /// `assetRoot` is the asset tree (the folder that holds "Resources"; empty:
+  /// the platform's own store, see AssetReader).
   explicit Resources(std::string assetRoot);
+  /// Reads through `assets` (its tree holds "Resources").
+  explicit Resources(AssetReader assets);
 
   /// Reads the text asset at `path` ("Data/guns").
   TextAsset LoadText(std::string_view path) const;
   /// True when `path` is well formed: relative, '/'-separated, no empty, "." or ".." part.
   static bool IsSafePath(std::string_view path);
 
-  const std::string& assetRoot() const { return assetRoot_; }
+  const std::string& assetRoot() const { return assets_.root(); }
+  /// The reader of the whole asset tree (maps, skeletons, the font).
+  const AssetReader& assets() const { return assets_; }
   /// <assetRoot>/Resources
   std::string folder() const;
 
  private:
-  std::string assetRoot_;
+  AssetReader assets_;
 };
 
 }  // namespace engine

@@ -1,10 +1,7 @@
 #include "game/scenes/LevelScene.h"
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include "engine/camera/CameraBoundaries.h"
 #include "engine/camera/CameraCinematics.h"
@@ -42,16 +39,15 @@ std::vector<LevelScene::Level> LevelScene::Levels() {
   return levels;
 }
 
-std::string LevelScene::MapPath(engine::Runtime& runtime, const Level& level) {
-  const auto* resources = runtime.Service<engine::Resources>();
-  std::string root = resources ? resources->assetRoot() : std::string("assets");
-  return root + "/levels/" + level.mapFile;
-}
+std::string LevelScene::MapPath(const Level& level) { return "levels/" + level.mapFile; }
 
 void LevelScene::Register(engine::Runtime& runtime) {
   auto& scenes = runtime.scenes();
+  const auto* resources = runtime.Service<engine::Resources>();
+  if (!resources) return;
+  // The tree's index says which maps exist: nothing lists the folder at run time.
   for (const Level& level : Levels()) {
-    if (scenes.Has(level.name) || !std::filesystem::exists(MapPath(runtime, level))) continue;
+    if (scenes.Has(level.name) || !resources->assets().Has(MapPath(level))) continue;
     scenes.Add(level.position, level.name, [level](engine::SceneLoad& load) { Build(load, level); });
   }
 }
@@ -61,7 +57,6 @@ namespace {
 // What the steps of one build share.
 struct LevelBuild {
   LevelScene::Level level;
-  std::string mapPath;
   std::optional<LevelMap> map;
   MapBuilder builder;
   LevelLayout layout;
@@ -105,22 +100,24 @@ engine::Object& BuildCamera(engine::Scene& scene, const LevelLayout& layout) {
   return camera;
 }
 
-bool ReadMap(LevelBuild& b, engine::Log& log) {
-  std::ifstream in(b.mapPath, std::ios::binary);
+bool ReadMap(LevelBuild& b, engine::Runtime& runtime) {
   MapError error{b.level.mapFile, 0, {}};
-  if (!in) {
-    error.message = "cannot read " + b.mapPath;
+  const auto* resources = runtime.Service<engine::Resources>();
+  engine::AssetBytes file =
+      resources ? resources->assets().Read(LevelScene::MapPath(b.level)) : engine::AssetBytes{};
+  if (!resources) {
+    error.message = "no asset tree";
+  } else if (!file.ok()) {
+    error.message = file.Line();
   } else {
-    std::ostringstream text;
-    text << in.rdbuf();
-    b.map = LevelMap::Parse(b.level.mapFile, text.str(), error);
+    b.map = LevelMap::Parse(b.level.mapFile, file.bytes, error);
     if (b.map) {
       auto world = b.map->properties().find("world");
       b.layout.world = world != b.map->properties().end() ? static_cast<int>(world->second.number) : 1;
       return true;
     }
   }
-  log.Error(error.ToString());
+  runtime.log().Error(error.ToString());
   b.failed = true;
   return false;
 }
@@ -132,10 +129,9 @@ void LevelScene::Build(engine::SceneLoad& load, const Level& level) {
   engine::Runtime& runtime = scene.runtime();
   auto b = std::make_shared<LevelBuild>();
   b->level = level;
-  b->mapPath = MapPath(runtime, level);
   LevelClasses::Register(b->builder, b->layout);
 
-  load.Step("map", [b, &runtime] { ReadMap(*b, runtime.log()); });
+  load.Step("map", [b, &runtime] { ReadMap(*b, runtime); });
   load.Step("terrain", [b, &scene, &runtime] {
     if (b->failed) return;
     MapError error;

@@ -25,12 +25,12 @@ class LevelScene {
   };
   /// Every level scene the game knows, whether or not its map exists yet.
   static std::vector<Level> Levels();
-  /// Registers the level scenes whose map files are in the asset tree.
+  /// Registers the level scenes whose map files the asset tree's index lists.
   static void Register(engine::Runtime& runtime);
   /// Builds `level` into the loading scene.
   static void Build(engine::SceneLoad& load, const Level& level);
-  /// The map file's full path.
-  static std::string MapPath(engine::Runtime& runtime, const Level& level);
+  /// The map file's path inside the asset tree ("levels/stage-1-1.tmj").
+  static std::string MapPath(const Level& level);
   /// The name of the object that shows a map's refusal on screen.
   static constexpr const char* kBrokenMapNotice = "Broken map";
 };

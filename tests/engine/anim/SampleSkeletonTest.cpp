@@ -19,7 +19,7 @@ class SampleSkeletonTest : public ::testing::Test {
     log.SetCapture(true);
   }
   engine::Log log;
-  engine::SkeletonCache cache{std::string(SALVO_SOURCE_DIR) + "/assets/skeletons", log};
+  engine::SkeletonCache cache{engine::AssetReader(SALVO_ASSET_TREE), log};
 };
 
 TEST_F(SampleSkeletonTest, EveryShippedSkeletonLoads) {

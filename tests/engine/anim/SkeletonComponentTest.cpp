@@ -13,6 +13,7 @@
 #include "engine/anim/SkeletonCache.h"
 #include "engine/anim/SpriteAttacher.h"
 #include "engine/render/ShapeGroup.h"
+#include "engine/resources/TestAssetTree.h"
 #include "harness/TestWorld.h"
 
 using engine::BoneFollower;
@@ -311,9 +312,10 @@ class SkeletonCacheTest : public ::testing::Test {
     dir = std::filesystem::temp_directory_path() /
           ("salvo-anim-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "enemies");
-    std::ofstream(dir / "rig.json") << anim_test::kRigJson;
-    std::ofstream(dir / "enemies" / "broken.json") << R"({"bones": []})";
+    std::filesystem::create_directories(dir / "skeletons" / "enemies");
+    std::ofstream(dir / "skeletons" / "rig.json") << anim_test::kRigJson;
+    std::ofstream(dir / "skeletons" / "enemies" / "broken.json") << R"({"bones": []})";
+    testing_support::WriteAssetIndex(dir.string());
     log.SetConsoleEnabled(false);
     log.SetCapture(true);
   }
@@ -330,7 +332,7 @@ class SkeletonCacheTest : public ::testing::Test {
 };
 
 TEST_F(SkeletonCacheTest, LoadsOnceSharesTheDataAndReportsABrokenFileOnce) {
-  engine::SkeletonCache cache(dir.string(), log);
+  engine::SkeletonCache cache(engine::AssetReader(dir.string()), log);
   auto rig = cache.Get("rig");
   ASSERT_TRUE(rig);
   EXPECT_EQ(rig->name, "rig");
@@ -338,16 +340,16 @@ TEST_F(SkeletonCacheTest, LoadsOnceSharesTheDataAndReportsABrokenFileOnce) {
 
   EXPECT_EQ(cache.Get("enemies/broken"), nullptr);
   EXPECT_EQ(cache.Get("enemies/broken"), nullptr);
-  std::string line =
-      "Skeleton not loaded: " + (dir / "enemies" / "broken.json").string() + ": /bones: must not be empty";
+  std::string line = "Skeleton not loaded: " + (dir / "skeletons" / "enemies" / "broken.json").string() +
+                     ": /bones: must not be empty";
   EXPECT_EQ(LinesWith(line), 1);
 
   EXPECT_EQ(cache.Get("ghost"), nullptr);
-  EXPECT_TRUE(log.Contains("ghost.json: cannot be read"));
+  EXPECT_TRUE(log.Contains("skeletons/ghost.json: not found"));
 }
 
 TEST_F(SkeletonCacheTest, RefusesNamesThatLeaveTheFolder) {
-  engine::SkeletonCache cache((dir / "enemies").string(), log);
+  engine::SkeletonCache cache(engine::AssetReader(dir.string()), log);
   for (const char* name : {"../rig", "/etc/passwd", "a/../../rig", "..\\rig", "C:rig", ""}) {
     EXPECT_EQ(cache.Get(name), nullptr) << name;
     EXPECT_TRUE(log.Contains("Skeleton name refused: \"" + std::string(name) + "\"")) << name;
@@ -355,7 +357,7 @@ TEST_F(SkeletonCacheTest, RefusesNamesThatLeaveTheFolder) {
 }
 
 TEST_F(SkeletonCacheTest, LoadAllFindsEveryBrokenFileOfTheFolder) {
-  engine::SkeletonCache cache(dir.string(), log);
+  engine::SkeletonCache cache(engine::AssetReader(dir.string()), log);
   auto errors = cache.LoadAll();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("broken.json: /bones: must not be empty"), std::string::npos);

@@ -69,8 +69,8 @@ TEST(SkeletonJsonTest, ReadsBonesSlotsSkinsPicturesEventsAnimationsAndMixes) {
 }
 
 TEST(SkeletonJsonTest, UnreadableTextIsReportedWithTheFileName) {
-  EXPECT_EQ(engine::LoadSkeletonFile("/nonexistent/ghost.json").error,
-            "/nonexistent/ghost.json: cannot be read");
+  EXPECT_EQ(engine::LoadSkeletonFile(engine::AssetReader("/nonexistent"), "ghost.json").error,
+            "/nonexistent/ghost.json: not found");
   auto broken = ParseSkeleton(R"({"bones": [)", "broken.json");
   EXPECT_FALSE(broken);
   EXPECT_EQ(broken.error.rfind("broken.json: not valid JSON", 0), 0u) << broken.error;

@@ -69,7 +69,7 @@ class FlyBossArena : public ProgressTestBed {
   FlyBossArena() {
     engine::Runtime& rt = world.runtime();
     game::GameLayers::Apply(rt);
-    rt.SetService(std::make_unique<engine::SkeletonCache>(SourceAssets() + "/skeletons", rt.log()));
+    rt.SetService(std::make_unique<engine::SkeletonCache>(engine::AssetReader(SourceAssets()), rt.log()));
     game::RegisterBossTemplates(rt, catalog);
     game::RegisterProjectileTemplates(rt, catalog);
     rt.templates().Register("Coin", [](engine::Object&) {});

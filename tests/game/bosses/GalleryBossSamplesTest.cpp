@@ -22,8 +22,7 @@ class GalleryBossSamplesTest : public testing::Test {
  protected:
   GalleryBossSamplesTest() {
     engine::Runtime& rt = world.runtime();
-    rt.SetService(std::make_unique<engine::SkeletonCache>(std::string(SALVO_SOURCE_DIR) + "/assets/skeletons",
-                                                          rt.log()));
+    rt.SetService(std::make_unique<engine::SkeletonCache>(engine::AssetReader(SALVO_ASSET_TREE), rt.log()));
     game::GalleryBossSamples::Register(game::GallerySamples::Of(rt));
     game::GalleryScene::Register(rt);
     rt.scenes().LoadScene(game::GalleryScene::kName);

@@ -78,8 +78,7 @@ class EnemyTestWorld {
     engine::Runtime& rt = bed.world.runtime();
     rt.device().SetScreenSize(1920, 1080);
     game::GameLayers::Apply(rt);
-    rt.SetService(std::make_unique<engine::SkeletonCache>(std::string(SALVO_SOURCE_DIR) + "/assets/skeletons",
-                                                          rt.log()));
+    rt.SetService(std::make_unique<engine::SkeletonCache>(engine::AssetReader(SALVO_ASSET_TREE), rt.log()));
     game::RegisterProjectileTemplates(rt, catalog);
     game::RegisterEnemyTemplates(rt, catalog);
     game::RegisterPickupTemplates(rt, catalog);

@@ -46,8 +46,8 @@ class HudSceneTest : public ::testing::Test {
   void SetUp() override {
     engine::Runtime& rt = world().runtime();
     game::GameLayers::Apply(rt);
-    rt.SetService(
-        std::make_unique<engine::SkeletonCache>(testing_support::SourceAssets() + "/skeletons", rt.log()));
+    rt.SetService(std::make_unique<engine::SkeletonCache>(
+        engine::AssetReader(testing_support::SourceAssets()), rt.log()));
     game::RegisterAllTemplates(rt, rt.SetService(std::make_unique<game::TemplateCatalog>()));
     GameContext::currentLevel = 1;
     bed.store().SetInt(ProgressKeys::TotalCoin, 250);

@@ -50,7 +50,7 @@ class HudTestBed {
     store().SetInt(game::ProgressKeys::TotalCoin, coins);
     engine::Runtime& rt = world().runtime();
     game::GameLayers::Apply(rt);
-    rt.SetService(std::make_unique<engine::SkeletonCache>(SourceAssets() + "/skeletons", rt.log()));
+    rt.SetService(std::make_unique<engine::SkeletonCache>(engine::AssetReader(SourceAssets()), rt.log()));
     game::RegisterAllTemplates(rt, catalog);
     game::Notification::Ensure(rt);
     engine::Scene& s = scene();

@@ -31,7 +31,7 @@ class PlayerTestBed {
   PlayerTestBed() {
     engine::Runtime& rt = world().runtime();
     game::GameLayers::Apply(rt);
-    rt.SetService(std::make_unique<engine::SkeletonCache>(SourceAssets() + "/skeletons", rt.log()));
+    rt.SetService(std::make_unique<engine::SkeletonCache>(engine::AssetReader(SourceAssets()), rt.log()));
     game::RegisterAllTemplates(rt, catalog);
     scene().CreateObject("Loader").AddComponent<game::LoadDataManager>();
     engine::PhysicsWorld::Of(scene());

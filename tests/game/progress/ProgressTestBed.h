@@ -26,7 +26,8 @@ namespace testing_support {
 /// Puts every process-wide value of the game back to its start.
 inline void ResetGameStatics() { game::ProgressSetup::ResetProcessState(); }
 
-inline std::string SourceAssets() { return std::string(SALVO_SOURCE_DIR) + "/assets"; }
+/// The asset tree the build staged from the source tree's assets/ (with its index and the font).
+inline std::string SourceAssets() { return SALVO_ASSET_TREE; }
 
 class ProgressTestBed {
  public:

@@ -79,7 +79,7 @@ class CombatTestBed : public ProgressTestBed {
     game::GameLayers::Apply(rt);
     // The data load of the boot: records, and the live gun stats from them.
     scene().CreateObject("Loader").AddComponent<game::LoadDataManager>();
-    rt.SetService(std::make_unique<engine::SkeletonCache>(SourceAssets() + "/skeletons", rt.log()));
+    rt.SetService(std::make_unique<engine::SkeletonCache>(engine::AssetReader(SourceAssets()), rt.log()));
     game::RegisterProjectileTemplates(rt, catalog);
     game::RegisterPlayerTemplates(rt, catalog);
     catalog.PrewarmPools(scene());

@@ -25,8 +25,7 @@ class GalleryAnimationSamplesTest : public ::testing::Test {
   void Open(bool withSkeletons) {
     engine::Runtime& rt = world.runtime();
     if (withSkeletons)
-      rt.SetService(std::make_unique<engine::SkeletonCache>(
-          std::string(SALVO_SOURCE_DIR) + "/assets/skeletons", rt.log()));
+      rt.SetService(std::make_unique<engine::SkeletonCache>(engine::AssetReader(SALVO_ASSET_TREE), rt.log()));
     game::GalleryAnimationSamples::Register(game::GallerySamples::Of(rt));
     game::GalleryScene::Register(rt);
     rt.scenes().LoadScene(game::GalleryScene::kName);

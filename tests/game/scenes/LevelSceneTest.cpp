@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "engine/physics/Collider.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TestAssetTree.h"
 #include "engine/store/TempDir.h"
 #include "game/GameEntry.h"
 #include "game/level/SpawEnemy.h"
@@ -59,6 +61,9 @@ class LevelSceneTest : public ::testing::Test {
   void WriteMap(const std::string& text) {
     std::filesystem::create_directories(assets.path() + "/levels");
     std::ofstream(assets.path() + "/levels/stage-1-1.tmj") << text;
+    // The tree as the build makes it: with its index, read afresh.
+    testing_support::WriteAssetIndex(assets.path());
+    world.runtime().SetService(std::make_unique<engine::Resources>(assets.path()));
     game::LevelScene::Register(world.runtime());
   }
   void Open() {

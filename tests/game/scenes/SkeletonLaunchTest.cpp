@@ -7,6 +7,7 @@
 
 #include "engine/anim/SkeletonCache.h"
 #include "engine/core/Runtime.h"
+#include "engine/resources/TestAssetTree.h"
 #include "game/GameEntry.h"
 #include "game/progress/ProgressTestBed.h"
 
@@ -30,6 +31,7 @@ struct SkeletonLaunchTest : ::testing::Test {
     fs::copy(testing_support::SourceAssets() + "/skeletons/soldier.json", assets / "skeletons/soldier.json");
   }
   std::string Launch() {
+    testing_support::WriteAssetIndex(assets.path());
     game::LaunchSettings settings;
     settings.dataDir = data.path();
     settings.assetsDir = assets.path();
