@@ -6,7 +6,7 @@
 #include "Application.h"
 #include "Options.h"
 #include "game/data/GameDesig.h"
-#include "game/progress/ProgressSetup.h"
+#include "game/data/ProgressSetup.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

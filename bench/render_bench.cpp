@@ -12,9 +12,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Visibility.h"
-#include "game/scenes/GalleryRenderSamples.h"
-#include "game/scenes/GallerySamples.h"
-#include "game/scenes/GalleryScene.h"
+#include "game/gallery/GalleryRenderSamples.h"
+#include "game/gallery/GallerySamples.h"
+#include "game/gallery/GalleryScene.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/store/TempDir.h"  // the tests' temporary folder (bench/ sees tests/)
 #include "game/GameEntry.h"
-#include "game/progress/ProgressSetup.h"
+#include "game/data/ProgressSetup.h"
 
 namespace bench_support {
 

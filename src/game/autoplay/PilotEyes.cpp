@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "game/level/GameLayers.h"
+#include "game/base/GameLayers.h"
 #include "game/level/GameScreenManager.h"
 #include "game/level/UIGameScreenManager.h"
 #include "game/player/Player.h"

@@ -4,7 +4,7 @@
 // hidden for the boss's intro, the boss wakes up and the volume goes away.
 
 #include "engine/core/Component.h"
-#include "game/scenes/MapFields.h"
+#include "game/base/MapFields.h"
 
 namespace game {
 

@@ -10,16 +10,16 @@
 #include "engine/core/Time.h"
 #include "engine/laser/Laser.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/base/GameUtil.h"
+#include "game/base/NewObjectPoolerScript.h"
 #include "game/bosses/FlyBossHealthBar.h"
 #include "game/bosses/PoolFlyBoss.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/DifficultyScale.h"
 #include "game/enemies/LevelPlayer.h"
-#include "game/level/CameraManager.h"
-#include "game/level/GameUtil.h"
-#include "game/level/NewObjectPoolerScript.h"
 #include "game/level/StateControl.h"
 #include "game/progress/GameContext.h"
+#include "game/stage/CameraManager.h"
 
 namespace game {
 

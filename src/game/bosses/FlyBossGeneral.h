@@ -20,7 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "game/scenes/MapFields.h"
+#include "game/base/MapFields.h"
 
 namespace engine {
 class Object;

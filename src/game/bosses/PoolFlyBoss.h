@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/level/PoolGroups.h"
+#include "game/base/PoolGroups.h"
 
 namespace game {
 

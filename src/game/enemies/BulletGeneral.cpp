@@ -3,8 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "game/base/GameUtil.h"
 #include "game/enemies/PlayerHurt.h"
-#include "game/level/GameUtil.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "engine/render/Camera.h"
 #include "game/enemies/LevelPlayer.h"
 #include "game/enemies/SpineAnimationEnemy.h"
-#include "game/level/CameraManager.h"
 #include "game/progress/GameContext.h"
+#include "game/stage/CameraManager.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "game/base/MapFields.h"
 #include "game/enemies/Enemys.h"
-#include "game/scenes/MapFields.h"
 
 namespace game {
 

@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/Collider.h"
+#include "game/base/EventDispatcher.h"
+#include "game/base/GameUtil.h"
 #include "game/data/SaveDataEnemy.h"
 #include "game/enemies/BulletEnemyNormal.h"
 #include "game/enemies/DamageAmount.h"
@@ -20,8 +22,6 @@
 #include "game/enemies/KillReport.h"
 #include "game/enemies/LevelPlayer.h"
 #include "game/enemies/SpineAnimationEnemy.h"
-#include "game/level/EventDispatcher.h"
-#include "game/level/GameUtil.h"
 #include "game/level/StateControl.h"
 #include "game/progress/CacheGame.h"
 

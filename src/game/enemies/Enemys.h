@@ -13,7 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/level/SpawEnemy.h"
-#include "game/scenes/MapFields.h"
+#include "game/base/MapFields.h"
 
 namespace engine {
 class BoxCollider;

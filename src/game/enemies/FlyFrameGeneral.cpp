@@ -5,12 +5,12 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/base/GameUtil.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/DifficultyScale.h"
 #include "game/enemies/EnemyRewards.h"
 #include "game/enemies/KillReport.h"
 #include "game/enemies/LevelPlayer.h"
-#include "game/level/GameUtil.h"
 #include "game/level/StateControl.h"
 
 namespace game {

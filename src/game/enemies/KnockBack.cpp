@@ -1,7 +1,7 @@
 #include "game/enemies/KnockBack.h"
 
 #include "engine/core/Object.h"
-#include "game/level/SetPositionObjectFollowSizeCamera.h"
+#include "game/stage/SetPositionObjectFollowSizeCamera.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include "game/level/GameScreenManager.h"
 #include "game/level/SpawEnemy.h"
 #include "game/level/StateControl.h"
-#include "game/level/SubWay.h"
 #include "game/level/UIGameScreenManager.h"
 #include "game/pickups/SpawnItemPowerUp.h"
+#include "game/stage/SubWay.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // the first time the player's body enters, the ride begins.
 
 #include "engine/core/Component.h"
-#include "game/scenes/MapFields.h"
+#include "game/base/MapFields.h"
 
 namespace game {
 

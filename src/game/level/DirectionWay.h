@@ -2,8 +2,8 @@
 // A marker that turns the Go arrow when the player reaches it.
 
 #include "engine/core/Component.h"
+#include "game/base/MapFields.h"
 #include "game/level/StateControl.h"
-#include "game/scenes/MapFields.h"
 
 namespace game {
 

@@ -14,10 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
+#include "game/base/ScenesIndex.h"
 #include "game/home/AudioClips.h"
 #include "game/home/MusicManager.h"
 #include "game/home/SoundManager.h"
-#include "game/level/CameraManager.h"
 #include "game/level/StateControl.h"
 #include "game/level/UIGameScreenManager.h"
 #include "game/player/AutoFire.h"
@@ -30,10 +30,10 @@
 #include "game/progress/ProgressKeys.h"
 #include "game/rewards/Notification.h"
 #include "game/scenes/LoadingScene.h"
-#include "game/scenes/ScenesIndex.h"
 #include "game/services/FirebaseLogger.h"
 #include "game/services/corehub/GameEntry.h"
 #include "game/services/corehub/GameEventArgs.h"
+#include "game/stage/CameraManager.h"
 
 namespace game {
 

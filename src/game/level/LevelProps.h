@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/render/Renderable.h"
-#include "game/scenes/MapFields.h"
+#include "game/base/MapFields.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // counts itself once it passes the car and places the next segment above.
 
 #include "engine/core/Component.h"
-#include "game/scenes/MapFields.h"
+#include "game/base/MapFields.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "game/base/PoolGroups.h"
 #include "game/level/GameScreenManager.h"
 #include "game/level/MapHowler.h"
-#include "game/level/PoolGroups.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "game/level/EventDispatcher.h"
+#include "game/base/EventDispatcher.h"
 #include "game/level/SpawEnemy.h"
 #include "game/level/UIGameScreenManager.h"
 #include "game/pickups/SpawnItemPowerUp.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/scenes/MapFields.h"
+#include "game/base/MapFields.h"
 
 namespace game {
 

@@ -13,11 +13,11 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/base/ScenesIndex.h"
 #include "game/home/AudioClips.h"
 #include "game/home/MusicManager.h"
 #include "game/home/Setting.h"
 #include "game/home/SoundManager.h"
-#include "game/level/CameraManager.h"
 #include "game/level/CheckRank.h"
 #include "game/level/GameScreenManager.h"
 #include "game/player/HealPlayerManager.h"
@@ -25,9 +25,9 @@
 #include "game/progress/GameContext.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/TimeManager.h"
-#include "game/scenes/ScenesIndex.h"
 #include "game/services/FirebaseLogger.h"
 #include "game/services/corehub/GameEntry.h"
+#include "game/stage/CameraManager.h"
 
 namespace game {
 

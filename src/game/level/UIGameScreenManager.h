@@ -17,8 +17,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Component.h"
+#include "game/base/MapFields.h"
 #include "game/level/DialogVictory.h"
-#include "game/scenes/MapFields.h"
 
 namespace engine::ui {
 class Image;

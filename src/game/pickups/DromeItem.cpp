@@ -1,8 +1,8 @@
 #include "game/pickups/DromeItem.h"
 
 #include "engine/core/Scene.h"
+#include "game/base/GameUtil.h"
 #include "game/enemies/LevelPlayer.h"
-#include "game/level/GameUtil.h"
 #include "game/pickups/ItemBullet.h"
 
 namespace game {

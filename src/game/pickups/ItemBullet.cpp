@@ -4,9 +4,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "game/base/GameUtil.h"
 #include "game/enemies/PlayerHurt.h"
 #include "game/level/GameScreenManager.h"
-#include "game/level/GameUtil.h"
 #include "game/progress/GameContext.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 // puts that gun in hand.
 
 #include "engine/core/Component.h"
-#include "game/scenes/MapFields.h"
+#include "game/base/MapFields.h"
 
 namespace engine {
 class SkeletonAnimation;

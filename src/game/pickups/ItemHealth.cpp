@@ -4,9 +4,9 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/base/GameUtil.h"
 #include "game/enemies/PlayerHurt.h"
 #include "game/level/GameScreenManager.h"
-#include "game/level/GameUtil.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // ground, where it stays put.
 
 #include "engine/core/Component.h"
-#include "game/scenes/MapFields.h"
+#include "game/base/MapFields.h"
 
 namespace engine {
 class Rigidbody;

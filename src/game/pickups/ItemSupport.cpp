@@ -4,10 +4,10 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Scene.h"
+#include "game/base/GameUtil.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/LevelPlayer.h"
 #include "game/level/GameScreenManager.h"
-#include "game/level/GameUtil.h"
 
 namespace game {
 

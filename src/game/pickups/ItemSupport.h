@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/scenes/MapFields.h"
+#include "game/base/MapFields.h"
 
 namespace engine {
 class SkeletonAnimation;

@@ -3,7 +3,7 @@
 // sine bob, or (isAxisY) rising while swaying.
 
 #include "engine/core/Component.h"
-#include "game/scenes/MapFields.h"
+#include "game/base/MapFields.h"
 
 namespace game {
 

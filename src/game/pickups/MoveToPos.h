@@ -3,7 +3,7 @@
 // turning round on arriving exactly at each.
 
 #include "engine/core/Component.h"
-#include "game/scenes/MapFields.h"
+#include "game/base/MapFields.h"
 
 namespace game {
 

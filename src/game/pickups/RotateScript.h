@@ -2,7 +2,7 @@
 // Turns its object about the view axis at a steady rate.
 
 #include "engine/core/Component.h"
-#include "game/scenes/MapFields.h"
+#include "game/base/MapFields.h"
 
 namespace game {
 

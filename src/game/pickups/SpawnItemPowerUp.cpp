@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "game/level/GameUtil.h"
+#include "game/base/GameUtil.h"
 #include "game/pickups/DromeItem.h"
 #include "game/pickups/MoveItemPower.h"
 #include "game/progress/GameContext.h"

@@ -1,7 +1,7 @@
 #include "game/player/ChangeWeapons.h"
 
 #include "engine/core/Object.h"
-#include "game/data/GunID.h"
+#include "game/base/GunID.h"
 #include "game/player/PlayerShooting.h"
 #include "game/progress/GameContext.h"
 #include "game/progress/GunConfig.h"

@@ -3,13 +3,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/level/GameUtil.h"
+#include "game/base/GameUtil.h"
+#include "game/player/BulletSkillMeii.h"
 #include "game/player/ChangeWeapons.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerShooting.h"
 #include "game/progress/GameContext.h"
-#include "game/projectiles/BulletSkillMeii.h"
 #include "game/projectiles/CombatFx.h"
 
 namespace game {

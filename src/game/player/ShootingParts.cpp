@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleEmitter.h"
-#include "game/level/GameLayers.h"
+#include "game/base/GameLayers.h"
 #include "game/player/AimLineView.h"
 #include "game/player/AutoFire.h"
 #include "game/player/ChangeWeapons.h"

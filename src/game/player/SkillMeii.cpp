@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEmitter.h"
-#include "game/level/GameUtil.h"
+#include "game/base/GameUtil.h"
 #include "game/progress/GameContext.h"
 
 namespace game {

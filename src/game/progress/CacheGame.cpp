@@ -5,7 +5,7 @@
 
 #include "engine/device/LocalClock.h"
 #include "engine/store/Store.h"
-#include "game/data/GunID.h"
+#include "game/base/GunID.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/StoredDateTime.h"
 

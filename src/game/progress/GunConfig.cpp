@@ -1,6 +1,6 @@
 #include "game/progress/GunConfig.h"
 
-#include "game/data/GunID.h"
+#include "game/base/GunID.h"
 
 namespace game {
 

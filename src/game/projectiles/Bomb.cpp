@@ -5,8 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/base/GameUtil.h"
 #include "game/home/AudioClips.h"
-#include "game/level/GameUtil.h"
 #include "game/progress/GameContext.h"
 #include "game/projectiles/CombatFx.h"
 

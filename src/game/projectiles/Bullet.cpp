@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "game/level/GameUtil.h"
+#include "game/base/GameUtil.h"
 #include "game/progress/GunConfig.h"
 #include "game/projectiles/ProjectileSprite.h"
 

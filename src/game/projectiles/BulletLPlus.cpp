@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "game/level/GameUtil.h"
+#include "game/base/GameUtil.h"
 #include "game/projectiles/BulletL.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "game/home/AudioClips.h"
 #include "game/home/SoundManager.h"
-#include "game/level/CameraManager.h"
+#include "game/stage/CameraManager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/projectiles/DestroyByTime.h"
 
 #include "engine/core/Object.h"
-#include "game/level/GameUtil.h"
+#include "game/base/GameUtil.h"
 
 namespace game {
 

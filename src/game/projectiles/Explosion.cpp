@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/ParticleEmitter.h"
-#include "game/level/GameUtil.h"
+#include "game/base/GameUtil.h"
 
 namespace game {
 

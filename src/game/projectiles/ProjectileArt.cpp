@@ -6,7 +6,7 @@
 
 #include "game/art/Palette.h"
 #include "game/art/ShapeArt.h"
-#include "game/data/GunID.h"
+#include "game/base/GunID.h"
 
 namespace game {
 

@@ -9,21 +9,21 @@
 #include "game/bosses/CheckActiveFlyBoss.h"
 #include "game/bosses/FlyBoss.h"
 #include "game/bosses/FlyBossSuper.h"
-#include "game/level/BarrierScript.h"
+#include "game/stage/BarrierScript.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/CheckStartElevator.h"
 #include "game/level/DirectionWay.h"
 #include "game/level/Elevator.h"
 #include "game/level/EnemyManager.h"
-#include "game/level/GameLayers.h"
+#include "game/base/GameLayers.h"
 #include "game/level/LevelProps.h"
-#include "game/level/MovingPlatform.h"
+#include "game/stage/MovingPlatform.h"
 #include "game/level/MoveElevatorFloor.h"
-#include "game/level/PlatformBreak.h"
+#include "game/stage/PlatformBreak.h"
 #include "game/level/SpawEnemy.h"
 #include "game/level/StateControl.h"
-#include "game/level/SubWay.h"
-#include "game/level/Terrain.h"
+#include "game/stage/SubWay.h"
+#include "game/stage/Terrain.h"
 #include "game/pickups/SpawnItemPowerUp.h"
 
 namespace game {
@@ -115,22 +115,6 @@ void BossFromTemplate(MapBuild& b, const char* name) {
 }
 
 }  // namespace
-
-void LevelLayout::MakeBoundaryWalls() const {
-  if (boundaries.size() < 2) return;
-  auto byX = [](const engine::Object* a, const engine::Object* b) {
-    return a->transform().position().x < b->transform().position().x;
-  };
-  auto [left, right] = std::minmax_element(boundaries.begin(), boundaries.end(), byX);
-  const std::pair<engine::Object*, const char*> walls[] = {{*left, "BoundaryLeft"},
-                                                           {*right, "BoundaryRight"}};
-  for (const auto& [wall, name] : walls) {
-    wall->SetName(name);
-    wall->SetLayer(GameLayers::Marker);
-    // Tall enough for any jump; its centre a little above the ground line.
-    wall->AddComponent<engine::BoxCollider>(engine::Vec2{1, 60}, engine::Vec2{0, 20}).SetTrigger(true);
-  }
-}
 
 void LevelClasses::Register(MapBuilder& builder, LevelLayout& layout) {
   builder.Register("Terrain", [&layout](MapBuild& b) { BuildTerrain(b, layout); });

@@ -15,13 +15,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiFactory.h"
 #include "game/art/Palette.h"
-#include "game/level/CameraManager.h"
 #include "game/level/EnemyManager.h"
-#include "game/level/LevelBackdrop.h"
+#include "game/level/LevelHud.h"
 #include "game/level/StateControl.h"
 #include "game/scenes/LevelClasses.h"
-#include "game/scenes/LevelHud.h"
 #include "game/scenes/SceneList.h"
+#include "game/stage/CameraManager.h"
+#include "game/stage/LevelBackdrop.h"
 #include "game/templates/TemplateCatalog.h"
 
 namespace game {

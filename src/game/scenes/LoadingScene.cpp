@@ -6,10 +6,10 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UiFactory.h"
 #include "game/art/Palette.h"
+#include "game/base/ScenesIndex.h"
 #include "game/progress/GameContext.h"
 #include "game/scenes/LevelLoader.h"
 #include "game/scenes/SceneList.h"
-#include "game/scenes/ScenesIndex.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "game/scenes/LevelMap.h"
-#include "game/scenes/MapFields.h"
+#include "game/base/LevelMap.h"
+#include "game/base/MapFields.h"
 
 namespace game {
 

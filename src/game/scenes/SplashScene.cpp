@@ -4,11 +4,11 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UiFactory.h"
 #include "game/art/Palette.h"
+#include "game/base/ScenesIndex.h"
 #include "game/home/AudioClips.h"
 #include "game/home/MusicManager.h"
 #include "game/home/SoundManager.h"
 #include "game/scenes/SceneList.h"
-#include "game/scenes/ScenesIndex.h"
 
 namespace game {
 

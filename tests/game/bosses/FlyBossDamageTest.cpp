@@ -5,10 +5,10 @@
 
 #include "engine/patterns/BulletEmitter.h"
 #include "engine/patterns/PatternBullet.h"
+#include "game/base/GameUtil.h"
 #include "game/bosses/FlyBoss.h"
 #include "game/bosses/FlyBossArena.h"
 #include "game/bosses/FlyBossSuper.h"
-#include "game/level/GameUtil.h"
 #include "game/progress/GameContext.h"
 #include "game/progress/GunConfig.h"
 #include "game/projectiles/BulletM.h"

@@ -8,10 +8,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/store/Store.h"
 #include "game/GameEntry.h"
+#include "game/data/ProgressSetup.h"
 #include "game/data/SaveDataGun.h"
 #include "game/progress/CacheGame.h"
 #include "game/progress/GunConfig.h"
-#include "game/progress/ProgressSetup.h"
 #include "game/progress/ProgressTestBed.h"
 
 namespace fs = std::filesystem;

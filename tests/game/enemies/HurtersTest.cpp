@@ -12,7 +12,7 @@
 #include "game/enemies/DamageEnemyBone.h"
 #include "game/enemies/EnemyGeneral.h"
 #include "game/enemies/EnemyTestWorld.h"
-#include "game/level/SetPositionObjectFollowSizeCamera.h"
+#include "game/stage/SetPositionObjectFollowSizeCamera.h"
 
 namespace {
 

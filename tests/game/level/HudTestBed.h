@@ -21,10 +21,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/base/GameLayers.h"
 #include "game/data/LoadDataManager.h"
-#include "game/level/CameraManager.h"
-#include "game/level/GameLayers.h"
 #include "game/level/GameScreenManager.h"
+#include "game/level/LevelHud.h"
 #include "game/level/StateControl.h"
 #include "game/level/UIGameScreenManager.h"
 #include "game/player/PlayerController.h"
@@ -33,8 +33,8 @@
 #include "game/progress/ProgressTestBed.h"
 #include "game/rewards/Notification.h"
 #include "game/scenes/LevelClasses.h"
-#include "game/scenes/LevelHud.h"
 #include "game/services/corehub/CorehubTicker.h"
+#include "game/stage/CameraManager.h"
 #include "game/templates/TemplateCatalog.h"
 
 namespace testing_support {

@@ -4,10 +4,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/level/BarrierScript.h"
+#include "game/base/GameLayers.h"
 #include "game/level/EnemyManager.h"
-#include "game/level/GameLayers.h"
-#include "game/level/PlatformBreak.h"
+#include "game/stage/BarrierScript.h"
+#include "game/stage/PlatformBreak.h"
 #include "harness/TestWorld.h"
 
 namespace {

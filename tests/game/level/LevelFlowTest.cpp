@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "game/base/EventDispatcher.h"
 #include "game/level/CheckPoint.h"
-#include "game/level/EventDispatcher.h"
 #include "game/level/LevelProps.h"
 #include "game/level/SpawEnemy.h"
 #include "game/level/StateControl.h"

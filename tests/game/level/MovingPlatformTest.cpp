@@ -6,8 +6,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/level/GameLayers.h"
-#include "game/level/MovingPlatform.h"
+#include "game/base/GameLayers.h"
+#include "game/stage/MovingPlatform.h"
 #include "harness/TestWorld.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/Store.h"
+#include "game/base/ScenesIndex.h"
 #include "game/level/HudTestBed.h"
 #include "game/player/HealPlayerManager.h"
 #include "game/progress/TimeManager.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/SceneList.h"
-#include "game/scenes/ScenesIndex.h"
 
 namespace {
 

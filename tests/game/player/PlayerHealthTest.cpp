@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "game/data/SaveDataPlayer.h"
-#include "game/player/Bar.h"
-#include "game/player/HealthBarManager.h"
+#include "game/level/Bar.h"
+#include "game/level/HealthBarManager.h"
 #include "game/player/Player.h"
 #include "game/progress/GameContext.h"
 

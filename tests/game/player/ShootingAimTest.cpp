@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "game/data/GunID.h"
+#include "game/base/GunID.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PosSpawBullet.h"
 #include "game/player/SpineAnimationPlayer.h"

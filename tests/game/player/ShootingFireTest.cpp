@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/GunID.h"
+#include "game/base/GunID.h"
 #include "game/player/ChangeWeapons.h"
 #include "game/player/PlayerMovement.h"
 #include "game/progress/GameContext.h"

@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/store/Store.h"
 #include "engine/store/TempDir.h"
+#include "game/data/ProgressSetup.h"
 #include "game/data/SaveDataAmmo.h"
 #include "game/data/SaveDataEnemy.h"
 #include "game/data/SaveDataGun.h"
@@ -17,7 +18,6 @@
 #include "game/progress/CacheGame.h"
 #include "game/progress/GameContext.h"
 #include "game/progress/GunConfig.h"
-#include "game/progress/ProgressSetup.h"
 #include "game/services/corehub/GameEntry.h"
 #include "harness/TestWorld.h"
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/GunID.h"
-#include "game/level/GameUtil.h"
+#include "game/base/GameUtil.h"
+#include "game/base/GunID.h"
 #include "game/projectiles/BulletM.h"
 #include "game/projectiles/CombatTestBed.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEmitter.h"
-#include "game/level/GameUtil.h"
+#include "game/base/GameUtil.h"
 #include "game/projectiles/CombatTestBed.h"
 #include "game/projectiles/DestroyEffect.h"
 #include "game/projectiles/ProjectileArt.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/GunID.h"
+#include "game/base/GunID.h"
 #include "game/projectiles/BoxBulletF.h"
 #include "game/projectiles/CombatTestBed.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Rigidbody.h"
-#include "game/level/GameUtil.h"
+#include "game/base/GameUtil.h"
 #include "game/projectiles/Bomb.h"
 #include "game/projectiles/CombatTestBed.h"
 

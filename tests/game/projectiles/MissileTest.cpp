@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/data/GunID.h"
-#include "game/level/GameUtil.h"
+#include "game/base/GameUtil.h"
+#include "game/base/GunID.h"
 #include "game/projectiles/CombatTestBed.h"
 #include "game/projectiles/HomingMissile.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/GunID.h"
+#include "game/base/GunID.h"
 #include "game/progress/GameContext.h"
 #include "game/projectiles/BulletL.h"
 #include "game/projectiles/CombatTestBed.h"

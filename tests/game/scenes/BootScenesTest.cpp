@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "game/base/ScenesIndex.h"
 #include "game/progress/GameContext.h"
 #include "game/progress/ProgressTestBed.h"
 #include "game/scenes/LevelLoader.h"
 #include "game/scenes/SceneList.h"
-#include "game/scenes/ScenesIndex.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "game/GameEntry.h"
 #include "game/level/SpawEnemy.h"
 #include "game/level/StateControl.h"
-#include "game/level/Terrain.h"
 #include "game/level/UIGameScreenManager.h"
 #include "game/progress/ProgressTestBed.h"
 #include "game/scenes/LevelScene.h"
+#include "game/stage/Terrain.h"
 
 namespace {
 

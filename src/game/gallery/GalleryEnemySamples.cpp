@@ -1,0 +1,261 @@
+#include "game/gallery/GalleryEnemySamples.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonCache.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/art/Palette.h"
+#include "game/art/ShapeArt.h"
+#include "game/enemies/EnemyArt.h"
+#include "game/gallery/GalleryPainter.h"
+#include "game/gallery/GallerySamples.h"
+
+namespace game {
+
+namespace {
+
+using engine::DrawList;
+using engine::DrawPlacement;
+using engine::SkeletonAnimation;
+using engine::Vec2;
+
+constexpr float kScale = 0.7f;
+constexpr int kActionTrack = 1;
+
+// One step of an enemy's tour: what plays on the action track and for how
+// long; `freeze` holds the skeleton under the ice, `hurt` flashes it red.
+struct Move {
+  const char* animation;
+  float seconds;
+  bool loop = true;
+  bool hurt = false;
+  bool freeze = false;
+};
+
+const std::vector<Move>& SoldierTour() {
+  static const std::vector<Move> moves = {
+      {"run", 1.6f},
+      {"shoot", 0.9f},
+      {"shoot45", 0.9f},
+      {"shoot90", 0.9f},
+      {"shoot315", 0.9f},
+      {"shoot270", 0.9f},
+      {"idleShoot", 1.0f},
+      {"hurt", 0.6f, false, true},
+      {"run", 1.2f, true, false, true},
+      {"jumpUp", 0.35f, false},
+      {"jumpDown", 0.4f, false},
+      {"die", 1.6f, false},
+  };
+  return moves;
+}
+
+const std::vector<Move>& SpiderTour() {
+  static const std::vector<Move> moves = {
+      {"run", 2.0f},
+      {"idle", 1.2f},
+      {"hurt", 0.6f, false, true},
+      {"run", 1.2f, true, false, true},
+      {"jumpUp", 0.35f, false},
+      {"jumpDown", 0.4f, false},
+      {"run", 1.0f},
+      {"die", 1.5f, false},
+  };
+  return moves;
+}
+
+class EnemyTour : public engine::Component {
+ public:
+  SkeletonAnimation* skeleton = nullptr;
+  const std::vector<Move>* moves = nullptr;
+  engine::Object* ice = nullptr;
+  engine::Object* flash = nullptr;  ///< the soldier's muzzle flash, null for spiders
+  std::string name;
+  std::size_t step = 0;
+
+  void Start() override {
+    skeleton->state()->OnEvent([this](const engine::TrackEntry&, const engine::EventKey& e) {
+      if (e.name() == "shoot" && flash) flashLeft_ = 0.08f;
+    });
+    Begin();
+  }
+  void Update() override {
+    float dt = time().unscaledDeltaTime();
+    if ((left_ -= dt) <= 0) {
+      step = (step + 1) % moves->size();
+      Begin();
+    }
+    if ((tintLeft_ -= dt) <= 0) skeleton->SetColor({1, 1, 1, 1});
+    flashLeft_ -= dt;
+  }
+  void LateUpdate() override {
+    if (!flash) return;
+    flash->SetActive(flashLeft_ > 0);
+    // At the muzzle: the aim bone's end, turned with it.
+    float turn = skeleton->BoneWorldRotation("aim");
+    flash->transform().SetPosition(skeleton->BoneWorldPosition("aim") +
+                                   Vec2::FromAngle(turn) * (0.95f * kScale));
+    flash->transform().SetRotation(turn);
+  }
+  const char* Showing() const { return (*moves)[step].animation; }
+
+ private:
+  void Begin() {
+    const Move& m = (*moves)[step];
+    skeleton->timeScale = m.freeze ? 0.0f : 1.0f;
+    ice->SetActive(m.freeze);
+    if (m.hurt) {
+      skeleton->SetColor(Palette::hurtFlash);
+      tintLeft_ = 0.2f;
+    }
+    skeleton->state()->SetAnimation(kActionTrack, m.animation, m.loop);
+    left_ = m.seconds;
+  }
+  float left_ = 0, tintLeft_ = 0, flashLeft_ = 0;
+};
+
+SkeletonAnimation* Figure(const GalleryCard& card, const char* name, const char* skeleton, const char* skin,
+                          Vec2 at, const char* start) {
+  auto* cache = card.scene.runtime().Service<engine::SkeletonCache>();
+  auto data = cache ? cache->Get(skeleton) : nullptr;
+  if (!data) {
+    card.scene.log().Warning(std::string("Gallery: no skeleton ") + skeleton);
+    return nullptr;
+  }
+  engine::Object& o = card.scene.CreateObject(name, &card.root);
+  o.transform().SetLocalPosition(at);
+  o.transform().SetLocalScale({kScale, kScale});
+  auto& anim = o.AddComponent<SkeletonAnimation>(data);
+  anim.initialSkin = skin;
+  anim.startingAnimation = start;
+  anim.useRealTime = true;
+  return &anim;
+}
+
+engine::Object& Sprite(const GalleryCard& card, const char* name,
+                       std::shared_ptr<const engine::ShapeGroup> shapes, Vec2 at, float scale = kScale) {
+  engine::Object& o = card.scene.CreateObject(name, &card.root);
+  o.transform().SetLocalPosition(at);
+  o.transform().SetLocalScale({scale, scale});
+  o.AddComponent<engine::SpriteRenderer>(std::move(shapes)).orderInLayer = 5;
+  return o;
+}
+
+void EnemiesSample(const GalleryCard& card) {
+  struct Who {
+    const char* name;
+    const char* skeleton;
+    const char* skin;
+    const char* start;
+    bool soldier;
+    Vec2 size;
+  };
+  const Who cast[] = {{"Shooter1", "enemies/shooter", "shooter1", "idle", true, {0.8f, 1.85f}},
+                      {"Shooter2", "enemies/shooter", "shooter2", "idle", true, {0.8f, 1.85f}},
+                      {"Spider", "enemies/spider", "jungle", "run", false, {1.3f, 0.8f}},
+                      {"SpiderCave", "enemies/spider", "cave", "run", false, {1.3f, 0.8f}}};
+  const float spacing = card.size.x / 4;
+  const float floor = -card.size.y / 2 + 0.5f;
+  std::vector<EnemyTour*> tours;
+  for (int i = 0; i < 4; ++i) {
+    const Who& who = cast[i];
+    Vec2 at{(static_cast<float>(i) - 1.5f) * spacing, floor};
+    SkeletonAnimation* anim = Figure(card, who.name, who.skeleton, who.skin, at, who.start);
+    if (!anim) continue;
+    auto& tour =
+        card.scene.CreateObject(std::string(who.name) + "Tour", &card.root).AddComponent<EnemyTour>();
+    tour.skeleton = anim;
+    tour.name = who.name;
+    tour.moves = who.soldier ? &SoldierTour() : &SpiderTour();
+    tour.step = static_cast<std::size_t>(i % 2) * 3;
+    tour.ice = &Sprite(card, "Ice", EnemyArt::IceBlock(who.size + Vec2{0.3f, 0.2f}), at - Vec2{0, 0.04f});
+    tour.ice->SetActive(false);
+    if (who.soldier) {
+      tour.flash = &Sprite(card, "Flash", EnemyArt::MuzzleFlash(0.55f), at);
+      tour.flash->SetActive(false);
+    }
+    tours.push_back(&tour);
+  }
+  card.scene.CreateObject("Labels", &card.root)
+      .AddComponent<GalleryPainter>([tours, spacing, card](DrawList& l, const DrawPlacement& at, float) {
+        for (std::size_t i = 0; i < tours.size(); ++i) {
+          float x = (static_cast<float>(i) - 1.5f) * spacing;
+          l.Text(tours[i]->name, at.matrix.Apply({x, card.size.y / 2 - 0.35f}), 0.24f, Palette::textGold,
+                 engine::TextAlign::Center, at, Palette::ink, 0.03f);
+          l.Text(tours[i]->Showing(), at.matrix.Apply({x, card.size.y / 2 - 0.65f}), 0.2f, Palette::textDim,
+                 engine::TextAlign::Center, at);
+        }
+      });
+}
+
+// The support crate taking a hit every 0.7 s, its bar refilled when it is down.
+class CrateHits : public engine::Component {
+ public:
+  SkeletonAnimation* crate = nullptr;
+  engine::Object* bar = nullptr;
+  void Update() override {
+    if ((left_ -= time().unscaledDeltaTime()) > 0) return;
+    left_ = 0.7f;
+    health_ = health_ <= 0.21f ? 1.0f : health_ - 0.2f;
+    bar->transform().SetLocalScale({health_, 1});
+    crate->state()->SetAnimation(kActionTrack, "hit", false);
+  }
+
+ private:
+  float left_ = 0.7f, health_ = 1.0f;
+};
+
+void PickupsSample(const GalleryCard& card) {
+  const float floor = -card.size.y / 2 + 0.5f;
+  const float w = card.size.x;
+  if (SkeletonAnimation* coin =
+          Figure(card, "Coin", "pickups/coin", "", {-0.42f * w, floor + 1.2f}, "start1"))
+    coin->transform().SetLocalScale({1.4f, 1.4f});
+  const char* letters[] = {"S", "F", "C", "L", "H"};
+  for (int i = 0; i < 5; ++i) {
+    Vec2 at{-0.42f * w + static_cast<float>(i) * 0.1f * w, floor};
+    if (SkeletonAnimation* crate =
+            Figure(card, letters[i], "pickups/ammo-crate", letters[i], at, i % 2 ? "unlock" : "idle"))
+      crate->transform().SetLocalScale({0.7f, 0.7f});
+  }
+  Figure(card, "DroneItem", "pickups/drone", "", {0.22f * w, floor + 2.0f}, "fly");
+  SkeletonAnimation* crate =
+      Figure(card, "ItemSupport", "pickups/support-crate", "", {0.22f * w, floor}, "idle");
+  if (crate) {
+    Vec2 barAt{0.22f * w, floor + 2.0f * kScale + 0.15f};
+    Sprite(card, "HealthBG", EnemyArt::HealthFrame(), barAt, 0.9f);
+    // The fill is drawn from its left end, so scaling its holder shrinks it leftwards.
+    engine::Object& holder = card.scene.CreateObject("HealthBar", &card.root);
+    holder.transform().SetLocalPosition(barAt - Vec2{0.45f, 0});
+    engine::Object& fill = card.scene.CreateObject("Fill", &holder);
+    fill.transform().SetLocalScale({0.9f, 0.9f});
+    fill.AddComponent<engine::SpriteRenderer>(EnemyArt::HealthFill()).orderInLayer = 6;
+    auto& hits = card.scene.CreateObject("Hits", &card.root).AddComponent<CrateHits>();
+    hits.crate = crate;
+    hits.bar = &holder;
+  }
+  card.scene.CreateObject("HealthPack", &card.root)
+      .AddComponent<GalleryPainter>([w, floor](DrawList& l, const DrawPlacement& at, float) {
+        DrawPlacement p = at;
+        p.matrix = at.matrix * engine::Affine2::Compose({0.41f * w, floor}, 0, {kScale, kScale});
+        ShapeArt::ShadedBox(l, {-0.4f, 0.0f}, {0.8f, 0.6f}, Palette::text, p, 0.1f);
+        l.Rect({-0.08f, 0.1f}, {0.16f, 0.4f}, Palette::health, p);
+        l.Rect({-0.2f, 0.22f}, {0.4f, 0.16f}, Palette::health, p);
+      });
+}
+
+}  // namespace
+
+void GalleryEnemySamples::Register(GallerySamples& samples) {
+  samples.Add("敌人 Enemies", EnemiesSample);
+  samples.Add("道具 Pickups", PickupsSample);
+}
+
+}  // namespace game
