@@ -7,7 +7,6 @@
 #include "game/level/SpawEnemy.h"
 #include "game/level/StateControl.h"
 #include "game/level/UIGameScreenManager.h"
-#include "game/pickups/SpawnItemPowerUp.h"
 #include "game/stage/SubWay.h"
 
 namespace game {
@@ -30,7 +29,7 @@ bool CheckPoint::MeetMarker(engine::Object& marker) {
     if (state) state->ActiveTurn(countTrigger);
   } else if (tag == "SpawnItemPower") {
     marker.SetActive(false);
-    if (auto* spawner = marker.GetComponent<SpawnItemPowerUp>()) spawner->SpawnItemPower();
+    if (auto* spawner = marker.GetComponent<StateControl::PowerUpSpawner>()) spawner->SpawnItemPower();
   } else if (tag == "SubWay") {
     if (auto* sub = marker.GetComponent<SubWay>())
       for (SpawEnemy* spawner : sub->arrEnemys)

@@ -14,22 +14,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
+#include "game/base/SceneNames.h"
 #include "game/base/ScenesIndex.h"
 #include "game/home/AudioClips.h"
 #include "game/home/MusicManager.h"
 #include "game/home/SoundManager.h"
+#include "game/level/SessionCharacter.h"
 #include "game/level/StateControl.h"
 #include "game/level/UIGameScreenManager.h"
-#include "game/player/AutoFire.h"
-#include "game/player/ChangeWeapons.h"
-#include "game/player/PlayerController.h"
-#include "game/player/PlayerMovement.h"
-#include "game/player/PlayerShooting.h"
 #include "game/progress/CacheGame.h"
 #include "game/progress/GameContext.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/rewards/Notification.h"
-#include "game/scenes/LoadingScene.h"
 #include "game/services/FirebaseLogger.h"
 #include "game/services/corehub/GameEntry.h"
 #include "game/services/corehub/GameEventArgs.h"
@@ -146,14 +142,12 @@ void GameScreenManager::SpawnCharacter() {
   engine::Vec2 at = positionSpawnCharacter ? positionSpawnCharacter->transform().position() : engine::Vec2{};
   playerTransform = scene().Instantiate(character, at, 0);
   if (!playerTransform) return;
-  playerController = playerTransform->GetComponent<PlayerController>();
-  if (!playerController) {
+  character_ = playerTransform->GetComponent<SessionCharacter>();
+  if (!character_) {
     log().Error("GameScreenManager: the template " + character + " has no PlayerController");
     return;
   }
-  playerMovement = playerController->playerMovement;
-  changeWeapon = playerController->changeWeapon;
-  playerShooting = playerController->playerShooting;
+  character_->HandTo(*this);
   if (StateControl::current) StateControl::current->player = playerTransform;
 }
 
@@ -166,8 +160,7 @@ void GameScreenManager::HandCameraOver() {
     cinematics->AddCinematicTarget(*playerTransform, kIntroMoveSeconds, kIntroHoldSeconds, kIntroZoom,
                                    engine::Ease::OutQuad);
   // A level without its own target marker keeps the character's.
-  if (playerController && playerController->autoFire && iconTarget)
-    playerController->autoFire->iconTargetAttack = iconTarget;
+  if (character_ && iconTarget) character_->SetAutoFireTarget(iconTarget);
   if (needFollowPlayer) rig->AddFollowTarget(*playerTransform, 1, 1, {});
 }
 
@@ -378,28 +371,7 @@ void GameScreenManager::ChangeGun() {
 void GameScreenManager::SetGun(int gunID) {
   Gun* gun = FindGun(gunID);
   if (!gun) return;
-  if (changeWeapon) {
-    switch (gun->gunID) {
-      case Guns::Gun_M:
-        changeWeapon->ChangeGunM();
-        break;
-      case Guns::Gun_S:
-        changeWeapon->ChangeGunS();
-        break;
-      case Guns::Gun_F:
-        changeWeapon->ChangeGunF();
-        break;
-      case Guns::Gun_C:
-        changeWeapon->ChangeGunC();
-        break;
-      case Guns::Gun_L:
-        changeWeapon->ChangeGunL();
-        break;
-      case Guns::Gun_H:
-        changeWeapon->ChangeGunH();
-        break;
-    }
-  }
+  if (character_) character_->ChangeGun(static_cast<GunID>(gun->gunID));
   currentGun = gun->gunID;
   currentNumberBullet = gun->numberBullet;
   ShowGunOnSwitch(*gun);
@@ -430,7 +402,7 @@ void GameScreenManager::UpdateArrGuns() {
 }
 
 void GameScreenManager::StopFire() {
-  if (playerShooting) playerShooting->DisableFire();
+  if (character_) character_->DisableFire();
 }
 
 void GameScreenManager::PlaySwitchSound() {
@@ -582,7 +554,7 @@ void GameScreenManager::ActiveEffectHurt() {
 void GameScreenManager::SetDieAnimation() {
   StartRoutine("SlowMotion", SlowMotion());
   StopFire();
-  if (playerController) playerController->PlayerDie();
+  if (character_) character_->PlayerDie();
 }
 
 engine::Routine GameScreenManager::SlowMotion() {
@@ -633,11 +605,11 @@ void GameScreenManager::ReiveNow() {
   AddHealth(static_cast<int>(totalHPPlayer * percentHPPlayerRevive));
   GameContext::playerDie = false;
   GameContext::isPause = false;
-  if (playerController) playerController->SetImmortal(kReviveImmortalSeconds);
+  if (character_) character_->SetImmortal(kReviveImmortalSeconds);
   if (GameContext::isTriggerAbyss) {
     if (StateControl::current) StateControl::current->RebornPlayer();
-  } else if (playerMovement) {
-    playerMovement->SetPlayerIdle();
+  } else if (character_) {
+    character_->SetMovementIdle();
   }
   GameContext::isPlayAnimDie = false;
 }
@@ -770,11 +742,7 @@ void GameScreenManager::Move(engine::Vec2 move, bool buttonScheme) {
   angle2 = StickAngle(move);
   int direction = MoveForAngle(angle2);
   if (direction == 0) return;
-  if (playerMovement) {
-    if (direction == 1) playerMovement->MoveRight();
-    if (direction == -1) playerMovement->MoveLeft();
-    if (direction == 2) playerMovement->Lay();
-  }
+  if (character_) character_->MoveInDirection(direction);
   if (buttonScheme) {
     if (imgBtnRight) imgBtnRight->picture = direction == 1 ? sprBtnRightClick : normalBtnRight_;
     if (imgBtnLeft) imgBtnLeft->picture = direction == -1 ? sprBtnLeftClick : normalBtnLeft_;
@@ -791,42 +759,42 @@ void GameScreenManager::OnJoystickMove(engine::Vec2 move) { Move(move, false); }
 void GameScreenManager::OnJoystickMove2(engine::Vec2 move) { Move(move, true); }
 
 void GameScreenManager::OnJoystickMoveEnd() {
-  if (playerController) playerController->OnJoystickMoveEnd();
+  if (character_) character_->OnJoystickMoveEnd();
   Show(imgRight, false);
   Show(imgLeft, false);
   Show(imgDown, false);
 }
 
 void GameScreenManager::OnJoystickMoveEnd2() {
-  if (playerController && playerController->isActiveAndEnabled()) playerController->OnJoystickMoveEnd();
+  if (character_ && character_->Listening()) character_->OnJoystickMoveEnd();
   if (imgBtnRight) imgBtnRight->picture = normalBtnRight_;
   if (imgBtnLeft) imgBtnLeft->picture = normalBtnLeft_;
   if (imgBtnDown) imgBtnDown->picture = normalBtnDown_;
 }
 
 void GameScreenManager::OnJoystickFireTouchStart() {
-  if (playerController) playerController->OnJoystickFireTouchStart();
+  if (character_) character_->OnJoystickFireTouchStart();
 }
 
 void GameScreenManager::OnJoystickFire(engine::Vec2 move) {
-  if (MoveBlocked() || !playerController) return;
-  playerController->OnJoystickFire(move.x, move.y);
+  if (MoveBlocked() || !character_) return;
+  character_->OnJoystickFire(move.x, move.y);
 }
 
 void GameScreenManager::OnJoystickFireTouchUp() {
-  if (playerController && playerController->isActiveAndEnabled()) playerController->OnJoystickFireTouchUp();
+  if (character_ && character_->Listening()) character_->OnJoystickFireTouchUp();
 }
 
 void GameScreenManager::OnDownButtonBomb() {
-  if (numberBomb >= 1 && playerController) playerController->OnDownButtonBomb();
+  if (numberBomb >= 1 && character_) character_->OnDownButtonBomb();
 }
 
 void GameScreenManager::OnDownButtonSkill() {
-  if (playerController) playerController->OnDownButtonSkill2();
+  if (character_) character_->OnDownButtonSkill2();
 }
 
 void GameScreenManager::OnDownButtonJump() {
-  if (playerController) playerController->OnDownButtonJump();
+  if (character_) character_->OnDownButtonJump();
 }
 
 void GameScreenManager::FindNextTarget() {
@@ -887,7 +855,7 @@ void GameScreenManager::LoadSceneHome() {
 
 void GameScreenManager::PlayTransitionExit() { PlayExitThenLoad(); }
 
-void GameScreenManager::OnTransitionExitEnded() { runtime().scenes().LoadScene(LoadingScene::kName); }
+void GameScreenManager::OnTransitionExitEnded() { runtime().scenes().LoadScene(SceneNames::kLoadingName); }
 
 void GameScreenManager::HideAds(bool banner) {
   Corehub::AdComponent& ad = Corehub::GameEntry::Ad();

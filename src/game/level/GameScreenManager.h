@@ -34,6 +34,7 @@ class PlayerController;
 class PlayerMovement;
 class PlayerShooting;
 class ChangeWeapons;
+class SessionCharacter;
 
 class GameScreenManager : public engine::Component {
  public:
@@ -265,6 +266,8 @@ class GameScreenManager : public engine::Component {
   engine::Routine CountCoins();
   engine::Routine SlowMotion();
 
+  /// The spawned character as the session drives it (its PlayerController).
+  SessionCharacter* character_ = nullptr;
   bool cameraHandedOver_ = false;
   int rewardedHandle_ = 0;
   engine::ui::Picture normalBtnBomb_, normalBtnHealing_, normalBtnChangeGun_;

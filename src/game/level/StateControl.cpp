@@ -7,7 +7,6 @@
 #include "game/base/EventDispatcher.h"
 #include "game/level/SpawEnemy.h"
 #include "game/level/UIGameScreenManager.h"
-#include "game/pickups/SpawnItemPowerUp.h"
 #include "game/progress/GameContext.h"
 
 namespace game {
@@ -21,7 +20,7 @@ void StateControl::OnDestroy() {
 void StateControl::Start() {
   GameContext::countPlayLevel += 1;
   if (GameContext::countPlayLevel > 1)  // replayed without a win in between
-    for (SpawnItemPowerUp* spawner : spawnItemPowerUps)
+    for (PowerUpSpawner* spawner : spawnItemPowerUps)
       if (spawner) spawner->SetPercentSpawnItem();
   numberEnemyOnScenes = 0;
   isLastWay = false;
@@ -92,7 +91,7 @@ void StateControl::EndWay() {
 }
 
 void StateControl::MissionComplete() {
-  for (SpawnItemPowerUp* spawner : spawnItemPowerUps)
+  for (PowerUpSpawner* spawner : spawnItemPowerUps)
     if (spawner) spawner->ResetPercent();
   GameContext::countPlayLevel = 0;
   if (UIGameScreenManager::current) UIGameScreenManager::current->ActiveDoorMissionComplete();

@@ -11,7 +11,6 @@
 namespace game {
 
 class SpawEnemy;
-class SpawnItemPowerUp;
 
 class StateControl : public engine::Component {
  public:
@@ -24,6 +23,17 @@ class StateControl : public engine::Component {
     Direction wayDirection = Direction::Right;
   };
 
+  /// A power-up spawner of the level (SpawnItemPowerUp): a lost try raises its
+  /// chance, the win resets it, the checkpoint probe sets it off. The flow sits
+  /// below the pickups in the game's layers and reaches its spawners only so.
+  class PowerUpSpawner {
+   public:
+    virtual ~PowerUpSpawner() = default;
+    virtual void SpawnItemPower() = 0;
+    virtual void SetPercentSpawnItem() = 0;
+    virtual void ResetPercent() = 0;
+  };
+
   static inline StateControl* current = nullptr;
   /// Enemies alive that the active section waits for.
   static inline int numberEnemyOnScenes = 0;
@@ -32,7 +42,7 @@ class StateControl : public engine::Component {
   std::vector<Way> ways;
   std::vector<engine::Object*> DecorWays;
   std::vector<engine::Object*> arrPositionPlayerCanReborn;
-  std::vector<SpawnItemPowerUp*> spawnItemPowerUps;
+  std::vector<PowerUpSpawner*> spawnItemPowerUps;
   /// The player's root object (handed over by the level session manager).
   engine::Object* player = nullptr;
 

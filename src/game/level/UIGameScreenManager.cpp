@@ -20,7 +20,6 @@
 #include "game/home/SoundManager.h"
 #include "game/level/CheckRank.h"
 #include "game/level/GameScreenManager.h"
-#include "game/player/HealPlayerManager.h"
 #include "game/progress/CacheGame.h"
 #include "game/progress/GameContext.h"
 #include "game/progress/ProgressKeys.h"
@@ -412,7 +411,7 @@ void UIGameScreenManager::ShowDialogDefeat() {
   }
   GameContext::isPause = true;
   if (dialogDefeat) {
-    dialogDefeat->SetTextInfoGame(HealPlayerManager::percentHealthLost, GameContext::totalEnemyDieInStage,
+    dialogDefeat->SetTextInfoGame(GameContext::percentHealthLost, GameContext::totalEnemyDieInStage,
                                   GSM ? GSM->percentBonusCoinModeGame : 1.0f, GSM ? GSM->coinEarned : 0);
     dialogDefeat->SetRank(DialogVictory::Rank::F);
   }
@@ -460,7 +459,7 @@ bool UIGameScreenManager::isResultFinished() const {
 }
 
 void UIGameScreenManager::CheckRank() {
-  const float h = HealPlayerManager::percentHealthLost;
+  const float h = GameContext::percentHealthLost;
   const int t = TimeManager::current ? TimeManager::current->totalSecond : 0;
   if (dialogVictory)
     dialogVictory->SetTextInfoGame(h, GameContext::totalEnemyDieInStage,

@@ -8,10 +8,11 @@
 
 #include "engine/core/Component.h"
 #include "game/base/MapFields.h"
+#include "game/level/StateControl.h"
 
 namespace game {
 
-class SpawnItemPowerUp : public engine::Component {
+class SpawnItemPowerUp : public engine::Component, public StateControl::PowerUpSpawner {
  public:
   enum class Bullets { C = 0, S = 1, L = 2, F = 3, H = 4 };
 
@@ -34,9 +35,9 @@ class SpawnItemPowerUp : public engine::Component {
   void Awake() override { percent = defaulPercent; }
 
   /// Maybe sends a drone (a whole-number draw 0..99 at or under `percent`).
-  void SpawnItemPower();
-  void SetPercentSpawnItem() { percent += deltaPercent; }
-  void ResetPercent() { percent = defaulPercent; }
+  void SpawnItemPower() override;
+  void SetPercentSpawnItem() override { percent += deltaPercent; }
+  void ResetPercent() override { percent = defaulPercent; }
 
   /// The gun letter of a crate kind.
   static const char* Letter(Bullets b);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/progress/GameContext.h"
 
 namespace engine {
 class Collider;
@@ -35,8 +36,9 @@ class HealPlayerManager : public engine::Component {
   PlayerController* playerController = nullptr;
   /// Its `isHurt` flag is the immunity.
   SpineAnimationPlayer* spineAnimPlayer = nullptr;
-  /// Share of `totalHeal` lost at the lowest point of the level, 0..100.
-  static inline float percentHealthLost = 0;
+  /// Share of `totalHeal` lost at the lowest point of the level, 0..100: the
+  /// run's GameContext::percentHealthLost, which the HUD below reads.
+  static inline float& percentHealthLost = GameContext::percentHealthLost;
   float healthLost = 0;  ///< lowest health reached so far
 
   void Awake() override;

@@ -405,4 +405,52 @@ void PlayerController::ReachExit() {
   if (animPlayer) animPlayer->SetAnimation(animPlayer->winAnimation, false);
 }
 
+// ---- what else the level session asks ----
+
+void PlayerController::HandTo(GameScreenManager& session) {
+  session.playerController = this;
+  session.playerMovement = playerMovement;
+  session.changeWeapon = changeWeapon;
+  session.playerShooting = playerShooting;
+}
+
+void PlayerController::MoveInDirection(int direction) {
+  if (!playerMovement) return;
+  if (direction == 1) playerMovement->MoveRight();
+  if (direction == -1) playerMovement->MoveLeft();
+  if (direction == 2) playerMovement->Lay();
+}
+
+void PlayerController::ChangeGun(GunID gun) {
+  if (!changeWeapon) return;
+  switch (gun) {
+    case GUN_M:
+      return changeWeapon->ChangeGunM();
+    case GUN_S:
+      return changeWeapon->ChangeGunS();
+    case GUN_F:
+      return changeWeapon->ChangeGunF();
+    case GUN_C:
+      return changeWeapon->ChangeGunC();
+    case GUN_L:
+      return changeWeapon->ChangeGunL();
+    case GUN_H:
+      return changeWeapon->ChangeGunH();
+    default:
+      return;
+  }
+}
+
+void PlayerController::DisableFire() {
+  if (playerShooting) playerShooting->DisableFire();
+}
+
+void PlayerController::SetAutoFireTarget(engine::Object* icon) {
+  if (autoFire) autoFire->iconTargetAttack = icon;
+}
+
+void PlayerController::SetMovementIdle() {
+  if (playerMovement) playerMovement->SetPlayerIdle();
+}
+
 }  // namespace game

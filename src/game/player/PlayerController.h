@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/level/SessionCharacter.h"
 
 namespace engine {
 class CharacterMotor;
@@ -26,7 +27,7 @@ class DrawLine;
 class PlayerMeii;
 class PlayerGordon;
 
-class PlayerController : public engine::Component {
+class PlayerController : public engine::Component, public SessionCharacter {
  public:
   /// Which character a template is (not the numbers of the data files).
   enum class Character { Meii = 0, Gordon = 1, Sia = 2, Lucas = 3 };
@@ -89,13 +90,22 @@ class PlayerController : public engine::Component {
   void OnTriggerExit2D(engine::Collider& other) override;
 
   // ---- input (from the level session) ----
-  void OnJoystickMoveEnd();
-  void OnJoystickFireTouchStart();
-  void OnJoystickFire(float x, float y);
-  void OnJoystickFireTouchUp();
-  void OnDownButtonJump();
-  void OnDownButtonBomb();
-  void OnDownButtonSkill2();
+  void OnJoystickMoveEnd() override;
+  void OnJoystickFireTouchStart() override;
+  void OnJoystickFire(float x, float y) override;
+  void OnJoystickFireTouchUp() override;
+  void OnDownButtonJump() override;
+  void OnDownButtonBomb() override;
+  void OnDownButtonSkill2() override;
+
+  // ---- what else the level session asks (SessionCharacter) ----
+  void HandTo(GameScreenManager& session) override;
+  bool Listening() const override { return isActiveAndEnabled(); }
+  void MoveInDirection(int direction) override;
+  void ChangeGun(GunID gun) override;
+  void DisableFire() override;
+  void SetAutoFireTarget(engine::Object* icon) override;
+  void SetMovementIdle() override;
 
   // ---- actions ----
   void AutoFire();
@@ -111,8 +121,8 @@ class PlayerController : public engine::Component {
   void KnockBack(float posX);
   void KnockBackComplete();
   void MissionComplete();
-  void PlayerDie();
-  void SetImmortal(float seconds);
+  void PlayerDie() override;
+  void SetImmortal(float seconds) override;
   void RebornPlayer();
   void StopFire();
   void SetFireWhenLayIsFail();

@@ -14,6 +14,7 @@
 #include "game/home/AudioClips.h"
 #include "game/level/GameScreenManager.h"
 #include "game/player/ChangeWeapons.h"
+#include "game/player/HomingMissile.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/SpineAnimationPlayer.h"
@@ -23,7 +24,6 @@
 #include "game/projectiles/BulletLPlus.h"
 #include "game/projectiles/BulletM.h"
 #include "game/projectiles/CombatFx.h"
-#include "game/projectiles/HomingMissile.h"
 
 namespace game {
 

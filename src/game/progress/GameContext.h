@@ -31,6 +31,9 @@ class GameContext {
   static inline bool playerKnockBack = false;
   static inline bool isTriggerAbyss = false;
   static inline int totalEnemyDieInStage = 0;
+  /// Share of the full health lost at the lowest point of the level, 0..100
+  /// (kept by the player's HealPlayerManager, read by the HUD and the rank).
+  static inline float percentHealthLost = 0;
   static inline int currentGun = 1;
   static inline bool isShooting = false;
   static inline bool isCooldownBomb = false;

@@ -29,13 +29,11 @@ namespace game {
 namespace ui = engine::ui;
 
 std::vector<LevelScene::Level> LevelScene::Levels() {
-  std::vector<Level> levels{{SceneList::LevelPosition(0), SceneList::LevelName(0), "stage-0.tmj", 0}};
-  for (int n = 1; n <= 15; ++n) {
-    int world = (n - 1) / 5 + 1, stage = (n - 1) % 5 + 1;
-    levels.push_back({SceneList::LevelPosition(n), SceneList::LevelName(n),
-                      "stage-" + std::to_string(world) + "-" + std::to_string(stage) + ".tmj", n});
-  }
-  levels.push_back({SceneList::kTryRoom, "Try Room", "try-room.tmj", -1});
+  std::vector<Level> levels;
+  for (int n = 0; n <= SceneNames::kLevels; ++n)
+    levels.push_back(
+        {SceneNames::LevelPosition(n), SceneNames::LevelName(n), SceneNames::LevelMapFile(n), n});
+  levels.push_back({SceneNames::kTryRoom, SceneNames::kTryRoomName, "try-room.tmj", -1});
   return levels;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Picture.h"
+#include "game/base/SceneNames.h"
 
 namespace engine::ui {
 class Image;
@@ -31,7 +32,7 @@ class LoadingManager : public engine::Component {
 
 class LoadingScene {
  public:
-  static constexpr const char* kName = "Loading";
+  static constexpr const char* kName = SceneNames::kLoadingName;
   static void Build(engine::SceneLoad& load);
   /// The tips shown while loading.
   static std::vector<std::string> Tips();

@@ -8,13 +8,6 @@
 
 namespace game {
 
-std::string SceneList::LevelName(int level) {
-  if (level == 0) return "Stage 0";
-  if (level < 1 || level > 15) return {};
-  int world = (level - 1) / 5 + 1, stage = (level - 1) % 5 + 1;
-  return "Stage " + std::to_string(world) + "-" + std::to_string(stage);
-}
-
 void SceneList::Register(engine::Runtime& runtime) {
   auto& scenes = runtime.scenes();
   if (!scenes.Has(StoryScene::kName)) scenes.Add(kStory, StoryScene::kName, StoryScene::Build);

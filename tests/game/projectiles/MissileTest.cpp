@@ -9,8 +9,8 @@
 
 #include "game/base/GameUtil.h"
 #include "game/base/GunID.h"
+#include "game/player/HomingMissile.h"
 #include "game/projectiles/CombatTestBed.h"
-#include "game/projectiles/HomingMissile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/projectiles/HomingMissile.h"
+#include "game/player/HomingMissile.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
