@@ -97,6 +97,7 @@ void SongPlayer::Start(const Song& song, bool loop, int sampleRate) {
   loop_ = loop;
   sampleRate_ = std::max(1, sampleRate);
   samplesPerBeat_ = song.secondsPerBeat() * sampleRate_;
+  gain_ = song.gain;
   lengthSamples_ = std::max<long long>(1, std::llround(song.beats * samplesPerBeat_));
   ended_ = false;
   for (Voice& v : voices_) v = Voice{};
@@ -154,7 +155,7 @@ void SongPlayer::Render(float* out, int frames) {
     float s = 0;
     for (Voice& v : voices_)
       if (v.active()) s += v.Next();
-    out[f] = SoftClip(s);
+    out[f] = SoftClip(s * gain_);
   }
   if (ended_ && song_) {
     bool quiet = std::none_of(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active(); });

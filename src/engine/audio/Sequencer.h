@@ -45,6 +45,8 @@ struct Song {
   /// The loop length in beats (the song ends or loops there).
   float beats = 16;
   std::vector<Track> tracks;
+  /// The sum of the tracks is scaled by this before the limiter: the song's level.
+  float gain = 1;
   float secondsPerBeat() const { return 60.0f / bpm; }
   float Duration() const { return beats * secondsPerBeat(); }
 };
@@ -79,6 +81,7 @@ class SongPlayer {
   bool loop_ = false;
   int sampleRate_ = 44100;
   double samplesPerBeat_ = 0;
+  float gain_ = 1;
   long long sample_ = 0;
   long long lengthSamples_ = 0;
   bool ended_ = false;  ///< a non-looping song has passed its end (tails still sound)

@@ -32,11 +32,15 @@ class AudioClips : public engine::Component {
   engine::AudioClip hhIntro, hhStorm, hhMegaflare, hhSwipe, hhCanon, hhDead, sqIntro, sqMove, sqWeaponSwitch,
       sqShoot, sqLazer, sqBirth, sqDead, kcIntro, kcSpit, kcSlam, kcRush;
 
+  /// What a clip is for, which sets how loud it is made: effects of one kind
+  /// lie close together in loudness, music sits under the effects.
+  enum class Kind { Music, Jingle, Interface, Gun, Impact, Boss };
   /// One field of the table: its name (also the clip's name in the audio
-  /// service) and where it lives.
+  /// service), where it lives and its kind.
   struct Field {
     const char* name;
     engine::AudioClip AudioClips::*clip;
+    Kind kind;
   };
   static std::span<const Field> Fields();
 

@@ -1,6 +1,7 @@
 #include "game/home/MusicDesigns.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -88,9 +89,10 @@ void AddBar(Track& bass, Track& arp, MusicDesigns::Bass style, bool arpeggio, fl
     AddNote(arp, at + i * 0.25f, 0.2f, root + 24 + tones[i % 4], i % 4 ? 0.8f : 1.0f);
 }
 
+constexpr int kKick = 36, kSnare = 115, kHat = 127;  // noise keys pick the noise colour
+
 void AddDrums(Track& kick, Track& snare, Track& hat, MusicDesigns::Drums drums, float at) {
   using D = MusicDesigns::Drums;
-  constexpr int kKick = 36, kSnare = 115, kHat = 127;  // noise keys pick the noise colour
   switch (drums) {
     case D::None:
       return;
@@ -112,98 +114,39 @@ void AddDrums(Track& kick, Track& snare, Track& hat, MusicDesigns::Drums drums, 
   }
 }
 
+// A breakdown keeps time with the hat alone.
+void AddHat(Track& hat, float at) {
+  for (int i = 0; i < 8; ++i) AddNote(hat, at + i * 0.5f, 0.05f, kHat, i % 2 ? 0.5f : 0.8f);
+}
+
+// The last bar of a section closes with a snare run into the next.
+void AddFill(Track& snare, float at) {
+  for (float b : {3.0f, 3.25f, 3.5f, 3.75f})
+    AddNote(snare, at + b, 0.15f, kSnare, 0.6f + 0.1f * (b - 3.0f) * 4);
+}
+
+// The level of every song: it puts the music's loudest moments some 4 dB or
+// more under the guns and hits played over it (docs/sound.md has the figures).
+constexpr float kMusicGain = 0.33f;
+
 }  // namespace
 
-const std::vector<MusicDesigns::Score>& MusicDesigns::Scores() {
-  static const std::vector<Score> kScores = {
-      {"musicStartScreen",
-       132,
-       {"Am", "F", "C", "G", "Am", "F", "E", "E"},
-       {"A4:1 C5:0.5 E5:0.5 A5:1.5 G5:0.5", "F5:1 E5:0.5 D5:0.5 C5:2", "E5:1 G5:0.5 E5:0.5 C5:1 E5:1",
-        "D5:1.5 B4:0.5 G4:2", "A4:0.5 B4:0.5 C5:1 E5:1 A5:1", "A5:1 G5:0.5 F5:0.5 E5:1 D5:1",
-        "E5:1 D5:0.5 C5:0.5 B4:1 G#4:1", "E4:3 -:1"},
-       Bass::Drive,
-       Drums::Rock,
-       true},
-      {"musicHome",
-       108,
-       {"C", "Am", "F", "G", "C", "Am", "Dm", "G"},
-       {"E5:1 G5:1 C6:1.5 B5:0.5", "A5:1 E5:1 C5:2", "F5:1 A5:1 C6:1 A5:1", "G5:2 D5:1 B4:1",
-        "C5:1 E5:0.5 G5:0.5 E5:1 C5:1", "A4:1 C5:1 E5:2", "D5:1 F5:1 A5:1 F5:1", "G5:1 F5:0.5 D5:0.5 B4:2"},
-       Bass::Held,
-       Drums::Light,
-       true},
-      {"musicIntro",
-       90,
-       {"Dm", "Bb", "F", "C", "Dm", "Bb", "A", "A"},
-       {"D5:2 F5:1 A5:1", "Bb4:2 D5:2", "C5:1 F5:1 A5:2", "G5:2 E5:2", "F5:1 E5:1 D5:2", "D5:1 F5:1 Bb5:2",
-        "A5:2 C#5:2", "A4:4"},
-       Bass::Held,
-       Drums::None,
-       false},
-      {"musicStage1",
-       150,
-       {"Em", "C", "G", "D", "Em", "C", "D", "B"},
-       {"E5:0.5 E5:0.5 G5:0.5 E5:0.5 B5:1 A5:0.5 G5:0.5", "G5:1 E5:0.5 C5:0.5 E5:2",
-        "D5:0.5 D5:0.5 G5:0.5 D5:0.5 B5:1 A5:0.5 G5:0.5", "F#5:1 A5:1 D6:2",
-        "E5:0.5 G5:0.5 B5:0.5 E6:0.5 D6:1 B5:1", "C6:1 B5:0.5 A5:0.5 G5:1 E5:1",
-        "F#5:1 G5:0.5 A5:0.5 B5:1 A5:1", "D#5:2 F#5:1 B5:1"},
-       Bass::Drive,
-       Drums::Rock,
-       true},
-      {"musicStage2",
-       160,
-       {"Dm", "Bb", "C", "A", "Dm", "Gm", "A", "A"},
-       {"D5:0.5 F5:0.5 A5:1 D6:0.5 C6:0.5 A5:1", "Bb5:1 A5:0.5 G5:0.5 F5:1 D5:1",
-        "E5:0.5 G5:0.5 C6:1 E6:1 C6:1", "C#6:2 A5:1 E5:1", "F5:1 E5:0.5 D5:0.5 A5:1 F5:1",
-        "G5:1 Bb5:1 D6:1 Bb5:1", "A5:1 G5:0.5 F5:0.5 E5:1 C#5:1", "A4:2 -:2"},
-       Bass::Pulse,
-       Drums::Rock,
-       true},
-      {"musicStage3",
-       155,
-       {"Gm", "Eb", "F", "D", "Gm", "Cm", "D", "D"},
-       {"G5:1 Bb5:0.5 D6:0.5 G5:1 F5:1", "Eb5:1 G5:1 Bb5:2", "A5:0.5 F5:0.5 C6:1 A5:1 F5:1",
-        "F#5:1.5 A5:0.5 D6:2", "D6:1 C6:0.5 Bb5:0.5 A5:1 G5:1", "C6:1 Eb6:1 G5:1 C6:1",
-        "A5:1 F#5:1 D5:1 A5:1", "D5:3 -:1"},
-       Bass::Drive,
-       Drums::Rock,
-       true},
-      {"musicStage1Boss",
-       172,
-       {"Cm", "Cm", "Ab", "G", "Cm", "Cm", "Db", "G"},
-       {"C5:0.5 -:0.5 C5:0.5 Eb5:0.5 G5:1 F#5:1", "G5:0.5 -:0.5 Eb5:0.5 D5:0.5 C5:2",
-        "Ab5:1 G5:0.5 F5:0.5 Eb5:1 C5:1", "B4:1 D5:1 G5:1 B5:1", "C5:0.5 -:0.5 C5:0.5 Eb5:0.5 G5:1 F#5:1",
-        "G5:0.5 -:0.5 Eb5:0.5 D5:0.5 C5:2", "Db6:1 C6:0.5 Bb5:0.5 Ab5:1 F5:1", "G5:2 B4:2"},
-       Bass::Pulse,
-       Drums::Boss,
-       true},
-      {"musicStage2Boss",
-       180,
-       {"Em", "F", "Em", "D", "Em", "F", "G", "B"},
-       {"E5:0.5 E5:0.5 F5:0.5 E5:0.5 B5:1 Bb5:1", "A5:1 F5:0.5 C5:0.5 F5:2",
-        "G5:0.5 F#5:0.5 E5:0.5 B4:0.5 E5:2", "F#5:1 A5:1 D6:1 C6:1", "E5:0.5 E5:0.5 F5:0.5 E5:0.5 B5:1 Bb5:1",
-        "A5:1 F5:0.5 C5:0.5 F5:2", "B5:1 D6:1 G6:1 F6:1", "D#6:2 B5:2"},
-       Bass::Pulse,
-       Drums::Boss,
-       true},
-      {"musicStage3Boss",
-       176,
-       {"Am", "Am", "Bb", "E", "Am", "F", "Bb", "E"},
-       {"A5:0.5 -:0.5 A5:0.5 C6:0.5 E6:1 Eb6:1", "E6:0.5 D6:0.5 C6:0.5 B5:0.5 A5:2", "Bb5:1 D6:1 F6:1 D6:1",
-        "G#5:1 B5:1 E6:1 D6:1", "A5:0.5 -:0.5 A5:0.5 C6:0.5 E6:1 Eb6:1", "F5:1 A5:1 C6:1 A5:1",
-        "D6:1 C6:0.5 Bb5:0.5 A5:1 F5:1", "E5:2 G#5:2"},
-       Bass::Pulse,
-       Drums::Boss,
-       true},
-  };
-  return kScores;
+std::vector<MusicDesigns::Bar> MusicDesigns::Form(const Score& score) {
+  std::vector<Bar> bars;
+  for (const char* c = score.form; *c; ++c) {
+    const bool breakdown = std::islower(static_cast<unsigned char>(*c)) != 0;
+    const int section = std::toupper(static_cast<unsigned char>(*c)) - 'A';
+    if (section < 0 || section >= static_cast<int>(score.sections.size())) continue;
+    const int count = static_cast<int>(score.sections[static_cast<std::size_t>(section)].chords.size());
+    for (int bar = 0; bar < count; ++bar) bars.push_back({section, bar, breakdown, bar + 1 == count});
+  }
+  return bars;
 }
 
 engine::Song MusicDesigns::Compose(const Score& score, engine::Log& log) {
   engine::Song song;
   song.bpm = score.bpm;
-  song.beats = 4.0f * static_cast<float>(score.chords.size());
+  song.gain = kMusicGain;
   song.tracks.resize(6);
   Track& melody = song.tracks[0];
   Track& bass = song.tracks[1];
@@ -217,19 +160,36 @@ engine::Song MusicDesigns::Compose(const Score& score, engine::Log& log) {
   kick.instrument = Drum(Wave::Sine, 0.55f, 0.14f, 0, 24);
   snare.instrument = Drum(Wave::Noise, 0.22f, 0.12f, 5000, 0);
   hat.instrument = Drum(Wave::Noise, 0.07f, 0.035f, 0, 0);
-  for (std::size_t bar = 0; bar < score.chords.size(); ++bar) {
-    const float at = 4.0f * static_cast<float>(bar);
+  auto warn = [&](const std::string& what) {
+    log.Warning(std::string("MusicDesigns: ") + score.name + ": " + what);
+  };
+  for (const char* c = score.form; *c; ++c)
+    if (!std::isalpha(static_cast<unsigned char>(*c)) ||
+        std::toupper(static_cast<unsigned char>(*c)) - 'A' >= static_cast<int>(score.sections.size()))
+      warn(std::string("no section '") + *c + "'");
+  float at = 0;
+  for (const Bar& b : Form(score)) {
+    const Section& section = score.sections[static_cast<std::size_t>(b.section)];
+    const std::size_t bar = static_cast<std::size_t>(b.bar);
     int root = 0;
     bool minor = false;
-    if (ParseChord(score.chords[bar], root, minor))
-      AddBar(bass, arp, score.bass, score.arpeggio, at, root, minor);
+    if (ParseChord(section.chords[bar], root, minor))
+      AddBar(bass, arp, score.bass, score.arpeggio && !b.breakdown, at, root, minor);
     else
-      log.Warning(std::string("MusicDesigns: ") + score.name + ": bad chord '" + score.chords[bar] + "'");
-    AddDrums(kick, snare, hat, score.drums, at);
+      warn(std::string("bad chord '") + section.chords[bar] + "'");
+    if (b.breakdown && score.drums != Drums::None)
+      AddHat(hat, at);
+    else
+      AddDrums(kick, snare, hat, score.drums, at);
+    if (b.closesSection && !b.breakdown && (score.drums == Drums::Rock || score.drums == Drums::Boss))
+      AddFill(snare, at);
     std::string error;
-    if (bar < score.melody.size() && melody.Add(score.melody[bar], at, error) < 0)
-      log.Warning(std::string("MusicDesigns: ") + score.name + ": " + error);
+    if (bar < section.melody.size() &&
+        melody.Add(section.melody[bar], at, error, 1, score.melodyTranspose) < 0)
+      warn(error);
+    at += 4.0f;
   }
+  song.beats = at;
   for (Track& t : song.tracks)
     std::stable_sort(t.notes.begin(), t.notes.end(),
                      [](const Note& a, const Note& b) { return a.beat < b.beat; });

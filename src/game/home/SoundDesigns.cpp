@@ -53,6 +53,12 @@ struct Tone {
 
 SoundDef Sound(std::initializer_list<ToneDef> tones, float gain = 1.0f) { return SoundDef{tones, gain}; }
 
+// A design brought to the loudness of its kind.
+SoundDef Gain(SoundDef sound, float gain) {
+  sound.gain = gain;
+  return sound;
+}
+
 // An explosion: a low thump under noise whose filter closes as it fades.
 SoundDef Explosion(float length, float size) {
   return Sound({Tone(Wave::Sine, 55, length * 0.4f, 0.7f * size)
@@ -92,20 +98,22 @@ std::vector<std::pair<std::string, SoundDef>> SoundDesigns::All() {
        Sound({Tone(Wave::Square, 740, 0.04f, 0.22f).Duty(0.25f).Env(0.001f, 0.02f, 0.6f, 0.02f),
               Tone(Wave::Square, 494, 0.06f, 0.22f).Duty(0.25f).Env(0.001f, 0.03f, 0.6f, 0.05f).At(0.045f)})},
       {"btnMapSwipe",
-       Sound({Tone(Wave::Noise, 6000, 0.18f, 0.3f).Env(0.04f, 0.05f, 0.6f, 0.1f).LowPass(600, 4000)})},
+       Gain(Sound({Tone(Wave::Noise, 6000, 0.18f, 0.3f).Env(0.04f, 0.05f, 0.6f, 0.1f).LowPass(600, 4000)}),
+            1.6f)},
       {"btnScreenSwitch",
        Sound({Tone(Wave::Triangle, 330, 0.12f, 0.35f).To(880).Env(0.01f, 0.05f, 0.7f, 0.08f),
               Tone(Wave::Noise, 5000, 0.1f, 0.08f).Env(0.02f, 0.04f, 0.5f, 0.06f).LowPass(2500)})},
       {"upgradeSucces",
-       Sound({Tone(Wave::Square, 523, 0.07f, 0.22f).Duty(0.25f),
-              Tone(Wave::Square, 659, 0.07f, 0.22f).Duty(0.25f).At(0.07f),
-              Tone(Wave::Square, 784, 0.07f, 0.22f).Duty(0.25f).At(0.14f),
-              Tone(Wave::Square, 1047, 0.25f, 0.24f)
-                  .Duty(0.25f)
-                  .At(0.21f)
-                  .Vibrato(6, 0.15f)
-                  .Env(0.002f, 0.05f, 0.7f, 0.25f),
-              Tone(Wave::Triangle, 2093, 0.2f, 0.12f).At(0.24f).Env(0.002f, 0.1f, 0.3f, 0.2f)})},
+       Gain(Sound({Tone(Wave::Square, 523, 0.07f, 0.22f).Duty(0.25f),
+                   Tone(Wave::Square, 659, 0.07f, 0.22f).Duty(0.25f).At(0.07f),
+                   Tone(Wave::Square, 784, 0.07f, 0.22f).Duty(0.25f).At(0.14f),
+                   Tone(Wave::Square, 1047, 0.25f, 0.24f)
+                       .Duty(0.25f)
+                       .At(0.21f)
+                       .Vibrato(6, 0.15f)
+                       .Env(0.002f, 0.05f, 0.7f, 0.25f),
+                   Tone(Wave::Triangle, 2093, 0.2f, 0.12f).At(0.24f).Env(0.002f, 0.1f, 0.3f, 0.2f)}),
+            0.84f)},
       // A rising fanfare on the major triad, ending on a held chord.
       {"victory",
        Sound({Tone(Wave::Square, 392, 0.14f, 0.2f), Tone(Wave::Square, 523, 0.14f, 0.2f).At(0.15f),
@@ -127,83 +135,105 @@ std::vector<std::pair<std::string, SoundDef>> SoundDesigns::All() {
                         Tone(Wave::Triangle, 82, 1.4f, 0.35f).At(0.9f).Env(0.01f, 0.4f, 0.6f, 0.4f)})},
       // ---- guns ----
       {"gunM",
-       Sound({Tone(Wave::Square, 1400, 0.05f, 0.3f).To(300).Duty(0.3f).Env(0.001f, 0.03f, 0.4f, 0.03f),
-              Tone(Wave::Noise, 9000, 0.03f, 0.3f).Env(0.001f, 0.02f, 0.3f, 0.04f).LowPass(7000, 1500)})},
+       Gain(Sound({Tone(Wave::Square, 1400, 0.05f, 0.3f).To(300).Duty(0.3f).Env(0.001f, 0.03f, 0.4f, 0.03f),
+                   Tone(Wave::Noise, 9000, 0.03f, 0.3f).Env(0.001f, 0.02f, 0.3f, 0.04f).LowPass(7000, 1500)}),
+            1.26f)},
       {"gunH",
        Sound({Tone(Wave::Square, 220, 0.06f, 0.4f).Drop(12, 0.03f).Env(0.001f, 0.03f, 0.5f, 0.04f),
               Tone(Wave::Noise, 7000, 0.05f, 0.45f).Env(0.001f, 0.03f, 0.4f, 0.06f).LowPass(5000, 900)})},
-      {"gunS", Sound({Tone(Wave::Noise, 8000, 0.12f, 0.6f).Env(0.001f, 0.06f, 0.5f, 0.15f).LowPass(6000, 500),
-                      Tone(Wave::Sine, 90, 0.1f, 0.5f).Drop(10, 0.06f).Env(0.001f, 0.08f, 0.3f, 0.08f)})},
+      {"gunS",
+       Gain(Sound({Tone(Wave::Noise, 8000, 0.12f, 0.6f).Env(0.001f, 0.06f, 0.5f, 0.15f).LowPass(6000, 500),
+                   Tone(Wave::Sine, 90, 0.1f, 0.5f).Drop(10, 0.06f).Env(0.001f, 0.08f, 0.3f, 0.08f)}),
+            0.7f)},
       {"gunF", Sound({Tone(Wave::Noise, 2500, 0.55f, 0.4f).Env(0.05f, 0.2f, 0.7f, 0.3f).LowPass(900, 1600),
                       Tone(Wave::Noise, 600, 0.55f, 0.25f).Env(0.05f, 0.2f, 0.7f, 0.3f).LowPass(400)})},
-      {"gunC", Sound({Tone(Wave::Noise, 6000, 0.35f, 0.35f).Env(0.01f, 0.1f, 0.6f, 0.25f).LowPass(1200, 4000),
-                      Tone(Wave::Saw, 110, 0.3f, 0.2f).To(440).Env(0.01f, 0.1f, 0.6f, 0.15f).LowPass(1500)})},
+      {"gunC",
+       Gain(Sound({Tone(Wave::Noise, 6000, 0.35f, 0.35f).Env(0.01f, 0.1f, 0.6f, 0.25f).LowPass(1200, 4000),
+                   Tone(Wave::Saw, 110, 0.3f, 0.2f).To(440).Env(0.01f, 0.1f, 0.6f, 0.15f).LowPass(1500)}),
+            1.26f)},
       {"gunL",
        Sound({Tone(Wave::Square, 2400, 0.14f, 0.22f).To(600).Duty(0.5f).Env(0.001f, 0.05f, 0.7f, 0.06f),
               Tone(Wave::Sine, 3600, 0.12f, 0.18f).To(900).Env(0.001f, 0.05f, 0.6f, 0.06f)})},
       {"weapondSwitch",
-       Sound(
-           {Tone(Wave::Noise, 4000, 0.02f, 0.4f).Env(0.001f, 0.01f, 0.3f, 0.02f).LowPass(3000),
-            Tone(Wave::Square, 660, 0.03f, 0.2f).Duty(0.2f).At(0.01f),
-            Tone(Wave::Noise, 5000, 0.025f, 0.45f).Env(0.001f, 0.01f, 0.3f, 0.03f).LowPass(3500).At(0.09f)})},
+       Gain(Sound({Tone(Wave::Noise, 4000, 0.02f, 0.4f).Env(0.001f, 0.01f, 0.3f, 0.02f).LowPass(3000),
+                   Tone(Wave::Square, 660, 0.03f, 0.2f).Duty(0.2f).At(0.01f),
+                   Tone(Wave::Noise, 5000, 0.025f, 0.45f)
+                       .Env(0.001f, 0.01f, 0.3f, 0.03f)
+                       .LowPass(3500)
+                       .At(0.09f)}),
+            1.26f)},
       {"weapondOutOffArmor",
-       Sound({Tone(Wave::Noise, 5000, 0.015f, 0.35f).Env(0.001f, 0.01f, 0.2f, 0.02f).LowPass(4000),
-              Tone(Wave::Square, 196, 0.12f, 0.2f).Duty(0.5f).At(0.05f).Env(0.002f, 0.05f, 0.5f, 0.06f)})},
+       Gain(
+           Sound({Tone(Wave::Noise, 5000, 0.015f, 0.35f).Env(0.001f, 0.01f, 0.2f, 0.02f).LowPass(4000),
+                  Tone(Wave::Square, 196, 0.12f, 0.2f).Duty(0.5f).At(0.05f).Env(0.002f, 0.05f, 0.5f, 0.06f)}),
+           1.41f)},
       // ---- hits and deaths ----
-      {"cHit", Explosion(0.6f, 0.9f)},
-      {"grenadeHit", Explosion(0.9f, 1.0f)},
+      {"cHit", Gain(Explosion(0.6f, 0.9f), 0.7f)},
+      {"grenadeHit", Gain(Explosion(0.9f, 1.0f), 0.7f)},
       {"enemyDie",
-       Sound({Tone(Wave::Square, 600, 0.22f, 0.28f).To(90).Duty(0.4f).Env(0.001f, 0.05f, 0.7f, 0.1f),
-              Tone(Wave::Noise, 3000, 0.12f, 0.2f).LowPass(2500, 400)})},
+       Gain(Sound({Tone(Wave::Square, 600, 0.22f, 0.28f).To(90).Duty(0.4f).Env(0.001f, 0.05f, 0.7f, 0.1f),
+                   Tone(Wave::Noise, 3000, 0.12f, 0.2f).LowPass(2500, 400)}),
+            1.19f)},
       {"bomberShieldHit",
-       Sound({Tone(Wave::Square, 1760, 0.05f, 0.18f).Duty(0.125f).Env(0.001f, 0.04f, 0.3f, 0.15f),
-              Tone(Wave::Triangle, 2637, 0.05f, 0.2f).Env(0.001f, 0.05f, 0.2f, 0.2f),
-              Tone(Wave::Noise, 9000, 0.02f, 0.15f).LowPass(8000)})},
+       Gain(Sound({Tone(Wave::Square, 1760, 0.05f, 0.18f).Duty(0.125f).Env(0.001f, 0.04f, 0.3f, 0.15f),
+                   Tone(Wave::Triangle, 2637, 0.05f, 0.2f).Env(0.001f, 0.05f, 0.2f, 0.2f),
+                   Tone(Wave::Noise, 9000, 0.02f, 0.15f).LowPass(8000)}),
+            2.24f)},
       {"normalMechanicDead",
-       [] {
-         SoundDef s = Explosion(0.7f, 0.85f);
-         s.tones.push_back(Tone(Wave::Square, 330, 0.05f, 0.2f).Duty(0.2f).At(0.12f));
-         s.tones.push_back(Tone(Wave::Square, 247, 0.05f, 0.18f).Duty(0.2f).At(0.22f));
-         return s;
-       }()},
-      {"creatureDead", Sound({Tone(Wave::Saw, 900, 0.4f, 0.3f)
-                                  .To(150)
-                                  .Vibrato(18, 1.2f)
-                                  .Env(0.005f, 0.1f, 0.7f, 0.15f)
-                                  .LowPass(3000),
-                              Tone(Wave::Noise, 2000, 0.3f, 0.15f).LowPass(1500, 300)})},
+       Gain(
+           [] {
+             SoundDef s = Explosion(0.7f, 0.85f);
+             s.tones.push_back(Tone(Wave::Square, 330, 0.05f, 0.2f).Duty(0.2f).At(0.12f));
+             s.tones.push_back(Tone(Wave::Square, 247, 0.05f, 0.18f).Duty(0.2f).At(0.22f));
+             return s;
+           }(),
+           0.7f)},
+      {"creatureDead", Gain(Sound({Tone(Wave::Saw, 900, 0.4f, 0.3f)
+                                       .To(150)
+                                       .Vibrato(18, 1.2f)
+                                       .Env(0.005f, 0.1f, 0.7f, 0.15f)
+                                       .LowPass(3000),
+                                   Tone(Wave::Noise, 2000, 0.3f, 0.15f).LowPass(1500, 300)}),
+                            2.0f)},
       // ---- bosses: flying gunship (hh) ----
       {"hhIntro", Roar(180, 1.4f)},
-      {"hhStorm", Sound({Tone(Wave::Noise, 1500, 1.6f, 0.35f).Env(0.4f, 0.3f, 0.8f, 0.6f).LowPass(500, 2500),
-                         Tone(Wave::Noise, 7000, 1.4f, 0.12f).Env(0.5f, 0.3f, 0.7f, 0.6f).LowPass(4000)})},
+      {"hhStorm",
+       Gain(Sound({Tone(Wave::Noise, 1500, 1.6f, 0.35f).Env(0.4f, 0.3f, 0.8f, 0.6f).LowPass(500, 2500),
+                   Tone(Wave::Noise, 7000, 1.4f, 0.12f).Env(0.5f, 0.3f, 0.7f, 0.6f).LowPass(4000)}),
+            1.41f)},
       {"hhMegaflare",
-       [] {
-         SoundDef s{
-             {Tone(Wave::Sine, 200, 0.7f, 0.3f).To(1600).Vibrato(12, 0.3f).Env(0.05f, 0.1f, 0.9f, 0.05f),
-              Tone(Wave::Square, 100, 0.7f, 0.12f).To(800).Duty(0.125f).Env(0.05f, 0.1f, 0.9f, 0.05f)}};
-         SoundDef boom = Explosion(0.8f, 1.0f);
-         for (ToneDef t : boom.tones) {
-           t.delay += 0.72f;  // the flare bursts once it has charged
-           s.tones.push_back(t);
-         }
-         return s;
-       }()},
+       Gain(
+           [] {
+             SoundDef s{
+                 {Tone(Wave::Sine, 200, 0.7f, 0.3f).To(1600).Vibrato(12, 0.3f).Env(0.05f, 0.1f, 0.9f, 0.05f),
+                  Tone(Wave::Square, 100, 0.7f, 0.12f).To(800).Duty(0.125f).Env(0.05f, 0.1f, 0.9f, 0.05f)}};
+             SoundDef boom = Explosion(0.8f, 1.0f);
+             for (ToneDef t : boom.tones) {
+               t.delay += 0.72f;  // the flare bursts once it has charged
+               s.tones.push_back(t);
+             }
+             return s;
+           }(),
+           0.7f)},
       {"hhSwipe",
-       Sound({Tone(Wave::Noise, 5000, 0.25f, 0.4f).Env(0.03f, 0.05f, 0.7f, 0.12f).LowPass(800, 5000)})},
+       Gain(Sound({Tone(Wave::Noise, 5000, 0.25f, 0.4f).Env(0.03f, 0.05f, 0.7f, 0.12f).LowPass(800, 5000)}),
+            1.78f)},
       {"hhCanon",
-       Sound({Tone(Wave::Sine, 60, 0.25f, 0.8f).Drop(18, 0.08f).Env(0.001f, 0.15f, 0.3f, 0.25f),
-              Tone(Wave::Noise, 6000, 0.15f, 0.5f).Env(0.001f, 0.06f, 0.4f, 0.3f).LowPass(3500, 250)})},
-      {"hhDead",
-       [] {
-         SoundDef s = Explosion(1.6f, 1.0f);
-         SoundDef howl = Roar(220, 1.2f);
-         for (ToneDef t : howl.tones) {
-           t.endHz = t.startHz * 0.35f;  // the howl sinks under the blast
-           t.delay = 0.2f;
-           s.tones.push_back(t);
-         }
-         return s;
-       }()},
+       Gain(Sound({Tone(Wave::Sine, 60, 0.25f, 0.8f).Drop(18, 0.08f).Env(0.001f, 0.15f, 0.3f, 0.25f),
+                   Tone(Wave::Noise, 6000, 0.15f, 0.5f).Env(0.001f, 0.06f, 0.4f, 0.3f).LowPass(3500, 250)}),
+            0.7f)},
+      {"hhDead", Gain(
+                     [] {
+                       SoundDef s = Explosion(1.6f, 1.0f);
+                       SoundDef howl = Roar(220, 1.2f);
+                       for (ToneDef t : howl.tones) {
+                         t.endHz = t.startHz * 0.35f;  // the howl sinks under the blast
+                         t.delay = 0.2f;
+                         s.tones.push_back(t);
+                       }
+                       return s;
+                     }(),
+                     0.7f)},
       // ---- bosses: spider machine (sq) ----
       {"sqIntro", Sound({Tone(Wave::Saw, 55, 1.3f, 0.4f).To(82).Env(0.2f, 0.3f, 0.8f, 0.4f).LowPass(700),
                          Tone(Wave::Square, 110, 1.2f, 0.15f)
@@ -213,43 +243,51 @@ std::vector<std::pair<std::string, SoundDef>> SoundDesigns::All() {
                              .Env(0.3f, 0.3f, 0.7f, 0.4f)
                              .LowPass(1200),
                          Tone(Wave::Noise, 2500, 1.0f, 0.12f).Env(0.3f, 0.3f, 0.6f, 0.4f).LowPass(1200)})},
-      {"sqMove", Sound({Tone(Wave::Square, 140, 0.18f, 0.2f)
-                            .To(190)
-                            .Duty(0.3f)
-                            .Vibrato(30, 0.5f)
-                            .Env(0.01f, 0.05f, 0.8f, 0.05f)
-                            .LowPass(1500),
-                        Tone(Wave::Noise, 3000, 0.03f, 0.2f).At(0.17f).LowPass(2500)})},
-      {"sqWeaponSwitch", Sound({Tone(Wave::Noise, 3000, 0.04f, 0.4f).LowPass(2000),
-                                Tone(Wave::Square, 220, 0.08f, 0.25f).Duty(0.2f).At(0.04f),
-                                Tone(Wave::Noise, 3500, 0.05f, 0.45f).At(0.13f).LowPass(2200)})},
+      {"sqMove", Gain(Sound({Tone(Wave::Square, 140, 0.18f, 0.2f)
+                                 .To(190)
+                                 .Duty(0.3f)
+                                 .Vibrato(30, 0.5f)
+                                 .Env(0.01f, 0.05f, 0.8f, 0.05f)
+                                 .LowPass(1500),
+                             Tone(Wave::Noise, 3000, 0.03f, 0.2f).At(0.17f).LowPass(2500)}),
+                      1.58f)},
+      {"sqWeaponSwitch", Gain(Sound({Tone(Wave::Noise, 3000, 0.04f, 0.4f).LowPass(2000),
+                                     Tone(Wave::Square, 220, 0.08f, 0.25f).Duty(0.2f).At(0.04f),
+                                     Tone(Wave::Noise, 3500, 0.05f, 0.45f).At(0.13f).LowPass(2200)}),
+                              1.26f)},
       {"sqShoot",
        Sound({Tone(Wave::Square, 500, 0.1f, 0.3f).To(120).Duty(0.4f).Env(0.001f, 0.05f, 0.5f, 0.05f),
               Tone(Wave::Noise, 6000, 0.08f, 0.35f).LowPass(4500, 800)})},
-      {"sqLazer", Sound({Tone(Wave::Square, 880, 1.0f, 0.15f)
-                             .Duty(0.5f)
-                             .Vibrato(25, 0.3f)
-                             .Env(0.05f, 0.1f, 0.9f, 0.2f)
-                             .LowPass(4000),
-                         Tone(Wave::Sine, 1760, 1.0f, 0.15f).Vibrato(13, 0.2f).Env(0.05f, 0.1f, 0.9f, 0.2f),
-                         Tone(Wave::Noise, 9000, 1.0f, 0.06f).Env(0.05f, 0.1f, 0.8f, 0.2f).LowPass(6000)})},
+      {"sqLazer",
+       Gain(Sound({Tone(Wave::Square, 880, 1.0f, 0.15f)
+                       .Duty(0.5f)
+                       .Vibrato(25, 0.3f)
+                       .Env(0.05f, 0.1f, 0.9f, 0.2f)
+                       .LowPass(4000),
+                   Tone(Wave::Sine, 1760, 1.0f, 0.15f).Vibrato(13, 0.2f).Env(0.05f, 0.1f, 0.9f, 0.2f),
+                   Tone(Wave::Noise, 9000, 1.0f, 0.06f).Env(0.05f, 0.1f, 0.8f, 0.2f).LowPass(6000)}),
+            1.58f)},
       {"sqBirth", Sound({Tone(Wave::Sine, 150, 0.25f, 0.4f).To(600).Env(0.01f, 0.05f, 0.8f, 0.1f),
                          Tone(Wave::Triangle, 300, 0.2f, 0.2f).To(1200).At(0.05f)})},
-      {"sqDead", Explosion(1.5f, 1.0f)},
+      {"sqDead", Gain(Explosion(1.5f, 1.0f), 0.7f)},
       // ---- bosses: cave king (kc) ----
       {"kcIntro", Roar(110, 1.5f)},
       {"kcSpit",
-       Sound({Tone(Wave::Noise, 2500, 0.12f, 0.4f).Env(0.005f, 0.05f, 0.5f, 0.1f).LowPass(2200, 500),
-              Tone(Wave::Sine, 300, 0.1f, 0.3f).To(120).Env(0.002f, 0.04f, 0.5f, 0.06f)})},
+       Gain(Sound({Tone(Wave::Noise, 2500, 0.12f, 0.4f).Env(0.005f, 0.05f, 0.5f, 0.1f).LowPass(2200, 500),
+                   Tone(Wave::Sine, 300, 0.1f, 0.3f).To(120).Env(0.002f, 0.04f, 0.5f, 0.06f)}),
+            1.41f)},
       {"kcSlam",
-       Sound({Tone(Wave::Sine, 45, 0.35f, 0.9f).Drop(20, 0.05f).Env(0.001f, 0.2f, 0.3f, 0.3f),
-              Tone(Wave::Noise, 2000, 0.2f, 0.5f).Env(0.001f, 0.08f, 0.4f, 0.3f).LowPass(1500, 150)})},
-      {"kcRush", Sound({Tone(Wave::Noise, 800, 1.0f, 0.4f).Env(0.15f, 0.2f, 0.8f, 0.3f).LowPass(300, 900),
-                        Tone(Wave::Saw, 60, 1.0f, 0.2f)
-                            .To(90)
-                            .Vibrato(9, 0.5f)
-                            .Env(0.15f, 0.2f, 0.8f, 0.3f)
-                            .LowPass(400)})},
+       Gain(Sound({Tone(Wave::Sine, 45, 0.35f, 0.9f).Drop(20, 0.05f).Env(0.001f, 0.2f, 0.3f, 0.3f),
+                   Tone(Wave::Noise, 2000, 0.2f, 0.5f).Env(0.001f, 0.08f, 0.4f, 0.3f).LowPass(1500, 150)}),
+            0.63f)},
+      {"kcRush",
+       Gain(Sound({Tone(Wave::Noise, 800, 1.0f, 0.4f).Env(0.15f, 0.2f, 0.8f, 0.3f).LowPass(300, 900),
+                   Tone(Wave::Saw, 60, 1.0f, 0.2f)
+                       .To(90)
+                       .Vibrato(9, 0.5f)
+                       .Env(0.15f, 0.2f, 0.8f, 0.3f)
+                       .LowPass(400)}),
+            1.26f)},
   };
 }
 
