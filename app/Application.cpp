@@ -13,6 +13,7 @@
 #include "engine/render/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/AssetReader.h"
+#include "engine/store/DataFolder.h"
 #include "game/GameEntry.h"
 #include "game/autoplay/Pilot.h"
 #include "game/autoplay/RunReport.h"
@@ -21,13 +22,12 @@ namespace app {
 
 namespace fs = std::filesystem;
 
-std::string DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "salvo").string();
-  const char* home = std::getenv("HOME");
-  return (fs::path(home && *home ? home : ".") / ".local/share/salvo").string();
-}
+std::string DefaultDataDir() { return engine::DefaultDataFolder("salvo"); }
 
 std::string DefaultAssetsDir() {
+#if defined(__ANDROID__)
+  return {};  // the APK's assets, which SDL reads by relative path
+#else
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
@@ -35,6 +35,7 @@ std::string DefaultAssetsDir() {
     if (fs::is_directory(installed, ec)) return installed.string();
   }
   return SALVO_ASSET_TREE;
+#endif
 }
 
 std::string SourceAssetsDir() { return SALVO_SOURCE_ASSETS; }
@@ -51,7 +52,8 @@ bool Application::PrepareDirectories(std::string& error) {
     error = "cannot use the data directory " + options_.dataDir + (ec ? ": " + ec.message() : "");
     return false;
   }
-  if (!fs::is_directory(options_.assetsDir, ec)) {
+  // An empty asset root is the platform's own store (an APK's assets): no folder to look for.
+  if (!options_.assetsDir.empty() && !fs::is_directory(options_.assetsDir, ec)) {
     error = "asset folder not found: " + options_.assetsDir;
     return false;
   }

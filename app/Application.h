@@ -69,10 +69,12 @@ class Application {
   std::vector<std::int16_t> tickFrames_;  // one tick of interleaved stereo for --audio-out
 };
 
+/// On Android the app's folder (SDL_GetPrefPath); on the desktop
 /// $XDG_DATA_HOME/salvo, or ~/.local/share/salvo.
 std::string DefaultDataDir();
 /// The asset tree next to an installed executable, else the one the build
-/// staged from the source tree (with its index and the font).
+/// staged from the source tree (with its index and the font); on Android the
+/// APK's assets (an empty root).
 std::string DefaultAssetsDir();
 /// The source tree's assets/ (what the authoring tool edits).
 std::string SourceAssetsDir();

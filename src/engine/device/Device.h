@@ -9,7 +9,10 @@
 
 namespace engine {
 
-enum class AppEvent { Pause, Resume, Quit };
+/// Pause: the game goes to the background (save now: the system may end it
+/// there); Resume: back in front; Quit: ending; LowMemory: the system is
+/// short of memory (drop what can be rebuilt).
+enum class AppEvent { Pause, Resume, Quit, LowMemory };
 
 /// A rectangle in screen pixels (origin top-left).
 struct ScreenRect {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -124,7 +125,13 @@ float Axis(Sint16 raw) {
 
 }  // namespace
 
+void Platform::ApplyHints() {
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+}
+
 std::unique_ptr<Platform> Platform::Open(std::string& error) {
+  ApplyHints();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -202,6 +209,14 @@ void Platform::Handle(const SDL_Event& e, Runtime& runtime) {
       break;
     case SDL_APP_DIDENTERFOREGROUND:
       SetPaused(false, runtime);
+      break;
+    case SDL_APP_LOWMEMORY:
+      if (auto* renderer = runtime.Service<Renderer>()) renderer->DropCaches();
+      device.Notify(AppEvent::LowMemory);
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      if (auto* renderer = runtime.Service<Renderer>()) renderer->ResetTextures();
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {

@@ -5,8 +5,12 @@
 /// notices: the mouse is finger 0 and touch fingers get small ids from 1; keys
 /// map to engine::Key; gamepads (SDL game controllers) give buttons, sticks and
 /// connect/disconnect; Escape, the phone's back key and the gamepad's Back
-/// button press the device back key; closing the window asks to quit; losing
-/// focus or being minimised pauses and coming back resumes. Game thread only.
+/// button press the device back key (on Android the system's Back is trapped
+/// for it, see ApplyHints); closing the window asks to quit; losing focus or
+/// being minimised pauses and coming back resumes; the system running short
+/// of memory notifies LowMemory and drops the renderer's caches; a reset of
+/// the render device or its targets makes the renderer's textures again.
+/// Game thread only.
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +30,10 @@ class Platform {
   /// Starts SDL's video, events and game controllers. Null, with the reason,
   /// when there is no display to open (the caller then runs headless).
   static std::unique_ptr<Platform> Open(std::string& error);
+  /// The SDL hints the game runs with, set before SDL starts (Open sets them):
+  /// the Android Back button arrives as a key (SDLK_AC_BACK) instead of
+  /// closing the activity, and the screen stays landscape.
+  static void ApplyHints();
   /// A translator for events that tests or tools make themselves; starts nothing.
   Platform() = default;
   ~Platform();

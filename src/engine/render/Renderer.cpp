@@ -363,18 +363,25 @@ SDL_Texture* Renderer::TextureOf(std::uint32_t id) const {
   return it == textures_.end() ? nullptr : it->second;
 }
 
-std::uint32_t Renderer::CreateTexture(const Image& image) {
-  if (image.empty()) return 0;
+SDL_Texture* Renderer::Upload(const Image& image) {
+  if (image.empty()) return nullptr;
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                      image.width, image.height);
   if (!t) {
     Report(std::string("cannot make a texture: ") + SDL_GetError());
-    return 0;
+    return nullptr;
   }
   SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+std::uint32_t Renderer::CreateTexture(const Image& image) {
+  SDL_Texture* t = Upload(image);
+  if (!t) return 0;
   std::uint32_t id = nextTexture_++;
   textures_[id] = t;
+  pictures_[id] = image;
   return id;
 }
 
@@ -383,7 +390,32 @@ void Renderer::DestroyTexture(std::uint32_t id) {
   if (it == textures_.end()) return;
   SDL_DestroyTexture(it->second);
   textures_.erase(it);
+  pictures_.erase(id);
   std::erase_if(sprites_, [id](const auto& entry) { return entry.second.textureId == id; });
+}
+
+void Renderer::DropCaches() {
+  for (auto& [key, e] : text_) {
+    if (e.fill) SDL_DestroyTexture(e.fill);
+    if (e.outline) SDL_DestroyTexture(e.outline);
+  }
+  text_.clear();
+  for (const auto& [key, sprite] : sprites_) {
+    if (auto it = textures_.find(sprite.textureId); it != textures_.end()) {
+      SDL_DestroyTexture(it->second);
+      textures_.erase(it);
+    }
+  }
+  sprites_.clear();
+}
+
+void Renderer::ResetTextures() {
+  DropCaches();
+  for (auto& [id, texture] : textures_) {
+    SDL_DestroyTexture(texture);
+    texture = Upload(pictures_.at(id));
+  }
+  std::erase_if(textures_, [](const auto& entry) { return entry.second == nullptr; });
 }
 
 const SpriteTexture* Renderer::Sprite(const ShapeGroup& shapes, float pixelsPerUnit) {
@@ -424,7 +456,12 @@ const SpriteTexture* Renderer::Sprite(const ShapeGroup& shapes, float pixelsPerU
     for (int y = 0; y < h; ++y)
       SDL_memcpy(&image.pixels[static_cast<std::size_t>(y) * w],
                  static_cast<Uint8*>(small->pixels) + y * small->pitch, static_cast<std::size_t>(w) * 4);
-    id = CreateTexture(image);
+    // The sprite's texture keeps no picture: after a reset it is baked again from the shapes.
+    if (SDL_Texture* t = Upload(image)) {
+      id = nextTexture_++;
+      textures_[id] = t;
+      ++spriteBakes_;
+    }
   }
   if (baker) SDL_DestroyRenderer(baker);
   if (big) SDL_FreeSurface(big);

@@ -87,13 +87,25 @@ class Renderer {
   bool SaveScreenshot(const std::string& path, std::string& error);
 
   // ---- textures ----
-  /// A texture from a picture; 0 when it cannot be made.
+  /// A texture from a picture; 0 when it cannot be made. The picture is kept,
+  /// so the texture can be made again after the device loses it.
   std::uint32_t CreateTexture(const Image& image);
   void DestroyTexture(std::uint32_t id);
   /// The sprite texture of `shapes` at `pixelsPerUnit`, baked on first use
   /// (anti-aliased) and kept for groups with the same content. Null for an
   /// empty group.
   const SpriteTexture* Sprite(const ShapeGroup& shapes, float pixelsPerUnit);
+
+  // ---- losing textures ----
+  /// Frees what can be made again (rendered text runs, sprites baked from
+  /// shapes): the phone is short of memory. They are remade when next drawn.
+  void DropCaches();
+  /// The device or its render targets were reset and every texture may be
+  /// lost: drops the caches and makes each texture from CreateTexture again
+  /// from its picture, under the same id.
+  void ResetTextures();
+  /// Sprites baked so far (bakes again after a reset count too).
+  std::uint64_t spriteBakeCount() const { return spriteBakes_; }
 
   // ---- text ----
   Font& font() { return *font_; }
@@ -119,6 +131,7 @@ class Renderer {
   TextEntry* Text(const std::string& utf8, int pixelSize, int outlinePixels, TextAlign align);
   void Flush();
   void EvictText();
+  SDL_Texture* Upload(const Image& image);
   void Report(const std::string& line);
 
   SDL_Window* window_ = nullptr;
@@ -130,8 +143,10 @@ class Renderer {
   Log* log_ = nullptr;
   std::uint64_t frames_ = 0;
   std::uint64_t textRasters_ = 0;
+  std::uint64_t spriteBakes_ = 0;
 
   std::unordered_map<std::uint32_t, SDL_Texture*> textures_;
+  std::unordered_map<std::uint32_t, Image> pictures_;  ///< the sources of CreateTexture's textures
   std::uint32_t nextTexture_ = 1;
   std::unordered_map<std::uint64_t, SpriteTexture> sprites_;
   std::unordered_map<std::string, TextEntry> text_;

@@ -61,7 +61,7 @@ void UIGameScreenManager::OnDestroy() {
 void UIGameScreenManager::OnEnable() {
   // Leaving the application keeps the time of leaving and the special rounds.
   appListener_ = runtime().device().AddAppListener([this](engine::AppEvent event) {
-    if (event == engine::AppEvent::Resume) return;
+    if (event != engine::AppEvent::Pause && event != engine::AppEvent::Quit) return;
     if (CacheGame::bound()) CacheGame::SaveTimeQuitGame();
     if (GSM) GSM->SaveBullet();
   });
