@@ -143,6 +143,10 @@ int Application::Run() {
 
 bool Application::OpenScreen(std::string& error) {
   engine::RendererSettings settings;
+  settings.assetTree = options_.assetsDir;
+#if defined(__ANDROID__)
+  settings.fullscreen = true;  // immersive: the game owns the whole screen
+#endif
   if (!options_.headless) {
     std::string why;
     auto platform = engine::Platform::Open(why);

@@ -25,7 +25,7 @@ const char* const kBaseAnimations[] = {"idle", "run", "jump"};
 
 std::shared_ptr<const engine::SkeletonData> Soldier() {
   static engine::Log log;
-  static engine::SkeletonCache cache(std::string(SALVO_SOURCE_DIR) + "/assets/skeletons", log);
+  static engine::SkeletonCache cache(engine::AssetReader(SALVO_ASSET_TREE), log);
   return cache.Get("soldier");
 }
 

@@ -98,8 +98,8 @@ BENCHMARK(BM_PatternTick);
 void BM_FlyBossTick(benchmark::State& state) {
   Bench b;
   game::GameLayers::Apply(b.runtime);
-  b.runtime.SetService(std::make_unique<engine::SkeletonCache>(
-      std::string(SALVO_SOURCE_DIR) + "/assets/skeletons", b.runtime.log()));
+  b.runtime.SetService(std::make_unique<engine::SkeletonCache>(engine::AssetReader(SALVO_ASSET_TREE),
+                                                               b.runtime.log()));
   game::TemplateCatalog catalog;
   game::RegisterBossTemplates(b.runtime, catalog);
   b.Box({0, -0.5f}, {80, 1}, game::GameLayers::Ground, false).SetTag("Ground");

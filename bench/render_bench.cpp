@@ -94,7 +94,9 @@ void BM_GalleryFrameHeadless(benchmark::State& state) {
   engine::Runtime runtime;
   runtime.log().SetConsoleEnabled(false);
   std::string error;
-  auto& renderer = runtime.SetService(engine::Renderer::Create(engine::RendererSettings{}, error));
+  engine::RendererSettings settings;
+  settings.assetTree = SALVO_ASSET_TREE;
+  auto& renderer = runtime.SetService(engine::Renderer::Create(settings, error));
   renderer.SyncScreenSize(runtime.device());
   game::GalleryRenderSamples::Register(game::GallerySamples::Of(runtime));
   game::GalleryScene::Register(runtime);

@@ -29,6 +29,7 @@ class LaunchedGame {
     runtime_->log().SetConsoleEnabled(false);
     engine::RendererSettings screen;
     screen.headless = true;
+    screen.assetTree = SALVO_ASSET_TREE;
     auto renderer = engine::Renderer::Create(screen, error_);
     if (!renderer) return;
     renderer_ = &runtime_->SetService(std::move(renderer));
@@ -38,7 +39,7 @@ class LaunchedGame {
     settings.scene = scene;
     settings.headless = true;
     settings.dataDir = data_.path();
-    settings.assetsDir = std::string(SALVO_SOURCE_DIR) + "/assets";
+    settings.assetsDir = SALVO_ASSET_TREE;
     error_ = game::Launch(*runtime_, settings);
   }
   ~LaunchedGame() {

@@ -5,46 +5,58 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 
 namespace engine {
 
 namespace {
-constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr int kOpenSize = 32;
+constexpr const char* kFix =
+    " (the build copies it into the asset tree from the package fonts-wqy-microhei; SALVO_FONT may name "
+    "another TrueType font with Chinese glyphs)";
 }  // namespace
 
-std::string Font::DefaultPath() {
-  if (const char* env = std::getenv("SALVO_FONT"); env && *env) return env;
-  return kDefaultFont;
+std::unique_ptr<Font> Font::Open(const AssetReader& assets, std::string& error) {
+  if (const char* env = std::getenv("SALVO_FONT"); env && *env) return OpenFile(env, error);
+  return FromBytes(assets.Read(kTreePath), error);
 }
 
-std::unique_ptr<Font> Font::Open(const std::string& requested, std::string& error) {
-  std::string path = requested.empty() ? DefaultPath() : requested;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    error = "font not found: " + path +
-            " (install the package fonts-wqy-microhei, or point SALVO_FONT at a TrueType font with Chinese "
-            "glyphs)";
+std::unique_ptr<Font> Font::OpenFile(const std::string& file, std::string& error) {
+  // A file outside the tree is read by the same reader, rooted at its folder.
+  std::size_t slash = file.find_last_of('/');
+  std::string folder = slash == std::string::npos ? std::string() : file.substr(0, slash);
+  std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+  AssetBytes bytes = AssetReader(slash == 0 ? "/" : folder).Read(name);
+  if (bytes.fault == AssetFault::BadPath) bytes.file = file;
+  return FromBytes(std::move(bytes), error);
+}
+
+std::unique_ptr<Font> Font::FromBytes(AssetBytes file, std::string& error) {
+  if (file.fault == AssetFault::Missing || file.fault == AssetFault::BadPath) {
+    error = "font not found: " + file.file + kFix;
+    return nullptr;
+  }
+  if (!file.ok()) {
+    error = "font " + file.Line() + kFix;
     return nullptr;
   }
   if (TTF_Init() != 0) {
     error = std::string("cannot start the font library: ") + TTF_GetError();
     return nullptr;
   }
-  TTF_Font* font = TTF_OpenFont(path.c_str(), kOpenSize);
-  if (!font) {
-    error = "cannot read the font " + path + ": " + TTF_GetError();
-    TTF_Quit();
-    return nullptr;
+  // The bytes move into the Font first: SDL_ttf keeps reading from them.
+  std::unique_ptr<Font> result(new Font(nullptr, std::move(file.bytes), file.file));
+  SDL_RWops* rw = SDL_RWFromConstMem(result->bytes_.data(), static_cast<int>(result->bytes_.size()));
+  result->font_ = rw ? TTF_OpenFontRW(rw, 1, kOpenSize) : nullptr;
+  if (!result->font_) {
+    error = "cannot read the font " + result->path_ + ": " + TTF_GetError();
+    return nullptr;  // the destructor ends the font library again
   }
-  std::unique_ptr<Font> result(new Font(font, path));
   result->size_ = kOpenSize;
   return result;
 }
 
 Font::~Font() {
-  TTF_CloseFont(font_);
+  if (font_) TTF_CloseFont(font_);
   TTF_Quit();
 }
 

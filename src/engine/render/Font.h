@@ -1,8 +1,10 @@
 #pragma once
 /// \file Font.h
 /// A TrueType font (SDL2_ttf) that measures and rasterises UTF-8 text at any
-/// pixel size, Chinese included. The default is the WenQuanYi Micro Hei
-/// collection of fonts-wqy-microhei; the path is a setting. Needs no display.
+/// pixel size, Chinese included. The game's font is the WenQuanYi Micro Hei
+/// collection, which the build copies from the package fonts-wqy-microhei
+/// into the asset tree (kTreePath); it is read through the tree's AssetReader
+/// like every asset and kept in memory while open. Needs no display.
 
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/resources/AssetReader.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -19,12 +22,14 @@ namespace engine {
 
 class Font {
  public:
-  /// Where the font is looked for when no path is given: $SALVO_FONT when set,
-  /// else /usr/share/fonts/truetype/wqy/wqy-microhei.ttc.
-  static std::string DefaultPath();
-  /// Opens the font at `path` (empty: DefaultPath()). Null, with one line in
-  /// `error` that names the path and the fix, when the file is missing or no font.
-  static std::unique_ptr<Font> Open(const std::string& path, std::string& error);
+  /// The font's path inside the asset tree.
+  static constexpr const char* kTreePath = "fonts/wqy-microhei.ttc";
+  /// Opens the font of the tree `assets`, or the font file $SALVO_FONT names
+  /// when it is set. Null, with one line in `error` that names the file and
+  /// the fix, when the file is missing, cut short or no font.
+  static std::unique_ptr<Font> Open(const AssetReader& assets, std::string& error);
+  /// Opens the font file at `file` (a font from outside the tree), read the same way.
+  static std::unique_ptr<Font> OpenFile(const std::string& file, std::string& error);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -47,9 +52,12 @@ class Font {
                       std::string& error);
 
  private:
-  Font(TTF_Font* font, std::string path) : font_(font), path_(std::move(path)) {}
+  Font(TTF_Font* font, std::string bytes, std::string path)
+      : font_(font), bytes_(std::move(bytes)), path_(std::move(path)) {}
+  static std::unique_ptr<Font> FromBytes(AssetBytes file, std::string& error);
   void UseSize(int pixelSize);
   TTF_Font* font_;
+  std::string bytes_;  ///< the file; SDL_ttf reads glyphs from it while the font is open
   std::string path_;
   int size_ = 0;
 };

@@ -80,7 +80,8 @@ struct Renderer::Batch {
 std::unique_ptr<Renderer> Renderer::Create(const RendererSettings& settings, std::string& error) {
   std::unique_ptr<Renderer> r(new Renderer());
   r->batch_ = std::make_unique<Batch>();
-  r->font_ = Font::Open(settings.fontPath, error);
+  r->font_ = settings.fontPath.empty() ? Font::Open(AssetReader(settings.assetTree), error)
+                                       : Font::OpenFile(settings.fontPath, error);
   if (!r->font_) return nullptr;
   int w = std::max(settings.width, 16), h = std::max(settings.height, 16);
   if (settings.headless) {
@@ -96,7 +97,9 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererSettings& settings, std
     r->ownsVideo_ = true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     r->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                                  h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                      (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (r->window_) {
       Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
       r->renderer_ = SDL_CreateRenderer(r->window_, -1, flags);

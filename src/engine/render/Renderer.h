@@ -42,8 +42,14 @@ struct RendererSettings {
   /// True: a software surface, no window (no display needed).
   bool headless = true;
   std::string title = "Salvo";
-  /// The TrueType font for every text; empty: Font::DefaultPath().
+  /// The asset tree whose font (Font::kTreePath) draws every text; empty: the
+  /// platform's own store (an APK's assets). $SALVO_FONT, when set, names a
+  /// font file to use instead.
+  std::string assetTree;
+  /// A font file to use instead of the tree's; empty: see assetTree.
   std::string fontPath;
+  /// The window covers the whole screen (on a phone: immersive, no system bars).
+  bool fullscreen = false;
   /// Wait for the display's refresh when presenting (window only).
   bool vsync = true;
 };

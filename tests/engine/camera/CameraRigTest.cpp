@@ -238,6 +238,7 @@ TEST_F(RigFixture, TransitionsCoverAndRevealOnRealTimeAndSayWhenTheyEnd) {
 
 TEST_F(RigFixture, CircleWipeCoversTheEdgesFirstAndDrawsOverTheScreen) {
   engine::RendererSettings settings;
+  settings.assetTree = SALVO_ASSET_TREE;
   settings.width = 320;
   settings.height = 180;
   std::string error;

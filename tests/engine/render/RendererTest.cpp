@@ -28,6 +28,7 @@ constexpr int kWidth = 320, kHeight = 180;
 
 std::unique_ptr<engine::Renderer> Headless() {
   engine::RendererSettings s;
+  s.assetTree = SALVO_ASSET_TREE;
   s.width = kWidth;
   s.height = kHeight;
   std::string error;
@@ -232,7 +233,7 @@ TEST(Renderer, BakedSpriteDrawsLikeItsShapesAndIsMadeOnce) {
 
 TEST(Renderer, TheFontNamesTheCharactersItCannotDraw) {
   std::string error;
-  auto font = engine::Font::Open("", error);
+  auto font = engine::Font::Open(engine::AssetReader(SALVO_ASSET_TREE), error);
   ASSERT_TRUE(font) << error;
   EXPECT_TRUE(font->MissingGlyphs("准备战斗！ Stage 1-1\n×3 «OK»").empty());
   // A private-use character twice, a character from a script the font lacks, and a broken byte.

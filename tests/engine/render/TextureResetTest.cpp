@@ -24,6 +24,7 @@ using engine::Vec2;
 struct TextureResetTest : ::testing::Test {
   TextureResetTest() {
     engine::RendererSettings s;
+    s.assetTree = SALVO_ASSET_TREE;
     s.width = 320;
     s.height = 180;
     std::string error;

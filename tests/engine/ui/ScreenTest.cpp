@@ -13,6 +13,7 @@ class ScreenTest : public UiFixture {
  protected:
   ScreenTest() {
     RendererSettings s;
+    s.assetTree = SALVO_ASSET_TREE;
     s.width = 960;
     s.height = 540;
     std::string error;

@@ -28,6 +28,7 @@ struct GalleryFixture : ::testing::Test {
 
   void SetUp() override {
     engine::RendererSettings s;
+    s.assetTree = SALVO_ASSET_TREE;
     s.width = 640;
     s.height = 360;
     std::string error;

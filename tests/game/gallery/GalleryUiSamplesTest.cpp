@@ -79,6 +79,7 @@ TEST_F(GalleryUiSamplesTest, TheButtonsCardCountsClicks) {
 
 TEST_F(GalleryUiSamplesTest, TheGalleryPageDraws) {
   engine::RendererSettings s;
+  s.assetTree = SALVO_ASSET_TREE;
   s.width = 1280;
   s.height = 720;
   std::string error;

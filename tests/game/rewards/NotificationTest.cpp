@@ -104,6 +104,7 @@ namespace {
 TEST(NotificationScreenTest, TheNoticeIsDrawnWithItsText) {
   testing_support::ProgressTestBed bed;
   engine::RendererSettings settings;
+  settings.assetTree = SALVO_ASSET_TREE;
   settings.width = 960;
   settings.height = 540;
   std::string error;
