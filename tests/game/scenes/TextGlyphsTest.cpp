@@ -23,7 +23,7 @@ std::string CodePoints(const std::vector<char32_t>& cps) {
 
 TEST(TextGlyphsTest, TheGamesFontDrawsEveryTextTheGameShows) {
   std::string error;
-  auto font = engine::Font::Open("", error);
+  auto font = engine::Font::Open(engine::AssetReader(SALVO_ASSET_TREE), error);
   ASSERT_TRUE(font) << error;
   const auto texts = testing_support::CollectGameTexts(SALVO_SOURCE_DIR);
   // The collector reaches the code's texts and the data files' texts.

@@ -51,6 +51,7 @@ class TextLayoutTest : public ::testing::TestWithParam<std::string> {
     runtime.device().SetScreenSize(1280, 720);
     std::string error;
     engine::RendererSettings settings;  // headless, 1280x720
+    settings.assetTree = SALVO_ASSET_TREE;
     auto renderer = engine::Renderer::Create(settings, error);
     ASSERT_TRUE(renderer) << error;
     runtime.SetService(std::move(renderer)).SyncScreenSize(runtime.device());
