@@ -4,6 +4,7 @@ format, docs/engine/anim.md) from the figures described here:
 
   enemies/shooter.json        the soldier that shoots; skins shooter1, shooter2
   enemies/spider.json         the walking spider; skins jungle, cave
+  (and the melee enemies and flyers of melee_skeletons.py and flyer_skeletons.py)
   pickups/coin.json           the coin that pops out of enemies and crates
   pickups/ammo-crate.json     the ammunition crate; skins C, S, L, F, H
   pickups/drone.json          the power-up drone that carries a crate
@@ -577,8 +578,10 @@ def support_crate():
 
 
 if __name__ == "__main__":
+    import melee_skeletons
     shooter()
     spider()
+    melee_skeletons.all_melee()
     coin()
     ammo_crate()
     drone()

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/Collider.h"
+#include "game/art/Palette.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/DifficultyScale.h"
 #include "game/enemies/EnemyProbe.h"
@@ -21,6 +23,8 @@
 namespace game {
 
 namespace {
+constexpr const char* kEnemyPool = "EnemyPool";
+
 // Sets the default animation, skipping names the template left empty.
 void SetDefault(engine::SkeletonAnimation* skeleton, const std::string& name) {
   if (skeleton && !name.empty()) skeleton->SetAnimationName(name);
@@ -32,6 +36,7 @@ EnemyGeneral::EnemyGeneral() {
   Receive("TargetNow", [this](const engine::MessageArg&) { TargetNow(); });
   Receive("DamagePlayer", [this](const engine::MessageArg&) { DamagePlayer(); });
   DeclareMethod("SetDamagePlayer", [this] { SetDamagePlayer(); });
+  DeclareMethod("RestoreTint", [this] { RestoreTint(); });
 }
 
 void EnemyGeneral::Awake() {
@@ -45,6 +50,9 @@ void EnemyGeneral::Start() {
   if (checkSpeedStart) speed = DifficultyScale::Speed(speed);
   started_ = true;
   SetWaveHealth(wavePercent_);
+  if (skeAnimGeneral && skeAnimGeneral->state())
+    skeAnimGeneral->state()->OnEvent(
+        [this](const engine::TrackEntry&, const engine::EventKey& e) { OnSpineEvent(e.name()); });
 }
 
 void EnemyGeneral::SetWaveHealth(float percent) {
@@ -221,5 +229,62 @@ void EnemyGeneral::Die() {
 }
 
 void EnemyGeneral::SetKillAchievement() { KillReport::AddKill(); }
+
+// ---- what the kinds share ----
+
+void EnemyGeneral::HurtFlash() {
+  if (!skeAnimGeneral) return;
+  skeAnimGeneral->SetColor(Palette::hurtFlash);
+  CancelInvoke("RestoreTint");
+  Invoke("RestoreTint", kHurtFlashSeconds);
+}
+
+void EnemyGeneral::SetBaseTint(engine::Color tint) {
+  baseTint_ = tint;
+  CancelInvoke("RestoreTint");
+  RestoreTint();
+}
+
+void EnemyGeneral::RestoreTint() {
+  if (skeAnimGeneral) skeAnimGeneral->SetColor(baseTint_);
+}
+
+void EnemyGeneral::ReturnToPool() {
+  if (!object().activeInHierarchy()) return;
+  if (scene().pools().Owns(kEnemyPool, object()))
+    scene().pools().Despawn(kEnemyPool, object());
+  else
+    object().SetActive(false);
+}
+
+void EnemyGeneral::RearmGeneral() {
+  die = false;
+  healthEnemy = healthEnemyStart;
+  if (healthBar) healthBar->transform().SetLocalScale({1, healthBar->transform().localScale().y});
+  if (parenthealthBar) parenthealthBar->SetActive(false);
+  if (box) box->SetEnabled(true);
+  stmoveleft = stmoveright = true;
+  isTargeting = false;
+  isJumping = false;
+  damagePlayer = false;
+  velocity_ = {};
+  normalizedHorizontalSpeed = 0;
+}
+
+float EnemyGeneral::CheckPlayerSide() {
+  engine::Object* player = Player();
+  if (!player) return std::numeric_limits<float>::infinity();
+  float x = transform().position().x, px = player->transform().position().x;
+  stRight = px < x;
+  if (stRight && !FacingLeft()) stmoveleft = true;
+  if (!stRight && FacingLeft()) stmoveright = true;
+  return std::fabs(px - x);
+}
+
+void EnemyGeneral::GiveUpTarget() {
+  if (!isTargeting) return;
+  isTargeting = false;
+  LevelPlayer::FindNextTargetNow(scene());
+}
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "game/level/SpawEnemy.h"
@@ -100,6 +101,28 @@ class EnemyGeneral : public engine::Component, public SpawEnemy::Spawned {
   /// health for the kinds that take them; the kinds add their own.
   void OnSpawned(const SpawEnemy::SpawnInfo& info) override;
 
+  // ---- what the kinds share ----
+  /// A named event of the skeleton's animations (subscribed at the start).
+  virtual void OnSpineEvent(const std::string& /*name*/) {}
+  /// Tints the skeleton red for a moment, then back to `baseTint`.
+  void HurtFlash();
+  void SetBaseTint(engine::Color tint);
+  /// Back to "EnemyPool" when the pool made it, else hidden (placed by a map).
+  void ReturnToPool();
+  /// What every re-armed general enemy starts its next life with: alive at
+  /// full health (the scaled `healthEnemyStart`), the bar full and hidden,
+  /// the body box on, both directions allowed, at rest and untargeted.
+  void RearmGeneral();
+  /// Notes on which side the player is (`stRight`), allows walking again
+  /// towards a player behind, and returns the horizontal distance to the
+  /// player (infinite without one).
+  float CheckPlayerSide();
+  /// Leaving the view: a targeted enemy gives up the aim.
+  void GiveUpTarget();
+
+  /// Seconds a hurt flash keeps the skeleton tinted.
+  static constexpr float kHurtFlashSeconds = 0.2f;
+
   bool FacingLeft() const { return transform().localScale().x > 0; }
   engine::Object* Player();
   engine::Vec2 velocity() const { return velocity_; }
@@ -108,7 +131,9 @@ class EnemyGeneral : public engine::Component, public SpawEnemy::Spawned {
 
  private:
   void SpawCoins();
+  void RestoreTint();
   engine::CharacterMotor* controller_ = nullptr;
+  engine::Color baseTint_{1, 1, 1, 1};
   engine::Vec2 velocity_{};
   float wavePercent_ = 1;
   bool started_ = false;

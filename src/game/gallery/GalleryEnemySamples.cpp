@@ -71,6 +71,49 @@ const std::vector<Move>& SpiderTour() {
   return moves;
 }
 
+// The melee kinds: each walks up, winds up and strikes, takes a hit and dies.
+const std::vector<Move>& BladeTour() {
+  static const std::vector<Move> moves = {
+      {"walk", 1.6f},        {"attack", 0.9f, false}, {"attack", 0.9f, false}, {"walk", 0.6f, true, true},
+      {"jump", 0.4f, false}, {"die", 1.6f, false},
+  };
+  return moves;
+}
+
+const std::vector<Move>& BerserkerTour() {
+  static const std::vector<Move> moves = {
+      {"walk", 1.6f}, {"walk", 0.4f, true, true}, {"angry", 1.2f, false}, {"run", 1.6f}, {"idle", 1.2f},
+      {"run", 1.0f},  {"die", 1.6f, false},
+  };
+  return moves;
+}
+
+const std::vector<Move>& FeralTour() {
+  static const std::vector<Move> moves = {
+      {"idle", 2.0f},
+      {"walk", 1.6f},
+      {"attack", 0.75f, false},
+      {"attack", 0.75f, false},
+      {"walk", 0.6f, true, true},
+      {"die", 1.4f, false},
+  };
+  return moves;
+}
+
+const std::vector<Move>& ReaperTour() {
+  static const std::vector<Move> moves = {
+      {"run", 1.6f},
+      {"attack2", 0.85f, false},
+      {"attack1", 1.3f, false},
+      {"run", 0.6f, true, true},
+      {"run", 1.2f, true, false, true},
+      {"jumpUp", 0.35f, false},
+      {"jumpDown", 0.4f, false},
+      {"die", 1.6f, false},
+  };
+  return moves;
+}
+
 class EnemyTour : public engine::Component {
  public:
   SkeletonAnimation* skeleton = nullptr;
@@ -148,33 +191,39 @@ engine::Object& Sprite(const GalleryCard& card, const char* name,
   return o;
 }
 
-void EnemiesSample(const GalleryCard& card) {
-  struct Who {
-    const char* name;
-    const char* skeleton;
-    const char* skin;
-    const char* start;
-    bool soldier;
-    Vec2 size;
-  };
-  const Who cast[] = {{"Shooter1", "enemies/shooter", "shooter1", "idle", true, {0.8f, 1.85f}},
-                      {"Shooter2", "enemies/shooter", "shooter2", "idle", true, {0.8f, 1.85f}},
-                      {"Spider", "enemies/spider", "jungle", "run", false, {1.3f, 0.8f}},
-                      {"SpiderCave", "enemies/spider", "cave", "run", false, {1.3f, 0.8f}}};
-  const float spacing = card.size.x / 4;
+// One figure of a card: its skeleton, skin, tour and body size (for the ice).
+struct Who {
+  const char* name;
+  const char* skeleton;
+  const char* skin;
+  const char* start;
+  const std::vector<Move>* tour;
+  Vec2 size;
+  bool soldier = false;  ///< shows a muzzle flash at its aim bone
+  float lift = 0;        ///< flyers hover this high over the floor
+  float scale = kScale;
+};
+
+// A row of figures, each on its own tour, with its name and what it shows.
+void CastSample(const GalleryCard& card, const std::vector<Who>& cast) {
+  const float count = static_cast<float>(cast.size());
+  const float spacing = card.size.x / count;
   const float floor = -card.size.y / 2 + 0.5f;
   std::vector<EnemyTour*> tours;
-  for (int i = 0; i < 4; ++i) {
+  std::vector<float> xs;
+  for (std::size_t i = 0; i < cast.size(); ++i) {
     const Who& who = cast[i];
-    Vec2 at{(static_cast<float>(i) - 1.5f) * spacing, floor};
+    float x = (static_cast<float>(i) - (count - 1) / 2) * spacing;
+    Vec2 at{x, floor + who.lift};
     SkeletonAnimation* anim = Figure(card, who.name, who.skeleton, who.skin, at, who.start);
     if (!anim) continue;
+    anim->transform().SetLocalScale({who.scale, who.scale});
     auto& tour =
         card.scene.CreateObject(std::string(who.name) + "Tour", &card.root).AddComponent<EnemyTour>();
     tour.skeleton = anim;
     tour.name = who.name;
-    tour.moves = who.soldier ? &SoldierTour() : &SpiderTour();
-    tour.step = static_cast<std::size_t>(i % 2) * 3;
+    tour.moves = who.tour;
+    tour.step = (i % 2) * who.tour->size() / 2;
     tour.ice = &Sprite(card, "Ice", EnemyArt::IceBlock(who.size + Vec2{0.3f, 0.2f}), at - Vec2{0, 0.04f});
     tour.ice->SetActive(false);
     if (who.soldier) {
@@ -182,17 +231,34 @@ void EnemiesSample(const GalleryCard& card) {
       tour.flash->SetActive(false);
     }
     tours.push_back(&tour);
+    xs.push_back(x);
   }
   card.scene.CreateObject("Labels", &card.root)
-      .AddComponent<GalleryPainter>([tours, spacing, card](DrawList& l, const DrawPlacement& at, float) {
+      .AddComponent<GalleryPainter>([tours, xs, card](DrawList& l, const DrawPlacement& at, float) {
         for (std::size_t i = 0; i < tours.size(); ++i) {
-          float x = (static_cast<float>(i) - 1.5f) * spacing;
-          l.Text(tours[i]->name, at.matrix.Apply({x, card.size.y / 2 - 0.35f}), 0.24f, Palette::textGold,
+          l.Text(tours[i]->name, at.matrix.Apply({xs[i], card.size.y / 2 - 0.35f}), 0.22f, Palette::textGold,
                  engine::TextAlign::Center, at, Palette::ink, 0.03f);
-          l.Text(tours[i]->Showing(), at.matrix.Apply({x, card.size.y / 2 - 0.65f}), 0.2f, Palette::textDim,
-                 engine::TextAlign::Center, at);
+          l.Text(tours[i]->Showing(), at.matrix.Apply({xs[i], card.size.y / 2 - 0.65f}), 0.2f,
+                 Palette::textDim, engine::TextAlign::Center, at);
         }
       });
+}
+
+void EnemiesSample(const GalleryCard& card) {
+  CastSample(card, {{"Shooter1", "enemies/shooter", "shooter1", "idle", &SoldierTour(), {0.8f, 1.85f}, true},
+                    {"Shooter2", "enemies/shooter", "shooter2", "idle", &SoldierTour(), {0.8f, 1.85f}, true},
+                    {"Spider", "enemies/spider", "jungle", "run", &SpiderTour(), {1.3f, 0.8f}},
+                    {"SpiderCave", "enemies/spider", "cave", "run", &SpiderTour(), {1.3f, 0.8f}}});
+}
+
+void MeleeSample(const GalleryCard& card) {
+  const float s = 0.6f;
+  CastSample(card,
+             {{"Blade", "enemies/blade", "blade", "idle", &BladeTour(), {0.8f, 1.85f}, false, 0, s},
+              {"BladeHard", "enemies/blade", "bladeHard", "idle", &BladeTour(), {0.8f, 1.85f}, false, 0, s},
+              {"Berseker", "enemies/berserker", "", "idle", &BerserkerTour(), {1.1f, 2.1f}, false, 0, s},
+              {"Feral", "enemies/feral", "", "idle", &FeralTour(), {0.7f, 1.5f}, false, 0, s},
+              {"Death", "enemies/reaper", "", "idle", &ReaperTour(), {1.0f, 2.0f}, false, 0, s}});
 }
 
 // The support crate taking a hit every 0.7 s, its bar refilled when it is down.
@@ -255,6 +321,7 @@ void PickupsSample(const GalleryCard& card) {
 
 void GalleryEnemySamples::Register(GallerySamples& samples) {
   samples.Add("敌人 Enemies", EnemiesSample);
+  samples.Add("近战敌人 Melee enemies", MeleeSample);
   samples.Add("道具 Pickups", PickupsSample);
 }
 

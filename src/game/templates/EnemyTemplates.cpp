@@ -20,6 +20,8 @@
 #include "game/enemies/SpineAnimationEnemy.h"
 #include "game/enemies/VisibilityBox.h"
 #include "game/projectiles/ProjectileSprite.h"
+#include "game/templates/EnemyTemplateParts.h"
+#include "game/templates/MeleeEnemyTemplates.h"
 #include "game/templates/TemplateCatalog.h"
 #include "game/templates/TemplateParts.h"
 
@@ -34,12 +36,7 @@ namespace {
 
 constexpr int kLayer = EnemyArt::kSortingLayer;
 
-engine::SpriteRenderer& Sprite(Object& o, std::shared_ptr<const engine::ShapeGroup> shapes, int order) {
-  auto& sprite = o.AddComponent<engine::SpriteRenderer>(std::move(shapes));
-  sprite.sortingLayer = kLayer;
-  sprite.orderInLayer = order;
-  return sprite;
-}
+using enemyparts::Sprite;
 
 // What every data-driven enemy carries besides its kind: the body box that
 // player shots hit (tag "Enemy"; on the default layer, so that it meets the
@@ -56,29 +53,14 @@ struct EnemyBody {
 };
 
 SpineAnimationEnemy& AddBody(engine::Runtime& runtime, Object& root, Enemys& enemy, const EnemyBody& body) {
-  root.SetTag("Enemy");
-  root.SetLayer(GameLayers::Default);
   Vec2 centre{0, body.size.y / 2};
-  enemy.myBox = &Trigger(root, body.size, centre);
-  auto& motor = root.AddComponent<engine::CharacterMotor>();
-  motor.platformMask = GameLayers::kTerrain;
-  motor.oneWayPlatformMask = engine::LayerBit(GameLayers::OneWay);
-  root.AddComponent<VisibilityBox>(body.size + Vec2{0.4f, 0.4f}, centre);
-
+  enemy.myBox = &enemyparts::GroundBody(root, body.size, {0.4f, 0.4f});
   // At the body's centre: the player's aim points at the target's position.
-  Object& target = Child(root, "PositionObj", centre);
-  target.SetLayer(GameLayers::Enemy);
-  Trigger(target, body.size * 0.9f, {});
-  enemy.positionObj = &target;
+  enemy.positionObj = &enemyparts::AimTarget(root, "PositionObj", centre, body.size * 0.9f);
 
-  Object& skeleton = Child(root, "Skeleton", {});
-  auto& anim = skeleton.AddComponent<engine::SkeletonAnimation>();
-  anim.SetSkeletonData(templateparts::SkeletonData(skeleton, body.skeleton));
-  if (!anim.valid()) runtime.log().Error(std::string("Enemy skeleton missing: ") + body.skeleton);
-  anim.initialSkin = body.skin;
-  anim.startingAnimation = body.start;
-  anim.sortingLayer = kLayer;
-  auto& glue = skeleton.AddComponent<SpineAnimationEnemy>();
+  engine::SkeletonAnimation& anim =
+      enemyparts::Skeleton(runtime, root, body.skeleton, body.skin, body.start, false);
+  auto& glue = anim.object().AddComponent<SpineAnimationEnemy>();
   glue.idleAnimation = "idle";
   glue.runAnimation = "run";
   glue.dieAnimation = "die";
@@ -89,13 +71,9 @@ SpineAnimationEnemy& AddBody(engine::Runtime& runtime, Object& root, Enemys& ene
   glue.eventEndDie = "endDie";
   enemy.spineAnimationEnemy = &glue;
 
-  Object& frame = Child(root, "HealthBG", {0, body.barHeight});
-  Sprite(frame, EnemyArt::HealthFrame(), 10);
-  Object& fill = Child(frame, "HealthBar", {-EnemyArt::kBarSize.x / 2, 0});
-  Sprite(fill, EnemyArt::HealthFill(), 11);
-  frame.SetActive(false);
-  enemy.healthBG = &frame;
-  enemy.healthBar = &fill;
+  enemyparts::Bar bar = enemyparts::HealthBar(root, {0, body.barHeight});
+  enemy.healthBG = bar.frame;
+  enemy.healthBar = bar.fill;
 
   Object& ice = Child(root, "Freezing", {0, -0.05f});
   Sprite(ice, EnemyArt::IceBlock(body.size + Vec2{0.3f, 0.2f}), 12);
@@ -180,6 +158,8 @@ void RegisterEnemyTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) 
   catalog.Pool("EnemyPool", "EnemySpider", 8);
   catalog.Pool("EnemyPool", "EnemySpiderCave", 6);
   catalog.Pool("BulletEnemyPool", "Bullet enemy normal", 30);
+
+  RegisterMeleeEnemyTemplates(runtime, catalog);
 }
 
 }  // namespace game
