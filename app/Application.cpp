@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/AssetReader.h"
@@ -184,6 +186,7 @@ void Application::TickOnce() {
   auto start = std::chrono::steady_clock::now();
   runtime_->Tick();
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  lastTickMs_ = ms;
   updateMsTotal_ += ms;
   updateMsMax_ = std::max(updateMsMax_, ms);
   ++ticks_;
@@ -245,12 +248,56 @@ void Application::LoopWindowed() {
     }
     if (ran == kMaxTicksPerFrame) owed = std::min(owed, tick);
     renderer_->RenderFrame(*runtime_);
+    if (overlayShown_) renderer_->DrawOverlay(OverlayLines());
+    // After the overlay, so that a screenshot taken with it on shows it (for reports).
+    for (engine::DesktopKey key : platform_->TakeDesktopKeys()) AnswerDesktopKey(key);
     renderer_->Present();
+    // Frame time as a running mean, so the overlay's figure can be read.
+    double frameMs = (engine::Platform::Now() - frameStart) * 1000.0;
+    frameMsMean_ = frameMsMean_ == 0 ? frameMs : frameMsMean_ * 0.9 + frameMs * 0.1;
     // Keep to the frame rate the game asks for (vsync may already have waited).
     double frame = platform_->minimised() ? 0.1 : 1.0 / runtime_->device().targetFrameRate();
     double left = frame - (engine::Platform::Now() - frameStart);
     if (left > 0.001) engine::Platform::Sleep(left);
   }
+}
+
+void Application::AnswerDesktopKey(engine::DesktopKey key) {
+  switch (key) {
+    case engine::DesktopKey::Overlay:
+      overlayShown_ = !overlayShown_;
+      break;
+    case engine::DesktopKey::Fullscreen:
+      renderer_->SetFullscreen(!renderer_->fullscreen());
+      break;
+    case engine::DesktopKey::Screenshot:
+      SavePlayerScreenshot();
+      break;
+  }
+}
+
+void Application::SavePlayerScreenshot() {
+  fs::path folder = engine::DefaultPicturesFolder("Salvo");
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  std::time_t now = std::time(nullptr);
+  char name[48];
+  std::strftime(name, sizeof name, "salvo-%Y%m%d-%H%M%S.png", std::localtime(&now));
+  std::string path = (folder / name).string(), error;
+  if (renderer_->SaveScreenshot(path, error))
+    runtime_->log().Info("Screenshot saved: " + path);
+  else
+    runtime_->log().Warning("Cannot save the screenshot " + path + ": " + error);
+}
+
+std::vector<std::string> Application::OverlayLines() const {
+  char frame[64], tick[64], calls[64], objects[64];
+  std::snprintf(frame, sizeof frame, "frame %.2f ms", frameMsMean_);
+  std::snprintf(tick, sizeof tick, "tick %.2f ms", lastTickMs_);
+  std::snprintf(calls, sizeof calls, "draw calls %d", renderer_->drawCalls());
+  engine::Scene* scene = runtime_->scenes().active();
+  std::snprintf(objects, sizeof objects, "objects %zu", scene ? scene->objects().size() : std::size_t{0});
+  return {frame, tick, calls, objects};
 }
 
 }  // namespace app

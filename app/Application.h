@@ -5,6 +5,7 @@
 // paces the ticks to real time; headless it runs as fast as it can and draws
 // only the screenshots it was asked for.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ namespace engine {
 class Runtime;
 class Platform;
 class Renderer;
+enum class DesktopKey : std::uint8_t;
 }  // namespace engine
 
 namespace app {
@@ -51,6 +53,12 @@ class Application {
   bool OpenAudioOut(std::string& error);
   /// Mixes one tick's sound into the file.
   void MixTick();
+  /// F3, F11 and F12 in a window: the overlay, full screen, a screenshot.
+  void AnswerDesktopKey(engine::DesktopKey key);
+  /// The frame just drawn into the player's pictures folder.
+  void SavePlayerScreenshot();
+  /// What the overlay shows: frame time, tick time, draw calls and objects.
+  std::vector<std::string> OverlayLines() const;
 
   Options options_;
   std::unique_ptr<engine::Runtime> runtime_;
@@ -60,6 +68,9 @@ class Application {
   long ticks_ = 0;
   double updateMsTotal_ = 0;  // wall time spent in ticks, for the run report
   double updateMsMax_ = 0;
+  double lastTickMs_ = 0;   // wall time of the last tick, for the overlay
+  double frameMsMean_ = 0;  // running mean of a window frame, for the overlay
+  bool overlayShown_ = false;
   game::LaunchSettings settings_;
   long limit_ = -1;        // ticks to run; -1 until the game quits
   long shotInterval_ = 0;  // ticks between periodic screenshots; 0 for none

@@ -23,7 +23,8 @@ bool ParseU64(const std::string& text, std::uint64_t& out) {
 
 bool ParseChoice(const std::string& text, int lo, int hi, int& out) {
   std::uint64_t v = 0;
-  if (!ParseU64(text, v) || v < static_cast<std::uint64_t>(lo) || v > static_cast<std::uint64_t>(hi)) return false;
+  if (!ParseU64(text, v) || v < static_cast<std::uint64_t>(lo) || v > static_cast<std::uint64_t>(hi))
+    return false;
   out = static_cast<int>(v);
   return true;
 }
@@ -34,8 +35,9 @@ std::string Usage() {
   return "usage: salvo [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME] [--mode 1|2|3]\n"
          "             [--character 1|2|3] [--autoplay] [--seconds S] [--seed N] [--screenshot FILE.png]\n"
          "             [--screenshot-every S --screenshot-dir DIR] [--report FILE.json] [--dump-store]\n"
-         "             [--remote-guns-url URL] [--log FILE] [--audio-out FILE.wav] [--design COMMAND [ARGS...]]\n"
-         "             [--help]\n";
+         "             [--remote-guns-url URL] [--log FILE] [--audio-out FILE.wav] [--design COMMAND "
+         "[ARGS...]]\n"
+         "             [--version] [--help]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -58,24 +60,28 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       {"--audio-out", text(o.audioOut)},
       {"--remote-guns-url", text(o.remoteGunsUrl)},
       {"--log", text(o.logFile)},
-      {"--mode", [&o](const std::string& v) { return ParseChoice(v, 1, 3, o.mode) ? "" : "must be 1, 2 or 3"; }},
+      {"--mode",
+       [&o](const std::string& v) { return ParseChoice(v, 1, 3, o.mode) ? "" : "must be 1, 2 or 3"; }},
       {"--character",
        [&o](const std::string& v) { return ParseChoice(v, 1, 3, o.character) ? "" : "must be 1, 2 or 3"; }},
       {"--seconds",
        [&o](const std::string& v) {
          return ParseDouble(v, o.seconds) && o.seconds > 0 ? "" : "must be a number of seconds above 0";
        }},
-      {"--seed", [&o](const std::string& v) { return ParseU64(v, o.seed) ? "" : "must be a whole number >= 0"; }},
+      {"--seed",
+       [&o](const std::string& v) { return ParseU64(v, o.seed) ? "" : "must be a whole number >= 0"; }},
       {"--screenshot-every",
        [&o](const std::string& v) {
-         return ParseDouble(v, o.screenshotEvery) && o.screenshotEvery > 0 ? ""
-                                                                            : "must be a number of seconds above 0";
+         return ParseDouble(v, o.screenshotEvery) && o.screenshotEvery > 0
+                    ? ""
+                    : "must be a number of seconds above 0";
        }},
   };
   std::map<std::string, bool*> flags = {{"--headless", &o.headless},
                                         {"--autoplay", &o.autoplay},
                                         {"--dump-store", &o.dumpStore},
-                                        {"--help", &o.help}};
+                                        {"--help", &o.help},
+                                        {"--version", &o.version}};
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -103,7 +109,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return r;
     }
   }
-  if (o.screenshotEvery > 0 && o.screenshotDir.empty()) r.error = "option --screenshot-every needs --screenshot-dir";
+  if (o.screenshotEvery > 0 && o.screenshotDir.empty())
+    r.error = "option --screenshot-every needs --screenshot-dir";
   else if (!o.screenshotDir.empty() && o.screenshotEvery <= 0)
     r.error = "option --screenshot-dir needs --screenshot-every";
   else if (!o.audioOut.empty() && !o.headless)

@@ -11,24 +11,25 @@ namespace app {
 
 struct Options {
   bool headless = false;
-  std::string dataDir;      // empty: $XDG_DATA_HOME/salvo or ~/.local/share/salvo
-  std::string assetsDir;    // empty: the installed or source asset tree
-  std::string scene;        // empty: the normal start-up road
-  int mode = 1;             // 1 Normal, 2 Hard, 3 Hell
-  int character = 0;        // 0: the equipped character
+  std::string dataDir;    // empty: $XDG_DATA_HOME/salvo or ~/.local/share/salvo
+  std::string assetsDir;  // empty: the installed or source asset tree
+  std::string scene;      // empty: the normal start-up road
+  int mode = 1;           // 1 Normal, 2 Hard, 3 Hell
+  int character = 0;      // 0: the equipped character
   bool autoplay = false;
-  double seconds = 0.0;     // 0: run until quit
+  double seconds = 0.0;  // 0: run until quit
   std::uint64_t seed = 1;
   std::string screenshot;
   double screenshotEvery = 0.0;
   std::string screenshotDir;
   std::string report;
-  std::string audioOut;     // headless: the run's sound mixed offline into this WAV file
+  std::string audioOut;  // headless: the run's sound mixed offline into this WAV file
   bool dumpStore = false;
   std::string remoteGunsUrl;
   std::string logFile;
   std::vector<std::string> design;  // --design COMMAND [ARGS...]: the data authoring tool
   bool help = false;
+  bool version = false;
 };
 
 struct ParseResult {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "Help.h"
 #include "Options.h"
 #include "game/data/GameDesig.h"
 #include "game/data/ProgressSetup.h"
@@ -16,7 +17,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (parsed.options.help) {
-    std::fputs(app::Usage().c_str(), stdout);
+    std::fputs(app::Help().c_str(), stdout);
+    return 0;
+  }
+  if (parsed.options.version) {
+    std::fputs(app::VersionLine().c_str(), stdout);
     return 0;
   }
   const app::Options& o = parsed.options;

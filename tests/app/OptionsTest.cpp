@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Help.h"
 #include "Options.h"
 #include "RunSalvo.h"
 
@@ -18,10 +19,11 @@ struct BadCase {
 };
 
 TEST(OptionsTest, GoodCommandLineIsRead) {
-  auto r = app::ParseOptions({"--headless", "--scene", "Stage 1-1", "--mode", "3", "--character", "2",
-                              "--seconds", "12.5", "--seed", "99", "--screenshot-every", "2",
-                              "--screenshot-dir", "shots", "--autoplay", "--report", "r.json",
-                              "--audio-out", "run.wav"});
+  auto r = app::ParseOptions({"--headless", "--scene",          "Stage 1-1",   "--mode",
+                              "3",          "--character",      "2",           "--seconds",
+                              "12.5",       "--seed",           "99",          "--screenshot-every",
+                              "2",          "--screenshot-dir", "shots",       "--autoplay",
+                              "--report",   "r.json",           "--audio-out", "run.wav"});
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.scene, "Stage 1-1");
@@ -32,6 +34,20 @@ TEST(OptionsTest, GoodCommandLineIsRead) {
   EXPECT_TRUE(r.options.autoplay);
   EXPECT_EQ(r.options.report, "r.json");
   EXPECT_EQ(r.options.audioOut, "run.wav");
+}
+
+TEST(OptionsTest, TheHelpDescribesEveryOptionOfTheSynopsisAndTheVersionIsAnOption) {
+  std::string usage = app::Usage(), help = app::Help();
+  for (std::size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
+    std::size_t end = usage.find_first_of(" ]|\n", at);
+    std::string option = usage.substr(at, end - at);
+    EXPECT_NE(help.find("\n  " + option + " "), std::string::npos) << option << " is not described";
+  }
+  EXPECT_NE(help.find("F11"), std::string::npos) << "the keys are listed";
+  auto r = app::ParseOptions({"--version"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_TRUE(r.options.version);
+  EXPECT_EQ(app::VersionLine().rfind("salvo ", 0), 0u);
 }
 
 TEST(OptionsTest, BadCommandLinesAreRefusedWithTheReason) {

@@ -73,6 +73,19 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
   }
 }
 
+std::optional<DesktopKey> DesktopKeyOf(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_F3:
+      return DesktopKey::Overlay;
+    case SDL_SCANCODE_F11:
+      return DesktopKey::Fullscreen;
+    case SDL_SCANCODE_F12:
+      return DesktopKey::Screenshot;
+    default:
+      return std::nullopt;
+  }
+}
+
 std::optional<PadButton> PadButtonOf(Uint8 button) {
   switch (button) {
     case SDL_CONTROLLER_BUTTON_A:
@@ -243,6 +256,10 @@ void Platform::Handle(const SDL_Event& e, Runtime& runtime) {
       break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
+      if (auto desktop = DesktopKeyOf(e.key.keysym.scancode)) {
+        desktopKeys_.push_back(*desktop);
+        break;
+      }
       if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
         device.PressBack();
       if (auto key = KeyOf(e.key.keysym.scancode)) input.KeyDown(*key);
@@ -336,6 +353,12 @@ void Platform::Handle(const SDL_Event& e, Runtime& runtime) {
     default:
       break;
   }
+}
+
+std::vector<DesktopKey> Platform::TakeDesktopKeys() {
+  std::vector<DesktopKey> keys;
+  keys.swap(desktopKeys_);
+  return keys;
 }
 
 }  // namespace engine

@@ -25,6 +25,14 @@ namespace engine {
 
 class Runtime;
 
+/// Keys the desktop window answers itself, outside the game's input: they
+/// never reach the game's controls.
+enum class DesktopKey : std::uint8_t {
+  Overlay,     ///< F3: the frame-time overlay on and off
+  Fullscreen,  ///< F11: full screen on and off
+  Screenshot,  ///< F12: a screenshot into the pictures folder
+};
+
 class Platform {
  public:
   /// Starts SDL's video, events and game controllers. Null, with the reason,
@@ -57,6 +65,10 @@ class Platform {
   /// True while the window is minimised (the loop may idle then).
   bool minimised() const { return minimised_; }
 
+  /// The desktop keys pressed since the last call, in order (key repeats are
+  /// not presses). The application answers them between frames.
+  std::vector<DesktopKey> TakeDesktopKeys();
+
  private:
   int FingerId(std::int64_t touchFinger);
   void SetPaused(bool paused, Runtime& runtime);
@@ -65,6 +77,7 @@ class Platform {
   bool started_ = false;
   bool paused_ = false;
   bool minimised_ = false;
+  std::vector<DesktopKey> desktopKeys_;
   std::unordered_map<std::int64_t, int> fingers_;
   std::unordered_map<std::int32_t, _SDL_GameController*> pads_;
   float axes_[4] = {0, 0, 0, 0};  ///< left x, left y, right x, right y (-1..1, y up)

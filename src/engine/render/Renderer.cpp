@@ -167,6 +167,14 @@ void Renderer::Draw(const DrawList& list, const CameraView& view) {
   SDL_Color bg = ToSdl(view.background);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
+  drawCalls_ = 0;
+  DrawCommands(list, view);
+  lastDrawCalls_ = drawCalls_;
+  ++frames_;
+  if (frames_ % 60 == 0) EvictText();
+}
+
+void Renderer::DrawCommands(const DrawList& list, const CameraView& view) {
   list.SortedInto(sorted_);
   for (const DrawCommand* c : sorted_) {
     if (c->kind == DrawCommand::Kind::Text)
@@ -175,8 +183,31 @@ void Renderer::Draw(const DrawList& list, const CameraView& view) {
       DrawTriangles(*c, list, view);
   }
   Flush();
-  ++frames_;
-  if (frames_ % 60 == 0) EvictText();
+}
+
+void Renderer::DrawOverlay(const std::vector<std::string>& lines) {
+  constexpr float kTextSize = 18, kLine = 24, kMargin = 10;
+  float width = 0;
+  for (const std::string& line : lines) width = std::max(width, MeasureText(line, kTextSize).x);
+  overlay_.Clear();
+  DrawPlacement at;
+  at.space = DrawSpace::Screen;
+  overlay_.Rect({kMargin, kMargin}, {width + 2 * kMargin, kLine * static_cast<float>(lines.size()) + kMargin},
+                Color{0.05f, 0.06f, 0.09f, 0.78f}, at);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    overlay_.Text(lines[i], {2 * kMargin, kMargin + kLine * static_cast<float>(i + 1)}, kTextSize,
+                  Color{0.96f, 0.95f, 0.91f, 1}, TextAlign::Left, at);
+  DrawCommands(overlay_, CameraView{});
+}
+
+bool Renderer::SetFullscreen(bool on) {
+  if (!window_) return false;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Report(std::string("cannot change to ") + (on ? "full screen" : "a window") + ": " + SDL_GetError());
+    return false;
+  }
+  fullscreen_ = on;
+  return true;
 }
 
 void Renderer::Flush() {
@@ -187,6 +218,7 @@ void Renderer::Flush() {
     else
       SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                          nullptr, 0);
+    ++drawCalls_;
   }
   b.vertices.clear();
   b.texture = nullptr;

@@ -121,6 +121,16 @@ class Renderer {
   std::uint64_t textRasterCount() const { return textRasters_; }
   /// Frames drawn so far.
   std::uint64_t frameCount() const { return frames_; }
+  /// Render calls issued for the last frame (what a GPU driver pays for per frame).
+  int drawCalls() const { return lastDrawCalls_; }
+
+  /// Draws `lines` in a dark box at the top-left corner over the frame drawn
+  /// last (before Present): the diagnostics overlay.
+  void DrawOverlay(const std::vector<std::string>& lines);
+  /// Full screen (at the desktop's resolution) or back to the window; false
+  /// when there is no window or the display refuses.
+  bool SetFullscreen(bool on);
+  bool fullscreen() const { return fullscreen_; }
 
  private:
   struct TextEntry {
@@ -136,6 +146,8 @@ class Renderer {
   void DrawText(const DrawCommand& c, const CameraView& view);
   TextEntry* Text(const std::string& utf8, int pixelSize, int outlinePixels, TextAlign align);
   void Flush();
+  /// Draws the sorted commands of `list` over what is on the target.
+  void DrawCommands(const DrawList& list, const CameraView& view);
   void EvictText();
   SDL_Texture* Upload(const Image& image);
   void Report(const std::string& line);
@@ -150,6 +162,10 @@ class Renderer {
   std::uint64_t frames_ = 0;
   std::uint64_t textRasters_ = 0;
   std::uint64_t spriteBakes_ = 0;
+  int drawCalls_ = 0;      ///< render calls of the frame being drawn
+  int lastDrawCalls_ = 0;  ///< ... and of the last whole frame
+  bool fullscreen_ = false;
+  DrawList overlay_;  ///< the diagnostics overlay, kept between frames
 
   std::unordered_map<std::uint32_t, SDL_Texture*> textures_;
   std::unordered_map<std::uint32_t, Image> pictures_;  ///< the sources of CreateTexture's textures

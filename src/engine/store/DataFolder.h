@@ -18,4 +18,14 @@ std::string DefaultDataFolder(std::string_view app);
 /// The desktop rule alone, from the given environment values (null when unset).
 std::string DesktopDataFolder(std::string_view app, const char* xdgDataHome, const char* home);
 
+/// Where screenshots a player asks for go on the desktop: <pictures>/<title>,
+/// the pictures folder being $XDG_PICTURES_DIR, else the one named in
+/// ~/.config/user-dirs.dirs, else ~/Pictures. Not made here.
+std::string DefaultPicturesFolder(std::string_view title);
+
+/// The rule alone: `userDirs` is the text of user-dirs.dirs (empty when there
+/// is none); "$HOME" in it stands for `home`.
+std::string DesktopPicturesFolder(std::string_view title, const char* xdgPicturesDir, const char* home,
+                                  std::string_view userDirs);
+
 }  // namespace engine

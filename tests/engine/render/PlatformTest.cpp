@@ -125,6 +125,20 @@ TEST_F(PlatformFixture, KeysMapAndTheBackKeyPressesBack) {
   EXPECT_TRUE(world.runtime().device().backPressed());
 }
 
+TEST_F(PlatformFixture, DesktopKeysAreTakenByTheWindowAndNeverReachTheGame) {
+  Send(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F11));
+  Send(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F11, SDLK_UNKNOWN, 1));  // held: not a second press
+  Send(KeyEvent(SDL_KEYUP, SDL_SCANCODE_F11));
+  Send(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F12));
+  Send(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F3));
+  std::vector<engine::DesktopKey> expected = {engine::DesktopKey::Fullscreen, engine::DesktopKey::Screenshot,
+                                              engine::DesktopKey::Overlay};
+  EXPECT_EQ(platform.TakeDesktopKeys(), expected);
+  EXPECT_TRUE(platform.TakeDesktopKeys().empty()) << "each press is answered once";
+  for (int k = 0; k < static_cast<int>(Key::Count); ++k)
+    EXPECT_FALSE(input().GetKeyDown(static_cast<Key>(k))) << "key " << k;
+}
+
 TEST_F(PlatformFixture, GamepadButtonsSticksAndBack) {
   SDL_Event b{};
   b.type = SDL_CONTROLLERBUTTONDOWN;

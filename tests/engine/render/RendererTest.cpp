@@ -240,3 +240,23 @@ TEST(Renderer, TheFontNamesTheCharactersItCannotDraw) {
   EXPECT_EQ(font->MissingGlyphs("A\uE000B\uE000 \U0001F600 \xff"),
             (std::vector<char32_t>{U'\uE000', U'\U0001F600', U'\uFFFD'}));
 }
+
+TEST(Renderer, TheOverlayDrawsItsLinesOverTheFrameAndDrawCallsAreCounted) {
+  auto r = Headless();
+  ASSERT_TRUE(r);
+  DrawList list;
+  list.Rect({-100, -100}, {200, 200}, kBlue, At(0));  // the whole view blue
+  r->Draw(list, View());
+  EXPECT_GE(r->drawCalls(), 1);
+  EXPECT_TRUE(Near(r->Capture().ColorAt(kWidth - 5, kHeight - 5), kBlue));
+
+  r->DrawOverlay({"frame 16.70 ms", "draw calls 3"});
+  Image shot = r->Capture();
+  // The box darkens the top-left corner, its text is bright in it, and the
+  // rest of the frame is left as it was.
+  EXPECT_LT(shot.ColorAt(14, 14).b, 0.4f) << "the overlay's box covers the blue";
+  EXPECT_GT(Bright(shot, 10, 10, 200, 70, 0.7f), 20) << "its text is drawn";
+  EXPECT_TRUE(Near(shot.ColorAt(kWidth - 5, kHeight - 5), kBlue));
+  EXPECT_FALSE(r->SetFullscreen(true)) << "no window to make full screen";
+  EXPECT_FALSE(r->fullscreen());
+}
