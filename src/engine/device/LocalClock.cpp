@@ -85,33 +85,67 @@ std::string DateTime::ToString() const {
   return buf;
 }
 
-DateTime LocalClock::Now() const { return DateTime::FromTicks(NowTicks()); }
+namespace {
+// Seconds from 0001-01-01 00:00:00 to the Unix epoch 1970-01-01 00:00:00.
+constexpr std::int64_t kEpochSeconds = 62'135'596'800;
 
-std::int64_t LocalClock::NowTicks() const {
-  if (mode_ != Mode::System) return ticks_;
-  using namespace std::chrono;
-  auto now = system_clock::now();
-  std::time_t secs = system_clock::to_time_t(now);
+// How far the machine's zone is ahead of UTC at the instant `utcTicks`.
+std::int64_t ZoneOffsetTicks(std::int64_t utcTicks) {
+  return LocalClock::ToLocal(utcTicks).Ticks() - utcTicks / 10'000 * 10'000;
+}
+}  // namespace
+
+DateTime LocalClock::ToLocal(std::int64_t utcTicks) {
+  std::int64_t seconds = utcTicks / DateTime::kTicksPerSecond;
+  std::int64_t rest = utcTicks % DateTime::kTicksPerSecond;
+  if (rest < 0) {
+    rest += DateTime::kTicksPerSecond;
+    --seconds;
+  }
+  const std::time_t unix = static_cast<std::time_t>(seconds - kEpochSeconds);
   std::tm local{};
-  localtime_r(&secs, &local);
-  auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-  DateTime t{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-             local.tm_min,         local.tm_sec,     static_cast<int>(ms)};
-  return t.Ticks();
+  // A zone the C library cannot place the instant in shows it as UTC.
+  if (!localtime_r(&unix, &local)) return DateTime::FromTicks(utcTicks);
+  return DateTime{local.tm_year + 1900,
+                  local.tm_mon + 1,
+                  local.tm_mday,
+                  local.tm_hour,
+                  local.tm_min,
+                  local.tm_sec,
+                  static_cast<int>(rest / 10'000)};
 }
 
-void LocalClock::Set(const DateTime& at, bool ticking) {
-  ticks_ = at.Ticks();
+std::int64_t LocalClock::ToUtc(const DateTime& local) {
+  // The offset in force is looked up twice: first near the wall-clock value
+  // read as UTC, then at the instant that first guess gives.
+  const std::int64_t wall = local.Ticks();
+  const std::int64_t guess = wall - ZoneOffsetTicks(wall);
+  return wall - ZoneOffsetTicks(guess);
+}
+
+DateTime LocalClock::Now() const { return ToLocal(NowUtcTicks()); }
+
+std::int64_t LocalClock::NowUtcTicks() const {
+  if (mode_ != Mode::System) return utcTicks_;
+  using namespace std::chrono;
+  const auto sinceEpoch = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+  return (kEpochSeconds * 1'000'000 + sinceEpoch) * 10;
+}
+
+void LocalClock::Set(const DateTime& at, bool ticking) { SetUtc(ToUtc(at), ticking); }
+
+void LocalClock::SetUtc(std::int64_t utcTicks, bool ticking) {
+  utcTicks_ = utcTicks;
   mode_ = ticking ? Mode::Ticking : Mode::Fixed;
 }
 
 void LocalClock::Advance(double seconds) {
   if (mode_ == Mode::System) return;
-  ticks_ += static_cast<std::int64_t>(seconds * DateTime::kTicksPerSecond);
+  utcTicks_ += static_cast<std::int64_t>(seconds * DateTime::kTicksPerSecond);
 }
 
 void LocalClock::OnTick(double realSeconds) {
-  if (mode_ == Mode::Ticking) ticks_ += static_cast<std::int64_t>(realSeconds * DateTime::kTicksPerSecond);
+  if (mode_ == Mode::Ticking) utcTicks_ += static_cast<std::int64_t>(realSeconds * DateTime::kTicksPerSecond);
 }
 
 }  // namespace engine

@@ -1,15 +1,19 @@
 #pragma once
 /// \file LocalClock.h
-/// The local date and time as the device shows it, injectable for tests and
-/// deterministic runs. Times are counted in 100-nanosecond ticks since
-/// 0001-01-01 00:00:00 local time (the proleptic Gregorian calendar).
+/// The device's clock, injectable for tests and deterministic runs. It keeps
+/// the instant as 100-nanosecond ticks since 0001-01-01 00:00:00 UTC (the
+/// proleptic Gregorian calendar) and shows it as the local date and time of
+/// the machine's time zone (the C library's, so the TZ variable and its
+/// daylight-saving rules apply). Instants are what to store and subtract: they
+/// do not jump when the zone or daylight saving changes; the local date and
+/// time are for what a player reads (calendar days, clock faces).
 
 #include <cstdint>
 #include <string>
 
 namespace engine {
 
-/// A local calendar date and time.
+/// A calendar date and time (local or UTC, as the caller says).
 struct DateTime {
   int year = 1, month = 1, day = 1;
   int hour = 0, minute = 0, second = 0, millisecond = 0;
@@ -40,14 +44,24 @@ class LocalClock {
   };
 
   LocalClock() = default;
-  /// The current local time.
+  /// The current local date and time.
   DateTime Now() const;
-  std::int64_t NowTicks() const;
+  /// The current instant: ticks since 0001-01-01 00:00:00 UTC.
+  std::int64_t NowUtcTicks() const;
   Mode mode() const { return mode_; }
 
-  /// Stops following the machine and reads `at` from now on (Fixed mode), or
-  /// moves on from `at` with every tick (`ticking`).
+  /// The local date and time of the instant `utcTicks` in the machine's zone.
+  static DateTime ToLocal(std::int64_t utcTicks);
+  /// The instant at which the machine's zone shows `local`. A time skipped by
+  /// a daylight-saving change counts from before the change (02:30 on the
+  /// night clocks go from 2 to 3 is 03:30); a time shown twice is the later.
+  static std::int64_t ToUtc(const DateTime& local);
+
+  /// Stops following the machine and reads the local time `at` from now on
+  /// (Fixed mode), or moves on from `at` with every tick (`ticking`).
   void Set(const DateTime& at, bool ticking = false);
+  /// The same from an instant.
+  void SetUtc(std::int64_t utcTicks, bool ticking = false);
   /// Moves a set clock on by `seconds` (any sign).
   void Advance(double seconds);
   /// Follows the machine's clock again.
@@ -57,7 +71,7 @@ class LocalClock {
 
  private:
   Mode mode_ = Mode::System;
-  std::int64_t ticks_ = 0;
+  std::int64_t utcTicks_ = 0;
 };
 
 }  // namespace engine

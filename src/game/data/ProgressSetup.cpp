@@ -19,6 +19,7 @@
 #include "game/progress/CacheGame.h"
 #include "game/progress/GameContext.h"
 #include "game/progress/GunConfig.h"
+#include "game/progress/StoredDateTime.h"
 #include "game/services/corehub/CorehubTicker.h"
 #include "game/services/corehub/GameEntry.h"
 
@@ -68,6 +69,7 @@ std::string ProgressSetup::Open(engine::Runtime& runtime, const std::string& dat
   engine::Store& store = runtime.SetService(std::move(opened));
   engine::Resources& resources = runtime.SetService(std::make_unique<engine::Resources>(assetsDir));
   if (std::string fault = CheckAllDataFiles(resources); !fault.empty()) return fault;
+  StoredDateTime::UpgradeWallClockValues(store, runtime.log());
   CacheGame::Bind({&store, &runtime.clock(), {}});
   ConfigureAds(runtime);
 

@@ -83,8 +83,7 @@ int CacheGame::GetTotalGems() { return store().GetInt(ProgressKeys::TotalGem); }
 
 std::string CacheGame::NowText() {
   engine::LocalClock* clock = TheBinding().clock;
-  engine::LocalClock system;
-  return StoredDateTime::Encode((clock ? *clock : system).Now());
+  return StoredDateTime::Now(clock ? *clock : engine::LocalClock());
 }
 
 void CacheGame::SaveTimeQuitGame() { store().SetString(ProgressKeys::SaveTime, NowText()); }

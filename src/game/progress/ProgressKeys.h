@@ -48,6 +48,11 @@ struct ProgressKeys {
   // times (stored date-times)
   static constexpr const char* SaveTime = "SaveTime";
   static constexpr const char* LastTimeInSceneHome = "LastTimeInSceneHome";
+  /// Every key that holds a stored date-time (a feature that stores another
+  /// time adds its key here, so that old values are upgraded with the rest).
+  static constexpr const char* kStoredDateTimes[] = {SaveTime, LastTimeInSceneHome};
+  /// 1 once the stored date-times are instants (see StoredDateTime).
+  static constexpr const char* DateTimesInUtc = "DateTimesInUtc";
   // sound
   static constexpr const char* StateMusic = "StateMusic";
   static constexpr const char* StateSound = "StateSound";

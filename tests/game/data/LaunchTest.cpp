@@ -13,6 +13,8 @@
 #include "game/progress/CacheGame.h"
 #include "game/progress/GunConfig.h"
 #include "game/progress/ProgressTestBed.h"
+#include "game/progress/StoredDateTime.h"
+#include "harness/ScopedTimeZone.h"
 
 namespace fs = std::filesystem;
 using testing_support::TempDir;
@@ -126,6 +128,29 @@ TEST_F(LaunchTest, TheStoreDumpPrintsEveryValueAsJson) {
             "  \"VolumeMusic\": 0.7\n}\n");
   std::fclose(out);
   std::fclose(err);
+}
+
+// Stores from before times were kept as instants hold local wall-clock ticks.
+TEST_F(LaunchTest, TimesStoredAsLocalWallClockTicksAreRewrittenAsInstantsOnce) {
+  testing_support::ScopedTimeZone zone("CST-8");  // UTC+8
+  const auto wallClock = [](const engine::DateTime& at) {
+    return std::to_string(static_cast<std::int64_t>(static_cast<std::uint64_t>(at.Ticks()) | (1ull << 63)));
+  };
+  {
+    std::string error;
+    auto store = engine::Store::Open(data.path(), runtime.log(), error);
+    ASSERT_TRUE(store) << error;
+    store->SetString("SaveTime", wallClock({2026, 12, 23, 19, 27, 53, 0}));
+    store->SetString("LastTimeInSceneHome", "not a time");
+  }
+  ASSERT_EQ(Launch(), "");
+  engine::Store& store = *runtime.Service<engine::Store>();
+  const std::int64_t instant = engine::DateTime{2026, 12, 23, 11, 27, 53, 0}.Ticks();
+  EXPECT_EQ(game::StoredDateTime::Decode(store.GetString("SaveTime")), instant);
+  EXPECT_EQ(store.GetString("LastTimeInSceneHome"), "not a time") << "a broken value is left for its reader";
+  EXPECT_EQ(store.GetInt("DateTimesInUtc"), 1);
+  EXPECT_EQ(game::StoredDateTime::UpgradeWallClockValues(store, runtime.log()), 0);
+  EXPECT_EQ(game::StoredDateTime::Decode(store.GetString("SaveTime")), instant) << "rewritten once only";
 }
 
 }  // namespace

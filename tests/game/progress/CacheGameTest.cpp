@@ -6,6 +6,7 @@
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/ProgressTestBed.h"
 #include "game/progress/StoredDateTime.h"
+#include "harness/ScopedTimeZone.h"
 
 using game::CacheGame;
 using game::StoredDateTime;
@@ -60,9 +61,10 @@ TEST_F(CacheGameTest, WalletAndConsumablesGoStraightToTheStore) {
   EXPECT_EQ(bed.notices, "生命值3\n手榴弹数量+2\n");
 }
 
-TEST_F(CacheGameTest, TimeOfLeavingIsAStoredLocalDateTime) {
+TEST_F(CacheGameTest, TimeOfLeavingIsAStoredDateTime) {
+  testing_support::ScopedTimeZone zone("UTC0");
   bed.world.runtime().clock().Set({2026, 3, 4, 5, 6, 7, 0});
-  const std::string now = StoredDateTime::Encode({2026, 3, 4, 5, 6, 7, 0});
+  const std::string now = StoredDateTime::Encode(engine::DateTime{2026, 3, 4, 5, 6, 7, 0}.Ticks());
   EXPECT_EQ(CacheGame::GetTimeQuitGame(), now) << "absent: now";
   EXPECT_FALSE(bed.store().HasKey("SaveTime")) << "reading writes nothing";
   CacheGame::SaveTimeQuitGame();
@@ -71,16 +73,16 @@ TEST_F(CacheGameTest, TimeOfLeavingIsAStoredLocalDateTime) {
   EXPECT_EQ(CacheGame::GetTimeQuitGame(), now);
 }
 
-TEST(StoredDateTimeTest, TicksWithTheLocalBitInDecimalText) {
-  const engine::DateTime at{2026, 12, 23, 3, 4, 5, 0};
-  const std::int64_t ticks = 639335918450000000LL;
-  ASSERT_EQ(at.Ticks(), ticks);
-  const std::string text = StoredDateTime::Encode(at);
+TEST(StoredDateTimeTest, UtcTicksWithTheLocalBitInDecimalText) {
+  const std::int64_t ticks = 639335918450000000LL;  // 2026-12-23 03:04:05 UTC
+  ASSERT_EQ((engine::DateTime{2026, 12, 23, 3, 4, 5, 0}).Ticks(), ticks);
+  const std::string text = StoredDateTime::Encode(ticks);
   EXPECT_EQ(text,
             std::to_string(static_cast<std::int64_t>(static_cast<std::uint64_t>(ticks) | (1ull << 63))));
   EXPECT_EQ(text.front(), '-') << "the top bit makes the signed number negative";
-  EXPECT_EQ(StoredDateTime::Decode(text), at);
-  EXPECT_EQ(StoredDateTime::Decode(std::to_string(ticks)), at) << "a value without the kind bit is read too";
+  EXPECT_EQ(StoredDateTime::Decode(text), ticks);
+  EXPECT_EQ(StoredDateTime::Decode(std::to_string(ticks)), ticks)
+      << "a value without the kind bit is read too";
 
   for (const char* bad : {"", "abc", "12 ", " 12", "1.5", "0x10", "99999999999999999999", "-"})
     EXPECT_FALSE(StoredDateTime::Decode(bad)) << '"' << bad << '"';
