@@ -223,9 +223,14 @@ void PlayerShooting::CheckGunSpawBullet() {
 }
 
 bool PlayerShooting::PassFireGate() {
+  // The clock advances in whole ticks, so a rate of 0.2 s lands exactly on the
+  // twelfth tick but for rounding (of the float rate and of the summed ticks):
+  // a time within a sliver of a tick of the gate counts as reaching it, so that
+  // the shots keep an even pace instead of slipping a tick now and then.
+  constexpr double kRoundingSlack = 1e-6;
   double now = time().time();
-  if (!(now > nextFire)) return false;
-  nextFire = static_cast<float>(now + fireRate);
+  if (!(now > nextFire - kRoundingSlack)) return false;
+  nextFire = now + fireRate;
   return true;
 }
 

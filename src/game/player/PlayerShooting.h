@@ -74,8 +74,9 @@ class PlayerShooting : public engine::Component {
   engine::Object* e2 = nullptr;
   float fireRate = 0.2f;
   engine::ObjectRef targetAttack;
-  /// Game time before which no shot is fired.
-  float nextFire = 0;
+  /// Game time before which no shot is fired. Kept in double, as the game
+  /// clock is, so that the gate lands on the same tick however long the fight.
+  double nextFire = 0;
   PlayerController* playerController = nullptr;
   engine::Vec2 positionEffectSpawBullet;
   GameScreenManager* gameScreenManager = nullptr;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/base/GunID.h"
 #include "game/player/ChangeWeapons.h"
 #include "game/player/PlayerMovement.h"
@@ -47,6 +49,39 @@ TEST_F(ShootingFireTest, AFireRateOfAFifthOfASecondAllowsFiveShotsASecondOfGameT
   bed.world.Step();
   EXPECT_EQ(HoldTrigger(60), 3) << "half a second of game time: the gate counts game time";
   EXPECT_EQ(HoldTrigger(120), 5);
+}
+
+// Shots of a held trigger land on the wall an even number of ticks apart for
+// as long as the fight goes on (the flight is the same for every shot).
+TEST_F(ShootingFireTest, AHeldTriggerKeepsAnEvenPaceThroughALongFight) {
+  struct Case {
+    float rate;
+    float timeScale;
+    int ticksApart;
+  };
+  const Case cases[] = {{0.2f, 1, 12}, {0.1f, 1, 6}, {0.3f, 1, 18}, {0.2f, 0.5f, 24}};
+  bed.session->SetGun(game::GUN_M);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "rate " << c.rate << ", time scale " << c.timeScale);
+    game::GunConfig::M_fireRate = c.rate;
+    bed.session->SetGun(game::GUN_M);
+    bed.world.time().SetTimeScale(c.timeScale);
+    HitLog& wall = bed.Enemy({0, 1}, "Enemy", {0.5f, 4});
+    std::vector<int> arrivals;
+    constexpr int kTicks = 60 * 90;
+    for (int tick = 0; tick < kTicks; ++tick) {
+      bed.gun().Fire(0);
+      int before = wall.Count("TakeDamage");
+      bed.world.Step();
+      if (wall.Count("TakeDamage") > before) arrivals.push_back(tick);
+    }
+    wall.object().SetActive(false);
+    ASSERT_GT(arrivals.size(), 100u);
+    int uneven = 0;
+    for (std::size_t i = 1; i < arrivals.size(); ++i) uneven += arrivals[i] - arrivals[i - 1] != c.ticksApart;
+    EXPECT_EQ(uneven, 0) << "of " << arrivals.size() - 1 << " gaps";
+    bed.world.StepSeconds(1);  // the last shots are gone
+  }
 }
 
 TEST_F(ShootingFireTest, TheFirstShotAfterAPauseIsImmediateAndTheGateSurvivesASwitch) {
