@@ -11,7 +11,7 @@
 #include "game/base/GameLayers.h"
 #include "game/level/GameScreenManager.h"
 #include "game/level/UIGameScreenManager.h"
-#include "game/player/Player.h"
+#include "game/level/HealthBarManager.h"
 #include "game/player/PlayerMovement.h"
 
 namespace game {
@@ -45,8 +45,8 @@ bool PilotEyes::Look(engine::Scene& scene, GameScreenManager& session, UIGameScr
     grounded = movement->isGrounded();
     facingLeft = movement->faceIsLeft;
   }
-  if (const auto* character = self_->GetComponent<Player>(); character && session.totalHPPlayer > 0)
-    healthShare = std::clamp(character->health / session.totalHPPlayer, 0.0f, 1.0f);
+  // The health left is read off the HUD's bar, as a player reads it.
+  healthShare = HealthBarManager::current ? HealthBarManager::current->ShownShare() : 1.0f;
   LookAround(hud);
   goDirection = 0;
   if (hud.objGoRight && hud.objGoRight->activeInHierarchy()) goDirection = 1;

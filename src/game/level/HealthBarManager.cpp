@@ -1,5 +1,6 @@
 #include "game/level/HealthBarManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -56,6 +57,15 @@ void HealthBarManager::TakeHealthBar(float health) {
 
 void HealthBarManager::HealBar(float health) {
   Follow(health, [health](Bar& bar) { bar.HealBar(health); });
+}
+
+float HealthBarManager::ShownShare() const {
+  const int shown = std::min(maxIndex, static_cast<int>(bars.size()));
+  if (shown <= 0) return 1;
+  float filled = 0;
+  for (int i = 0; i < shown; ++i)
+    if (const Bar* bar = bars[static_cast<std::size_t>(i)]) filled += bar->fill();
+  return filled / static_cast<float>(shown);
 }
 
 void HealthBarManager::CheckColor(engine::ui::Image& image, float ratio) const {

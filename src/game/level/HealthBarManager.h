@@ -38,6 +38,9 @@ class HealthBarManager : public engine::Component {
   void SetBar(float total);
   void TakeHealthBar(float health);
   void HealBar(float health);
+  /// How full the bar looks: the filled share of the segments shown, 0..1
+  /// (1 before the bar is set up).
+  float ShownShare() const;
   /// The colour picture for a share `ratio` of the whole health.
   void CheckColor(engine::ui::Image& image, float ratio) const;
 
