@@ -98,6 +98,7 @@ ui::Button* ButtonOf(ui::Image* image) {
 
 void GameScreenManager::Awake() {
   current = this;
+  trial_ = GameContext::isTryRoom;
   DeclareMethod("LoadSceneHome", [this] { LoadSceneHome(); });
   DeclareMethod("HideEffectHurt", [this] { Show(effectHurt, false); });
   ChooseCharacter();
@@ -457,6 +458,7 @@ void GameScreenManager::AddBulletForGun(int _gunID, int numberBull) { AddRounds(
 void GameScreenManager::AddBulletForGun2(int _gunID, int numberBull) { AddRounds(_gunID, numberBull, true); }
 
 void GameScreenManager::SaveBullet() {
+  if (trial_) return;
   if (arrGuns.size() > 1 && IsSpecialGun(static_cast<int>(currentGun))) StoreRoundsInHand();
   if (const Gun* s = FindGun(2)) GameContext::currentBulletGunS = s->numberBullet;
   if (const Gun* f = FindGun(4)) GameContext::currentBulletGunF = f->numberBullet;
@@ -497,7 +499,7 @@ void GameScreenManager::AddHealth() {
   if (numberHP == 0 && imgBtnHealing) imgBtnHealing->picture = sprBtnHealingDisable;
   SetText(textNumberHP, std::to_string(numberHP));
   AddHealth(static_cast<int>(totalHPPlayer * kPotionShare));
-  if (CacheGame::bound()) CacheGame::store().SetInt(ProgressKeys::TotalHP, numberHP);
+  if (CacheGame::bound() && !trial_) CacheGame::store().SetInt(ProgressKeys::TotalHP, numberHP);
 }
 
 void GameScreenManager::RecoveryHP(float percentHP) {
@@ -520,7 +522,7 @@ void GameScreenManager::MinusBomb() {
   numberBomb -= 1;
   if (numberBomb == 0) ShowBombButton(false);
   SetText(textNumberBomb, std::to_string(numberBomb));
-  if (CacheGame::bound()) CacheGame::store().SetInt(ProgressKeys::TotalGrenade, numberBomb);
+  if (CacheGame::bound() && !trial_) CacheGame::store().SetInt(ProgressKeys::TotalGrenade, numberBomb);
 }
 
 void GameScreenManager::Notice(const std::string& text) {

@@ -269,6 +269,10 @@ class GameScreenManager : public engine::Component {
   /// The spawned character as the session drives it (its PlayerController).
   SessionCharacter* character_ = nullptr;
   bool cameraHandedOver_ = false;
+  // This visit is a character trial: nothing of it is stored (rounds, used
+  // potions and grenades stay the player's own). Remembered at creation, as
+  // the try room's door clears GameContext::isTryRoom on the way out.
+  bool trial_ = false;
   int rewardedHandle_ = 0;
   engine::ui::Picture normalBtnBomb_, normalBtnHealing_, normalBtnChangeGun_;
   engine::ui::Picture normalBtnLeft_, normalBtnRight_, normalBtnDown_;

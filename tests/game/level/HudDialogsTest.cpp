@@ -266,4 +266,33 @@ TEST_F(HudDialogsTest, LeavingTheApplicationKeepsTheTimeOfLeavingAndTheRounds) {
   EXPECT_EQ(bed.store().GetInt(game::ProgressKeys::CurrentAmmorGunF), 25);
 }
 
+// A trial's rounds, and the potions and grenades used in it, are the trial's:
+// pausing, leaving the application and going home store none of them.
+TEST(HudTrialTest, NothingOfATrialReachesTheStore) {
+  HudTestBed trial{-1};
+  trial.session->AddHealthPotion(2);  // bought: the store has them
+  trial.session->AddBomb(3);
+  trial.store().SetInt(game::ProgressKeys::CurrentAmmorGunS, 100);
+  const int carriedS = GameContext::currentBulletGunS;
+  trial.session->AddBulletForGun(2, 50);  // the trial's crates
+  trial.session->AddBulletForGun(4, 96);
+  trial.session->AddHealth();
+  trial.session->MinusBomb();
+
+  trial.device().Notify(engine::AppEvent::Pause);
+  trial.world().Step();
+  trial.Back();
+  ASSERT_TRUE(HudTestBed::Shown(trial.hud->dialogPause));
+  trial.Tap(ButtonIn(trial.hud->dialogPause, "Home"));
+  trial.world().StepSeconds(2);
+
+  EXPECT_EQ(trial.store().GetInt(game::ProgressKeys::CurrentAmmorGunS), 100);
+  EXPECT_FALSE(trial.store().HasKey(game::ProgressKeys::CurrentAmmorGunF));
+  EXPECT_FALSE(trial.store().HasKey(game::ProgressKeys::CurrentAmmorGunC));
+  EXPECT_EQ(trial.store().GetInt(game::ProgressKeys::TotalHP), 2);
+  EXPECT_EQ(trial.store().GetInt(game::ProgressKeys::TotalGrenade), 3);
+  EXPECT_EQ(GameContext::currentBulletGunS, carriedS);
+  EXPECT_TRUE(trial.store().HasKey(game::ProgressKeys::SaveTime)) << "the time of leaving is no trial's";
+}
+
 }  // namespace

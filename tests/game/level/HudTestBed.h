@@ -41,9 +41,11 @@ namespace testing_support {
 
 class HudTestBed {
  public:
-  /// A level `level` (1..15, 0 the intro) in `mode`, its store holding `gems` and `coins`.
+  /// A level `level` (1..15, 0 the intro, -1 the try room) in `mode`, its
+  /// store holding `gems` and `coins`.
   explicit HudTestBed(int level = 3, int mode = 1, int gems = 0, int coins = 0) {
-    game::GameContext::currentLevel = level;
+    game::GameContext::isTryRoom = level < 0;
+    if (level >= 0) game::GameContext::currentLevel = level;
     game::GameContext::isSceneIntro = level == 0;
     game::GameContext::numHard = mode;
     store().SetInt(game::ProgressKeys::TotalGem, gems);
