@@ -10,6 +10,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "game/level/HudTestBed.h"
+#include "game/player/HealPlayerManager.h"
 #include "game/rewards/Notification.h"
 #include "game/services/corehub/GameEntry.h"
 
@@ -31,6 +32,22 @@ struct HudLevel {
     bed.world().StepSeconds(0.5);
     hud().ShowDialogRevive();
     bed.world().StepSeconds(0.5);  // the dialog has opened
+  }
+  /// A hit takes all the player's health; the death runs its course until
+  /// the revive dialog (or, past the limit, the defeat dialog) is open.
+  void DieOfAHit() {
+    bed.player().healManager->object().SendMessage("TakeDamage", 100000);
+    ASSERT_TRUE(GameContext::playerDie);
+    ASSERT_TRUE(bed.world().StepUntil([this] { return ReviveShown() || DefeatShown(); }, 60 * 10));
+    bed.world().StepSeconds(0.5);  // the dialog has opened
+  }
+  /// After a revive: the ready count-down and the three untouchable seconds
+  /// are over. `health` gets the health the player came back with.
+  void BackInPlay(float* health = nullptr) {
+    ASSERT_TRUE(bed.world().StepUntil([] { return !GameContext::playerDie; }, 60 * 10));
+    if (health) *health = bed.player().healManager->healPlayer;
+    bed.world().StepSeconds(3.5);
+    ASSERT_FALSE(bed.player().isImmortal);
   }
   game::UIGameScreenManager& hud() { return *bed.hud; }
   std::string ReviveSeconds() { return HudTestBed::TextOf(hud().textCoundownDisplayDialogRevivePlayer); }
@@ -189,6 +206,36 @@ TEST_F(HudDialogsTest, TheTwelfthDeathGoesStraightToTheDefeat) {
   EXPECT_FALSE(ReviveShown());
   EXPECT_TRUE(DefeatShown());
   EXPECT_EQ(hud().coutNumberShowDialogRevive, 11);
+}
+
+TEST_F(HudDialogsTest, DyingOfHitsTheTwelfthDeathGoesStraightToTheDefeat) {
+  for (int death = 1; death <= 11; ++death) {
+    SCOPED_TRACE(testing::Message() << "death " << death);
+    DieOfAHit();
+    ASSERT_TRUE(ReviveShown());
+    bed.Tap(ButtonIn(hud().dialogRevive, "ReviveVideo"));
+    BackInPlay();
+  }
+  DieOfAHit();
+  EXPECT_FALSE(ReviveShown());
+  EXPECT_TRUE(DefeatShown());
+}
+
+TEST_F(HudDialogsTest, GemRevivesAfterRealDeathsCostTenThenTwentyAndHealHalfTheHealth) {
+  const float full = bed.session->totalHPPlayer;
+  for (int price : {10, 20}) {
+    SCOPED_TRACE(testing::Message() << "price " << price);
+    DieOfAHit();
+    ASSERT_TRUE(ReviveShown());
+    EXPECT_EQ(HudTestBed::TextOf(hud().textNumberCoinRevive), std::to_string(price));
+    const int gems = bed.store().GetInt(game::ProgressKeys::TotalGem);
+    bed.Tap(ButtonIn(hud().dialogRevive, "ReviveGems"));
+    EXPECT_EQ(bed.store().GetInt(game::ProgressKeys::TotalGem), gems - price);
+    float health = 0;
+    BackInPlay(&health);
+    EXPECT_EQ(health, static_cast<int>(full * 0.5f));
+  }
+  EXPECT_EQ(GameContext::GEM_REVIVE, 40);
 }
 
 // The mini shop's coin and gem panel opens over the revive dialog and closes again.
