@@ -67,16 +67,21 @@ void OpenAudioAndInterface(engine::Runtime& runtime, bool headless) {
 void ApplySceneChoice(const LaunchSettings& settings) {
   if (settings.scene.empty()) return;
   GameContext::numHard = settings.mode;
+  bool numberedLevel = false;
   for (const LevelScene::Level& level : LevelScene::Levels()) {
     if (level.name != settings.scene) continue;
+    numberedLevel = level.level >= 1;
     GameContext::isTryRoom = level.level < 0;
     if (level.level >= 0) GameContext::currentLevel = level.level;
     if (GameContext::isTryRoom && settings.character > 0) GameContext::currentPlayerIDToTry = settings.character;
     GameContext::isSceneIntro = level.level == 0;
   }
-  // A character asked for is equipped, as the loadout would equip it.
-  if (settings.character > 0 && !GameContext::isTryRoom && CacheGame::bound())
+  // A character asked for is equipped, and the stored rounds are carried in,
+  // as the loadout would equip them before one of the fifteen levels.
+  if (GameContext::isTryRoom || !CacheGame::bound()) return;
+  if (settings.character > 0)
     CacheGame::store().SetInt(ProgressKeys::CurrentCharacterEquip, settings.character);
+  if (numberedLevel) CacheGame::LoadCarriedRounds();
 }
 }  // namespace
 

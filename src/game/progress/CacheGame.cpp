@@ -6,6 +6,7 @@
 #include "engine/device/LocalClock.h"
 #include "engine/store/Store.h"
 #include "game/base/GunID.h"
+#include "game/progress/GameContext.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/StoredDateTime.h"
 
@@ -91,6 +92,12 @@ void CacheGame::SaveTimeQuitGame() { store().SetString(ProgressKeys::SaveTime, N
 std::string CacheGame::GetTimeQuitGame() {
   if (!store().HasKey(ProgressKeys::SaveTime)) return NowText();
   return store().GetString(ProgressKeys::SaveTime);
+}
+
+void CacheGame::LoadCarriedRounds() {
+  GameContext::currentBulletGunS = store().GetInt(ProgressKeys::CurrentAmmorGunS);
+  GameContext::currentBulletGunF = store().GetInt(ProgressKeys::CurrentAmmorGunF);
+  GameContext::currentBulletGunC = store().GetInt(ProgressKeys::CurrentAmmorGunC);
 }
 
 void CacheGame::AddHealPotion(int n) {

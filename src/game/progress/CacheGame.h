@@ -51,6 +51,11 @@ class CacheGame {
   static void SaveTimeQuitGame();
   /// "SaveTime", or now as a stored date-time when it was never written.
   static std::string GetTimeQuitGame();
+  /// Carries the stored rounds of the special guns ("CurrentAmmorGunS",
+  /// "CurrentAmmorGunF", "CurrentAmmorGunC") into GameContext's
+  /// currentBulletGunS/F/C, which the level starts from; the loadout does this
+  /// before a level, and so does a level opened straight from the command line.
+  static void LoadCarriedRounds();
   /// Potions += n, with the notice "生命值" followed by n.
   static void AddHealPotion(int n);
   /// Grenades += n, with the notice "手榴弹数量+" followed by n.

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/store/Store.h"
 #include "game/GameEntry.h"
 #include "game/data/ProgressSetup.h"
 #include "game/data/SaveDataGun.h"
+#include "game/level/GameScreenManager.h"
 #include "game/progress/CacheGame.h"
 #include "game/progress/GunConfig.h"
 #include "game/progress/ProgressTestBed.h"
@@ -151,6 +153,37 @@ TEST_F(LaunchTest, TimesStoredAsLocalWallClockTicksAreRewrittenAsInstantsOnce) {
   EXPECT_EQ(store.GetInt("DateTimesInUtc"), 1);
   EXPECT_EQ(game::StoredDateTime::UpgradeWallClockValues(store, runtime.log()), 0);
   EXPECT_EQ(game::StoredDateTime::Decode(store.GetString("SaveTime")), instant) << "rewritten once only";
+}
+
+// Opening a level straight from the command line carries the stored rounds
+// in, as the loadout does, so that the level's end stores what is left of them.
+TEST_F(LaunchTest, ALevelOpenedByNameCarriesTheStoredRoundsInAndBackOut) {
+  {
+    std::string error;
+    auto store = engine::Store::Open(data.path(), runtime.log(), error);
+    ASSERT_TRUE(store) << error;
+    store->SetInt("CurrentAmmorGunS", 100);
+    store->SetInt("CurrentAmmorGunF", 60);
+    store->SetInt("CurrentAmmorGunC", 12);
+  }
+  game::LaunchSettings settings;
+  settings.dataDir = data.path();
+  settings.assetsDir = testing_support::SourceAssets();
+  settings.headless = true;
+  settings.scene = "Stage 1-1";
+  ASSERT_EQ(game::Launch(runtime, settings), "");
+  for (int tick = 0; tick < 600 && !game::GameScreenManager::current; ++tick) runtime.Tick();
+  game::GameScreenManager* session = game::GameScreenManager::current;
+  ASSERT_NE(session, nullptr);
+  runtime.Tick();
+  std::vector<int> carried;
+  for (const game::GameScreenManager::Gun* gun : session->arrGuns) carried.push_back(gun->numberBullet);
+  EXPECT_EQ(carried, (std::vector<int>{10000, 100, 60, 12})) << "M, then S, F and C with their rounds";
+  session->SaveBullet();
+  engine::Store& store = *runtime.Service<engine::Store>();
+  EXPECT_EQ(store.GetInt("CurrentAmmorGunS"), 100);
+  EXPECT_EQ(store.GetInt("CurrentAmmorGunF"), 60);
+  EXPECT_EQ(store.GetInt("CurrentAmmorGunC"), 12);
 }
 
 }  // namespace
