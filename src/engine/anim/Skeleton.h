@@ -118,6 +118,8 @@ class Skeleton {
   /// The tint, multiplied into every colour (alpha fades the whole skeleton).
   Color color{};
   void SetAlpha(float alpha) { color.a = alpha; }
+  /// Laid over the tinted colours by its alpha (a hit flash); transparent: none.
+  Color flash{0, 0, 0, 0};
 
   /// The box, in skeleton space, around every attachment shown now; false
   /// when nothing is shown. Valid after UpdateWorldTransform.

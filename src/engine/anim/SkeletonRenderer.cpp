@@ -64,16 +64,38 @@ void SkeletonRenderer::SetAlpha(float alpha) {
   if (skeleton_) skeleton_->SetAlpha(alpha);
 }
 
+void SkeletonRenderer::SetFlash(Color flash) {
+  if (skeleton_) skeleton_->flash = flash;
+}
+
+Color SkeletonRenderer::flash() const { return skeleton_ ? skeleton_->flash : Color{0, 0, 0, 0}; }
+
 void SkeletonRenderer::Draw(DrawList& list) {
   if (!skeleton_ || skeleton_->color.a <= 0) return;
   DrawPlacement base = Placement();
+  base.flash = skeleton_->flash;
   const Affine2 objectWorld = base.matrix;
   const std::vector<Bone>& bones = skeleton_->bones();
+  // A fading figure is drawn as one picture laid over the frame with its
+  // alpha, so its overlapping parts do not show through each other. Its
+  // opacity is the skeleton's times that of its most opaque slot (a die
+  // animation fades every slot alike); slots keep their share of it.
+  float most = 0;
+  for (const Slot& slot : skeleton_->slots())
+    if (slot.Shown()) most = std::max(most, slot.color.a);
+  if (most <= 0) return;
+  const float groupAlpha = skeleton_->color.a * most;
+  const bool fading = groupAlpha < 1;
+  Color figure = skeleton_->color;
+  if (fading) {
+    list.BeginGroup(groupAlpha);
+    figure.a = 1 / most;
+  }
   for (const Slot& slot : skeleton_->slots()) {
     const Attachment* a = slot.Shown();
     if (!a) continue;
     DrawPlacement at = base;
-    at.tint = Multiply(skeleton_->color, slot.color);
+    at.tint = Multiply(figure, slot.color);
     if (at.tint.a <= 0) continue;
     at.matrix = objectWorld * bones[slot.data->bone].world * a->local;
     // Attachments from files come tessellated (`group`); shapes made in code
@@ -83,6 +105,7 @@ void SkeletonRenderer::Draw(DrawList& list) {
     else
       DrawShapes(list, a->shapes, at);
   }
+  if (fading) list.EndGroup();
 }
 
 Bounds SkeletonRenderer::WorldBounds() const {

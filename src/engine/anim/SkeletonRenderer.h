@@ -44,10 +44,15 @@ class SkeletonRenderer : public Renderable {
   /// Mirrors the skeleton horizontally (the sign of its x scale).
   void SetFlipX(bool flip);
   bool flipX() const;
-  /// The skeleton's tint; alpha fades it.
+  /// The skeleton's tint; alpha fades it, the whole figure as one (see
+  /// DrawList::BeginGroup).
   void SetColor(Color color);
   Color color() const;
   void SetAlpha(float alpha);
+  /// A colour laid over the tinted shading by its alpha (DrawPlacement::flash):
+  /// a hit flash that keeps the figure's own light and shade. Transparent: none.
+  void SetFlash(Color flash);
+  Color flash() const;
 
   void Awake() override;
   void Draw(DrawList& list) override;

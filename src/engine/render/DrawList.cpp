@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-Color Multiply(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
+Color Tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
 
 Vec2 LeftNormal(Vec2 direction) { return {-direction.y, direction.x}; }
 
@@ -90,6 +90,18 @@ void DrawList::Clear() {
   used_ = 0;
   vertices_.clear();
   sequence_ = 0;
+  group_ = groups_ = 0;
+  groupAlpha_ = 1;
+}
+
+void DrawList::BeginGroup(float alpha) {
+  group_ = ++groups_;
+  groupAlpha_ = std::max(alpha, 0.0f);
+}
+
+void DrawList::EndGroup() {
+  group_ = 0;
+  groupAlpha_ = 1;
 }
 
 DrawCommand& DrawList::NextCommand() {
@@ -103,6 +115,8 @@ DrawCommand& DrawList::NextCommand() {
   c.firstVertex = static_cast<std::uint32_t>(vertices_.size());
   c.vertexCount = 0;
   c.textureId = 0;
+  c.group = group_;
+  c.groupAlpha = groupAlpha_;
   c.text.clear();
   c.textPosition = {};
   c.textSize = 0;
@@ -118,7 +132,8 @@ DrawCommand& DrawList::Begin(DrawCommand::Kind kind, const DrawPlacement& at, st
   if (kind == DrawCommand::Kind::Triangles && used_ > 0) {
     DrawCommand& last = commands_[used_ - 1];
     if (last.kind == kind && last.space == at.space && last.layer == at.layer && last.order == at.order &&
-        last.textureId == textureId && last.firstVertex + last.vertexCount == vertices_.size())
+        last.textureId == textureId && last.group == group_ &&
+        last.firstVertex + last.vertexCount == vertices_.size())
       return last;
   }
   DrawCommand& c = NextCommand();
@@ -132,9 +147,9 @@ DrawCommand& DrawList::Begin(DrawCommand::Kind kind, const DrawPlacement& at, st
 
 void DrawList::PushTriangle(const DrawPlacement& at, Vec2 a, Vec2 b, Vec2 c, Color ca, Color cb, Color cc) {
   const Affine2& m = at.matrix;
-  vertices_.push_back({m.Apply(a), Multiply(ca, at.tint), {}});
-  vertices_.push_back({m.Apply(b), Multiply(cb, at.tint), {}});
-  vertices_.push_back({m.Apply(c), Multiply(cc, at.tint), {}});
+  vertices_.push_back({m.Apply(a), at.Shade(ca), {}});
+  vertices_.push_back({m.Apply(b), at.Shade(cb), {}});
+  vertices_.push_back({m.Apply(c), at.Shade(cc), {}});
   commands_[used_ - 1].vertexCount += 3;
 }
 
@@ -157,8 +172,9 @@ void DrawList::Mesh(const DrawVertex* vertices, std::size_t count, const DrawPla
   if (count == 0) return;
   DrawCommand& c = Begin(DrawCommand::Kind::Triangles, at, textureId);
   for (std::size_t i = 0; i < count; ++i)
-    vertices_.push_back(
-        {at.matrix.Apply(vertices[i].position), Multiply(vertices[i].color, at.tint), vertices[i].uv});
+    vertices_.push_back({at.matrix.Apply(vertices[i].position),
+                         textureId ? Tinted(vertices[i].color, at.tint) : at.Shade(vertices[i].color),
+                         vertices[i].uv});
   c.vertexCount += static_cast<std::uint32_t>(count);
 }
 
@@ -363,9 +379,9 @@ void DrawList::Text(std::string_view utf8, Vec2 position, float size, Color colo
   c.text.assign(utf8);
   c.textPosition = position;
   c.textSize = size;
-  c.textColor = Multiply(color, at.tint);
+  c.textColor = at.Shade(color);
   c.align = align;
-  c.outlineColor = Multiply(outline, at.tint);
+  c.outlineColor = at.Shade(outline);
   c.outlineWidth = outlineWidth;
 }
 

@@ -49,6 +49,9 @@ struct DrawCommand {
   float textRotation = 0;  ///< degrees
   Color outlineColor{0, 0, 0, 0};
   float outlineWidth = 0;  ///< in the command's units; 0 for none
+  // Groups (see DrawList::BeginGroup):
+  std::uint32_t group = 0;  ///< 0: drawn on its own
+  float groupAlpha = 1;     ///< the opacity the whole group is laid over the frame with
 };
 
 /// Where a shape goes and how it is placed: the sorting keys, the space and an
@@ -59,6 +62,19 @@ struct DrawPlacement {
   DrawSpace space = DrawSpace::World;
   Affine2 matrix{};
   Color tint{1, 1, 1, 1};  ///< multiplied into every colour
+  /// Laid over every colour after the tint, by its alpha: the colour moves that
+  /// share of the way towards `flash` and keeps the rest of its own shading (a
+  /// hit figure's red, a white blink). Transparent by default. Textured
+  /// shapes take the tint only.
+  Color flash{0, 0, 0, 0};
+
+  /// `c` as this placement shows it: times the tint, then towards the flash.
+  Color Shade(Color c) const {
+    Color t{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+    if (flash.a <= 0) return t;
+    float k = flash.a, keep = 1 - k;
+    return {t.r * keep + flash.r * k, t.g * keep + flash.g * k, t.b * keep + flash.b * k, t.a};
+  }
 };
 
 /// A frame's draw commands. Consecutive shapes with the same space, layer,
@@ -119,6 +135,16 @@ class DrawList {
   void Text(std::string_view utf8, Vec2 position, float size, Color color, TextAlign align,
             const DrawPlacement& at, Color outline = {0, 0, 0, 0}, float outlineWidth = 0);
 
+  // ---- groups ----
+  /// Until EndGroup, what is added forms one group: the renderer draws the
+  /// group opaque as one picture and lays that over the frame with `alpha`, so
+  /// a fading or blinking figure fades as one instead of showing its
+  /// overlapping parts through each other. An `alpha` of 1 or more draws the
+  /// shapes as usual. Groups do not nest (a new one ends the last). A group
+  /// should keep one layer and order, so its commands sort next to each other.
+  void BeginGroup(float alpha);
+  void EndGroup();
+
   /// The commands in submission order.
   std::span<const DrawCommand> commands() const { return {commands_.data(), used_}; }
   /// Every vertex of the frame; a command owns `vertexCount` of them from `firstVertex`.
@@ -142,6 +168,9 @@ class DrawList {
   std::size_t used_ = 0;
   std::vector<DrawVertex> vertices_;
   std::uint32_t sequence_ = 0;
+  std::uint32_t group_ = 0;   ///< the open group, 0 when none
+  std::uint32_t groups_ = 0;  ///< groups begun this frame
+  float groupAlpha_ = 1;
   // Scratch buffers kept between calls so shapes do not allocate each frame.
   std::vector<Vec2> scratchPoints_;
   std::vector<int> scratchIndices_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -121,6 +122,8 @@ Renderer::~Renderer() {
     if (e.outline) SDL_DestroyTexture(e.outline);
   }
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+  if (layerTexture_) SDL_DestroyTexture(layerTexture_);
+  if (layerSurface_) SDL_FreeSurface(layerSurface_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
@@ -177,11 +180,17 @@ void Renderer::Draw(const DrawList& list, const CameraView& view) {
 void Renderer::DrawCommands(const DrawList& list, const CameraView& view) {
   list.SortedInto(sorted_);
   for (const DrawCommand* c : sorted_) {
+    std::uint32_t group = c->groupAlpha < 1 ? c->group : 0;
+    if (group != layerGroup_) {
+      EndLayer();
+      if (group) BeginLayer(group, c->groupAlpha);
+    }
     if (c->kind == DrawCommand::Kind::Text)
       DrawText(*c, view);
     else
       DrawTriangles(*c, list, view);
   }
+  EndLayer();
   Flush();
 }
 
@@ -213,28 +222,120 @@ bool Renderer::SetFullscreen(bool on) {
 void Renderer::Flush() {
   Batch& b = *batch_;
   if (!b.vertices.empty()) {
-    if (surface_ && !b.texture)
-      FillOnSurface(b);
-    else
+    bool onLayer = layerGroup_ != 0 && layerSurface_;
+    if (onLayer && !b.texture) {
+      for (const SDL_Vertex& v : b.vertices) {
+        layerMinX_ = std::min(layerMinX_, static_cast<int>(std::floor(v.position.x)));
+        layerMinY_ = std::min(layerMinY_, static_cast<int>(std::floor(v.position.y)));
+        layerMaxX_ = std::max(layerMaxX_, static_cast<int>(std::ceil(v.position.x)));
+        layerMaxY_ = std::max(layerMaxY_, static_cast<int>(std::ceil(v.position.y)));
+      }
+      FillOnSurface(b, layerSurface_);
+    } else if (surface_ && !b.texture) {
+      FillOnSurface(b, surface_);
+    } else {
+      if (onLayer)  // headless textures cannot join the layer: they take its alpha one by one
+        for (SDL_Vertex& v : b.vertices) v.color.a = static_cast<Uint8>(v.color.a * layerAlpha_ + 0.5f);
       SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                          nullptr, 0);
+    }
     ++drawCalls_;
   }
   b.vertices.clear();
   b.texture = nullptr;
 }
 
-void Renderer::FillOnSurface(const Batch& b) {
+void Renderer::BeginLayer(std::uint32_t group, float alpha) {
+  Flush();
+  if (surface_) {
+    if (!layerSurface_) {
+      layerSurface_ =
+          SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (!layerSurface_) return;
+      SDL_FillRect(layerSurface_, nullptr, 0);
+    }
+    layerMinX_ = layerMinY_ = std::numeric_limits<int>::max();
+    layerMaxX_ = layerMaxY_ = std::numeric_limits<int>::min();
+  } else {
+    int w = 0, h = 0;
+    if (layerTexture_) SDL_QueryTexture(layerTexture_, nullptr, nullptr, &w, &h);
+    if (!layerTexture_ || w != width_ || h != height_) {
+      if (layerTexture_) SDL_DestroyTexture(layerTexture_);
+      layerTexture_ =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+      if (!layerTexture_) return;
+      // The layer holds colours already weighted by their alpha (blended onto
+      // transparent black), so it is laid over the frame premultiplied.
+      SDL_SetTextureBlendMode(
+          layerTexture_,
+          SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+    }
+    if (SDL_SetRenderTarget(renderer_, layerTexture_) != 0) return;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+  }
+  layerGroup_ = group;
+  layerAlpha_ = alpha;
+}
+
+void Renderer::EndLayer() {
+  if (!layerGroup_) return;
+  Flush();
+  CompositeLayer();
+  layerGroup_ = 0;
+  layerAlpha_ = 1;
+}
+
+void Renderer::CompositeLayer() {
+  auto byte = static_cast<Uint8>(Clamp01(layerAlpha_) * 255.0f + 0.5f);
+  if (!surface_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureColorMod(layerTexture_, byte, byte, byte);
+    SDL_SetTextureAlphaMod(layerTexture_, byte);
+    SDL_RenderCopy(renderer_, layerTexture_, nullptr, nullptr);
+    return;
+  }
+  int x0 = std::max(layerMinX_, 0), y0 = std::max(layerMinY_, 0);
+  int x1 = std::min(layerMaxX_ + 1, surface_->w), y1 = std::min(layerMaxY_ + 1, surface_->h);
+  if (x0 >= x1 || y0 >= y1) return;
+  SDL_RenderFlush(renderer_);
+  if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
+  // Each layer pixel holds its colour weighted by its own alpha (filled over
+  // transparent black): out = layer × g + frame × (1 − layer alpha × g).
+  const std::uint32_t g = byte;
+  for (int y = y0; y < y1; ++y) {
+    auto* src = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(layerSurface_->pixels) +
+                                                 y * layerSurface_->pitch);
+    auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
+    for (int x = x0; x < x1; ++x) {
+      std::uint32_t p = src[x];
+      if (p == 0) continue;
+      src[x] = 0;                                      // the layer stays clear for the next group
+      std::uint32_t keep = 255 * 255 - (p >> 24) * g;  // × 1/65025
+      std::uint32_t q = dst[x];
+      auto mix = [&](int shift) {
+        std::uint32_t out =
+            (((p >> shift) & 0xffu) * g * 255 + ((q >> shift) & 0xffu) * keep + 32512) / 65025;
+        return std::min(out, 255u) << shift;
+      };
+      dst[x] = mix(24) | mix(16) | mix(8) | mix(0);
+    }
+  }
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+}
+
+void Renderer::FillOnSurface(const Batch& b, SDL_Surface* target) {
   // SDL's own software path pays a fixed price per triangle (and a scratch
   // surface per blended one), far too much for the thousands of small shapes
   // of a level frame: untextured triangles are filled here instead, after
   // whatever SDL still has queued.
   SDL_RenderFlush(renderer_);
-  if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
-  RasterTarget target{static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h,
-                      surface_->pitch / 4};
-  FillTriangles(target, reinterpret_cast<const RasterVertex*>(b.vertices.data()), b.vertices.size());
-  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+  RasterTarget raster{static_cast<std::uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4};
+  FillTriangles(raster, reinterpret_cast<const RasterVertex*>(b.vertices.data()), b.vertices.size());
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 }
 
 void Renderer::DrawTriangles(const DrawCommand& c, const DrawList& list, const CameraView& view) {

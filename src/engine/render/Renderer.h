@@ -178,9 +178,20 @@ class Renderer {
   DrawList frame_;
   std::vector<const DrawCommand*> sorted_;
   struct Batch;  ///< consecutive triangles with one texture, in pixels
-  /// Headless: fills the batch's untextured triangles straight into the surface.
-  void FillOnSurface(const Batch& b);
+  /// Headless: fills the batch's untextured triangles straight into `target`.
+  void FillOnSurface(const Batch& b, SDL_Surface* target);
   std::unique_ptr<Batch> batch_;
+
+  // A group with an alpha (DrawList::BeginGroup) is drawn opaque into a layer
+  // the size of the output and then laid over the frame with that alpha.
+  void BeginLayer(std::uint32_t group, float alpha);
+  void EndLayer();
+  void CompositeLayer();
+  std::uint32_t layerGroup_ = 0;  ///< the group being drawn into the layer, 0 when none
+  float layerAlpha_ = 1;
+  SDL_Surface* layerSurface_ = nullptr;  ///< headless layer (kept transparent between groups)
+  SDL_Texture* layerTexture_ = nullptr;  ///< window layer (a render target)
+  int layerMinX_ = 0, layerMinY_ = 0, layerMaxX_ = 0, layerMaxY_ = 0;  ///< pixels touched
 };
 
 }  // namespace engine

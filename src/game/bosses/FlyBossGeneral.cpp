@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/laser/Laser.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/art/Palette.h"
 #include "game/base/GameUtil.h"
 #include "game/base/NewObjectPoolerScript.h"
 #include "game/bosses/FlyBossHealthBar.h"
@@ -28,7 +29,6 @@ namespace {
 // The pool group a scene gets when its map has none.
 constexpr const char* kPoolTemplate = "PoolFlyBoss";
 // The flash of a hit and how long hits are gated after one.
-constexpr engine::Color kHurtTint{1.0f, 0.35f, 0.35f, 1.0f};
 constexpr float kHurtFlash = 0.2f;
 constexpr float kHitGate = 0.05f;
 // The cannon aims at the middle of the player's body, not at its feet.
@@ -395,14 +395,16 @@ float FlyBossGeneral::HealthShare() const {
 void FlyBossGeneral::TakeDamage(int amount) {
   if (setDamage) return;
   setDamage = true;
-  if (skeletonAnimation) skeletonAnimation->SetColor(kHurtTint);
+  if (skeletonAnimation) skeletonAnimation->SetFlash(Palette::hurtTint);
   Invoke("SetColorWhite", kHurtFlash);
   SetHealthBar(amount);
   Invoke("SetDamage", kHitGate);
 }
 
 void FlyBossGeneral::SetColorWhite() {
-  if (skeletonAnimation) skeletonAnimation->SetColor({1, 1, 1, 1});
+  if (!skeletonAnimation) return;
+  skeletonAnimation->SetColor({1, 1, 1, 1});
+  skeletonAnimation->SetFlash({0, 0, 0, 0});
 }
 
 void FlyBossGeneral::SetDamage() { setDamage = false; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/UiFactory.h"
+#include "game/art/DrawLayers.h"
 #include "game/art/Palette.h"
 
 namespace game {
@@ -10,8 +11,8 @@ namespace game {
 namespace ui = engine::ui;
 
 namespace {
-// Above the level's HUD (10), below notices.
-constexpr int kCanvasLayer = 12;
+// A bar of the HUD strip: under the HUD's dialogs, which cover it.
+constexpr int kCanvasLayer = DrawLayers::HudBars;
 constexpr engine::Vec2 kBarSize{980, 64};
 // Below the HUD's top row (clock, coins, gems), which it must not cover.
 constexpr float kBarTop = -135;

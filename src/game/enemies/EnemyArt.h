@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/ShapeGroup.h"
+#include "game/art/DrawLayers.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ class EnemyArt {
   /// Width and height of the health bar's fill.
   static constexpr engine::Vec2 kBarSize{1.0f, 0.12f};
   /// Sorting layer of enemies and their parts (over the terrain, under the player's shots).
-  static constexpr int kSortingLayer = 20;
+  static constexpr int kSortingLayer = DrawLayers::Enemies;
 
   /// The bar's frame, centred on (0, 0).
   static std::shared_ptr<const engine::ShapeGroup> HealthFrame();

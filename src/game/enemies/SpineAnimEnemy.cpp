@@ -61,13 +61,15 @@ void SpineAnimEnemy::DisableFreezing() {
 
 void SpineAnimEnemy::HurtFlash() {
   if (!skeletonAnimation) return;
-  skeletonAnimation->SetColor(Palette::hurtFlash);
+  skeletonAnimation->SetFlash(Palette::hurtTint);
   CancelInvoke("SetColorWhite");
   Invoke("SetColorWhite", kHurtFlashSeconds);
 }
 
 void SpineAnimEnemy::SetColorWhite() {
-  if (skeletonAnimation) skeletonAnimation->SetColor({1, 1, 1, skeletonAnimation->color().a});
+  if (!skeletonAnimation) return;
+  skeletonAnimation->SetColor({1, 1, 1, skeletonAnimation->color().a});
+  skeletonAnimation->SetFlash({0, 0, 0, 0});
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/UiFactory.h"
+#include "game/art/DrawLayers.h"
 #include "game/art/Palette.h"
 #include "game/home/MusicManager.h"
 #include "game/home/SoundManager.h"
@@ -31,14 +32,14 @@ using engine::Vec2;
 namespace {
 
 // Over the world and the boss bars, under the notices.
-constexpr int kHudLayer = 10;
+constexpr int kHudLayer = DrawLayers::Hud;
 // The entry animation: real seconds, and how far the top bar and the
 // controls come from (canvas units).
 constexpr float kEntrySeconds = 0.5f;
 constexpr float kTopTravel = 240;
 constexpr float kControlsTravel = 360;
 // Where the effects of healing and reviving draw, among the world's layers.
-constexpr int kEffectsLayer = 30;
+constexpr int kEffectsLayer = DrawLayers::Effects;
 
 // An arrow pointing down in its picture, with the word GO. The HUD turns it
 // counter-clockwise: 90 degrees points it right, 180 up, 270 left.

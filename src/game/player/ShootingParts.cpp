@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleEmitter.h"
+#include "game/art/DrawLayers.h"
 #include "game/base/GameLayers.h"
 #include "game/player/AimLineView.h"
 #include "game/player/AutoFire.h"
@@ -27,7 +28,7 @@ using engine::Vec2;
 namespace {
 
 constexpr int kMeii = 1, kGordon = 2;
-constexpr int kEffectsLayer = ProjectileArt::kSortingLayer;
+constexpr int kEffectsLayer = DrawLayers::Effects;
 
 // ---- where things sit on the character (its root's units: feet at 0, about 1.8 tall) ----
 constexpr Vec2 kGroupAt{0, 1};                   // the origins' parent, at hand height

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/ShapeGroup.h"
+#include "game/art/DrawLayers.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ class ProjectileArt {
   using Group = std::shared_ptr<const engine::ShapeGroup>;
 
   /// Sorting layer of shots and effects: over the terrain and the characters.
-  static constexpr int kSortingLayer = 30;
+  static constexpr int kSortingLayer = DrawLayers::Shots;
 
   /// The shot of gun number `gunID` (1 to 11; others get gun M's).
   static Group Shot(int gunID);

@@ -5,6 +5,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/UiFactory.h"
+#include "game/art/DrawLayers.h"
 #include "game/art/Palette.h"
 #include "game/progress/CacheGame.h"
 
@@ -18,7 +19,7 @@ using engine::Color;
 constexpr const char* kTween = "NOTIFY";
 constexpr const char* kHide = "HideNotification";
 // Above every screen's canvas.
-constexpr int kNoticeLayer = 1000;
+constexpr int kNoticeLayer = DrawLayers::Notices;
 
 constexpr Color kBackdrop = Palette::panel;
 constexpr Color kEdge = Palette::coin;

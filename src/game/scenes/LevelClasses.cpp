@@ -6,25 +6,26 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/art/DrawLayers.h"
+#include "game/base/GameLayers.h"
 #include "game/bosses/CheckActiveFlyBoss.h"
 #include "game/bosses/FlyBoss.h"
 #include "game/bosses/FlyBossSuper.h"
-#include "game/stage/BarrierScript.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/CheckStartElevator.h"
 #include "game/level/DirectionWay.h"
 #include "game/level/Elevator.h"
 #include "game/level/EnemyManager.h"
-#include "game/base/GameLayers.h"
 #include "game/level/LevelProps.h"
-#include "game/stage/MovingPlatform.h"
 #include "game/level/MoveElevatorFloor.h"
-#include "game/stage/PlatformBreak.h"
 #include "game/level/SpawEnemy.h"
 #include "game/level/StateControl.h"
+#include "game/pickups/SpawnItemPowerUp.h"
+#include "game/stage/BarrierScript.h"
+#include "game/stage/MovingPlatform.h"
+#include "game/stage/PlatformBreak.h"
 #include "game/stage/SubWay.h"
 #include "game/stage/Terrain.h"
-#include "game/pickups/SpawnItemPowerUp.h"
 
 namespace game {
 
@@ -85,7 +86,7 @@ void BuildTerrain(MapBuild& b, const LevelLayout& layout) {
   look.outline = std::move(outline);
   look.world = layout.world;
   look.platform = tag == "CanJump";
-  look.sortingLayer = 10;
+  look.sortingLayer = DrawLayers::Terrain;
 }
 
 template <class C>
@@ -176,7 +177,7 @@ void LevelClasses::Register(MapBuilder& builder, LevelLayout& layout) {
     b.target.SetTag("CanotJump");
     auto& decor = b.target.AddComponent<Decor>();
     decor.kind = "crate";
-    decor.sortingLayer = 10;
+    decor.sortingLayer = DrawLayers::Terrain;
     engine::Object& probe = b.scene.CreateObject("Ground probe", &b.target);
     probe.transform().SetLocalPosition({0, -0.2f});
     auto& crate = b.target.AddComponent<BarrierScript>();
@@ -197,7 +198,7 @@ void LevelClasses::Register(MapBuilder& builder, LevelLayout& layout) {
     look.outline = std::move(outline);
     look.world = layout.world;
     look.platform = true;
-    look.sortingLayer = 10;
+    look.sortingLayer = DrawLayers::Terrain;
     b.Apply(b.target.AddComponent<MovingPlatform>(), MovingPlatform::Fields());
   });
   builder.Register("CrumblingPlatform", [&layout](MapBuild& b) {
@@ -212,7 +213,7 @@ void LevelClasses::Register(MapBuilder& builder, LevelLayout& layout) {
     look.outline = OutlineOf(b.source);
     look.world = layout.world;
     look.platform = true;
-    look.sortingLayer = 10;
+    look.sortingLayer = DrawLayers::Terrain;
     b.Apply(b.target.AddComponent<PlatformBreak>(), PlatformBreak::Fields());
     // The sensor on top that notices the player.
     engine::Object& top = b.scene.CreateObject("Sensor", &b.target);
@@ -267,13 +268,13 @@ void LevelClasses::Register(MapBuilder& builder, LevelLayout& layout) {
     auto& look = b.target.AddComponent<Terrain>();
     look.outline = OutlineOf(b.source);
     look.world = layout.world;
-    look.sortingLayer = 4;
+    look.sortingLayer = DrawLayers::ShaftWall;
     b.Apply(b.target.AddComponent<MoveElevatorFloor>(), MoveElevatorFloor::Fields());
   });
   builder.Register("Decor", [&layout](MapBuild& b) {
     auto& decor = b.target.AddComponent<Decor>();
     decor.world = layout.world;
-    decor.sortingLayer = 5;
+    decor.sortingLayer = DrawLayers::Decor;
     if (!b.Apply(decor, Decor::Fields())) return;
     if (!Decor::KnownKind(decor.kind)) b.Fail("decor kind \"" + decor.kind + "\" is not known");
   });

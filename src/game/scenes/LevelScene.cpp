@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiFactory.h"
+#include "game/art/DrawLayers.h"
 #include "game/art/Palette.h"
 #include "game/level/EnemyManager.h"
 #include "game/level/LevelHud.h"
@@ -94,7 +95,7 @@ engine::Object& BuildCamera(engine::Scene& scene, const LevelLayout& layout) {
   camera.AddComponent<CameraManager>();
   auto& backdrop = scene.CreateObject("Backdrop").AddComponent<LevelBackdrop>();
   backdrop.world = layout.world;
-  backdrop.sortingLayer = -100;
+  backdrop.sortingLayer = DrawLayers::Sky;
   return camera;
 }
 

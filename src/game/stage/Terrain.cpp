@@ -29,6 +29,8 @@ constexpr float kCap = 0.28f;           // the cap band's depth
 constexpr float kBladeSpacing = 0.42f;  // along the cap
 constexpr float kStoneSpacing = 1.7f;   // a stone per this much earth, on average
 constexpr float kStrataDepth = 0.9f;    // between bands under the cap
+constexpr float kPlankWidth = 0.9f;     // a platform's planks
+constexpr float kPlatformCap = 0.14f;   // a platform's thinner cap
 
 // A repeatable number in [0, 1) for a place: the scatter of every detail.
 float Hash(float x, float y) {
@@ -64,11 +66,11 @@ void Terrain::LayOutDetails() {
     if (normal.y < 0.6f) continue;
     LayOutCap(a, b, normal);
   }
-  LayOutInside();
+  if (!platform) LayOutInside();
 }
 
 void Terrain::LayOutCap(engine::Vec2 a, engine::Vec2 b, engine::Vec2 normal) {
-  const engine::Vec2 down = -normal * kCap;
+  const engine::Vec2 down = -normal * (platform ? kPlatformCap : kCap);
   caps_.push_back({a, b, b + down, a + down});
   capEdges_.emplace_back(a, b);
   const engine::Vec2 edge = b - a;
@@ -127,13 +129,15 @@ void Terrain::Draw(engine::DrawList& list) {
   if (outline.size() < 3) return;
   engine::DrawPlacement at = Placement();
   WorldLook look = LookOf(world);
+  if (!laidOut_) LayOutDetails();
   if (platform) {
-    ShapeArt::ShadedPolygon(list, outline, Palette::wood, at);
+    DrawPlatform(list, at, look.cap);
     return;
   }
-  if (!laidOut_) LayOutDetails();
+  // Opaque from top to bottom: nothing behind the ground shows through it.
   list.PolygonGradient(outline, look.earth.WithAlpha(1),
-                       engine::Color::Lerp(look.earth, Palette::highlight, 0.15f), at);
+                       engine::Color::Lerp(look.earth, Palette::highlight.WithAlpha(1), 0.15f).WithAlpha(1),
+                       at);
   const engine::Color band = Palette::Shade(look.earth, -0.18f);
   for (const auto& s : strata_) list.Polygon(s, band, at);
   const engine::Color stone = Palette::Shade(look.earth, -0.3f), stoneLit = Palette::Shade(look.earth, 0.2f);
@@ -145,6 +149,30 @@ void Terrain::Draw(engine::DrawList& list) {
   const engine::Color lit = engine::Color::Lerp(look.cap, {1, 1, 1, 1}, 0.3f);
   for (const auto& [a, b] : capEdges_) list.Line(a, b, 0.08f, lit, at);
   const engine::Color blade = world == 2 ? Palette::Shade(look.cap, -0.15f) : Palette::Shade(look.cap, 0.12f);
+  for (const auto& b : blades_) list.Polygon(b, blade, at);
+  list.Outline(outline, ShapeArt::kOutline, Palette::ink, at);
+}
+
+void Terrain::DrawPlatform(engine::DrawList& list, const engine::DrawPlacement& at, engine::Color cap) {
+  // Planks of wood under a cap of the world's ground, so a ledge reads as the
+  // same land as the ground it stands over.
+  ShapeArt::ShadedPolygon(list, outline, Palette::wood, at);
+  engine::Vec2 min = outline[0], max = outline[0];
+  for (engine::Vec2 p : outline) {
+    min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+    max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+  }
+  const engine::Color seam = Palette::woodDark;
+  for (float x = min.x + kPlankWidth; x < max.x - 0.2f; x += kPlankWidth) {
+    const float y = max.y - kPlatformCap;
+    if (!Inside(outline, {x, y - 0.05f}) || !Inside(outline, {x, min.y + 0.05f})) continue;
+    list.Line({x, y}, {x, min.y + 0.04f}, 0.05f, seam, at);
+    list.Circle({x - 0.12f, (y + min.y) * 0.5f}, 0.035f, seam, at, 6);
+  }
+  for (const auto& c : caps_) list.Polygon(c, cap, at);
+  const engine::Color lit = engine::Color::Lerp(cap, {1, 1, 1, 1}, 0.3f);
+  for (const auto& [a, b] : capEdges_) list.Line(a, b, 0.08f, lit, at);
+  const engine::Color blade = world == 2 ? Palette::Shade(cap, -0.15f) : Palette::Shade(cap, 0.12f);
   for (const auto& b : blades_) list.Polygon(b, blade, at);
   list.Outline(outline, ShapeArt::kOutline, Palette::ink, at);
 }

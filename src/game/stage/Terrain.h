@@ -2,10 +2,9 @@
 // A piece of the level's ground drawn in the world's style: earth or rock
 // filled from the outline with darker strata and stones in it, a lit cap
 // (grass, sand or moss) along the edges that face up with blades or ripples
-// on it, and the ink outline. Jump-through platforms are drawn as planks or
-// ledges. The details are laid out once, from the outline, and scattered by
-// a hash of their place, so a level looks the same every time and drawing
-// allocates nothing.
+// on it, and the ink outline; every fill is opaque. Jump-through platforms
+// are planks under a thin cap of the same ground. The details are laid out once, from the outline, and
+// scattered by a hash of their place, so a level looks the same every time and drawing allocates nothing.
 
 #include <vector>
 
@@ -33,6 +32,7 @@ class Terrain : public engine::Renderable {
   void LayOutDetails();
   void LayOutCap(engine::Vec2 a, engine::Vec2 b, engine::Vec2 normal);
   void LayOutInside();
+  void DrawPlatform(engine::DrawList& list, const engine::DrawPlacement& at, engine::Color cap);
 
   bool laidOut_ = false;
   std::vector<std::vector<engine::Vec2>> caps_;    ///< one band per up-facing edge

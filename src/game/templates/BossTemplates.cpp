@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/art/DrawLayers.h"
 #include "game/art/Palette.h"
 #include "game/base/GameLayers.h"
 #include "game/bosses/BomBossFly.h"
@@ -37,11 +38,11 @@ namespace {
 constexpr const char* kGunshipSkeleton = "flyboss/gunship";
 constexpr const char* kExplosionSkeleton = "flyboss/explosion";
 // Sorting: behind the player's shots (30), in front of the level (10).
-constexpr int kWarningLayer = 12;
-constexpr int kBossLayer = 20;
-constexpr int kBeamLayer = 24;
-constexpr int kBombLayer = 28;
-constexpr int kBlastLayer = 29;
+constexpr int kWarningLayer = DrawLayers::Telegraph;
+constexpr int kBossLayer = DrawLayers::Boss;
+constexpr int kBeamLayer = DrawLayers::Beams;
+constexpr int kBombLayer = DrawLayers::Shots;
+constexpr int kBlastLayer = DrawLayers::Effects;
 const engine::LayerMask kPlayerMask = engine::LayerBit(GameLayers::Player);
 
 Object& Child(Object& parent, const char* name, Vec2 at = {}, float rotation = 0) {

@@ -10,6 +10,7 @@
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/art/DrawLayers.h"
 #include "game/base/GameLayers.h"
 #include "game/enemies/BulletEnemyNormal.h"
 #include "game/enemies/DamageEnemy.h"
@@ -136,8 +137,7 @@ void BuildSpider(engine::Runtime& runtime, Object& root, const char* skin) {
 void BuildEnemyBullet(Object& root) {
   root.SetLayer(GameLayers::EnemyBullet);
   auto& picture = root.AddComponent<ProjectileSprite>(EnemyArt::EnemyShot());
-  picture.sortingLayer = kLayer;
-  picture.orderInLayer = 30;
+  picture.sortingLayer = DrawLayers::Shots;
   Trigger(root, {0.34f, 0.14f}, {});
   root.AddComponent<BulletEnemyNormal>();
 }

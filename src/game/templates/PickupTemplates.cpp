@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/art/DrawLayers.h"
 #include "game/art/Palette.h"
 #include "game/art/ShapeArt.h"
 #include "game/base/GameLayers.h"
@@ -33,7 +34,7 @@ using templateparts::Trigger;
 
 namespace {
 
-constexpr int kLayer = EnemyArt::kSortingLayer;
+constexpr int kLayer = DrawLayers::Pickups;
 
 engine::SkeletonAnimation& Skeleton(engine::Runtime& runtime, Object& o, const char* name,
                                     const char* start) {

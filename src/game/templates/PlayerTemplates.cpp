@@ -15,6 +15,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/ShapeGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/art/DrawLayers.h"
 #include "game/art/Palette.h"
 #include "game/base/GameLayers.h"
 #include "game/level/CheckPoint.h"
@@ -50,8 +51,8 @@ constexpr CharacterDef kCharacters[] = {
 };
 
 // ---- where things sit on a character (feet at 0, about 1.65 tall, facing +x) ----
-constexpr int kSortingLayer = 20;      // over the terrain, under the shots
-constexpr int kShieldLayer = 25;       // over the character
+constexpr int kSortingLayer = DrawLayers::Player;
+constexpr int kShieldLayer = DrawLayers::PlayerShield;
 constexpr Vec2 kBodySize{0.6f, 1.5f};  // the motor's box
 constexpr Vec2 kDamageSize{0.6f, 1.4f};
 constexpr Vec2 kDamageOffset{0, 0.7f};

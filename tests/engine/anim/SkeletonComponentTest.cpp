@@ -177,16 +177,23 @@ TEST_F(SkeletonComponentTest, DrawsSlotsInOrderAtTheObjectAndMirroredWhenFlipped
   EXPECT_TRUE(anim.skeleton()->flipX());
 }
 
-TEST_F(SkeletonComponentTest, TintAlphaAndSlotColoursMultiplyIntoEveryShape) {
+TEST_F(SkeletonComponentTest, TintAndSlotColoursMultiplyIntoEveryShapeAndAlphaFadesTheFigureAsOne) {
   SkeletonAnimation& anim = MakeHero();
   DrawList list;
   const Color tint{1, 0.5f, 0.5f, 1};
   anim.SetColor(tint);
   anim.SetAlpha(0.5f);
   anim.Draw(list);
-  Color expected = Times(steel, {1, 0.5f, 0.5f, 0.5f});
-  EXPECT_GT(SpanOf(list, expected).vertices, 0);
+  // The shapes keep their tinted colours, opaque; the whole figure is one
+  // group laid over the frame at half alpha.
+  EXPECT_GT(SpanOf(list, Times(steel, tint)).vertices, 0);
   EXPECT_EQ(SpanOf(list, steel).vertices, 0);
+  ASSERT_FALSE(list.commands().empty());
+  for (const auto& c : list.commands()) {
+    EXPECT_EQ(c.group, list.commands().front().group);
+    EXPECT_NE(c.group, 0u);
+    EXPECT_FLOAT_EQ(c.groupAlpha, 0.5f);
+  }
 
   // A colour timeline tints its slot only.
   anim.SetColor({1, 1, 1, 1});

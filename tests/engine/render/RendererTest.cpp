@@ -118,6 +118,60 @@ TEST(Renderer, LaterLayersAndOrdersCoverEarlierOnesAndScreenCoversWorld) {
   EXPECT_TRUE(Near(image.ColorAt(160 + 72, 90), kBlue));
 }
 
+TEST(Renderer, AGroupFadesAsOnePictureWithOneAlphaOverItsPixels) {
+  auto r = Headless();
+  ASSERT_TRUE(r);
+  // A blue background box, then a "figure" of two overlapping parts faded to
+  // 0.5: a red body and a green arm across it.
+  DrawList list;
+  list.Rect({-8, -4}, {16, 8}, kBlue, At(0));
+  list.BeginGroup(0.5f);
+  list.Rect({-3, -3}, {4, 6}, kRed, At(1));
+  list.Rect({-1, -1}, {4, 2}, kGreen, At(1));
+  list.EndGroup();
+  list.Rect({5, -1}, {2, 2}, kRed, At(1));  // after the group: drawn as usual
+  r->Draw(list, View());
+  Image frame = r->Capture();
+  auto at = [&](Vec2 world) {
+    Vec2 p = View().WorldToScreen(world, kWidth, kHeight);
+    return frame.ColorAt(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  // Where the parts overlap only the arm shows, at half strength over blue:
+  // the body does not show through it.
+  EXPECT_TRUE(Near(at({0.5f, 0}), {0, 0.5f, 0.5f, 1}, 0.03f));
+  EXPECT_TRUE(Near(at({-2, 2}), {0.5f, 0, 0.5f, 1}, 0.03f)) << "the body alone, half over blue";
+  EXPECT_TRUE(Near(at({2.5f, 0}), {0, 0.5f, 0.5f, 1}, 0.03f)) << "the arm alone";
+  EXPECT_TRUE(Near(at({6, 0}), kRed)) << "shapes after the group are opaque again";
+  // The same parts drawn one by one at half alpha would mix all three colours.
+  DrawList loose;
+  loose.Rect({-8, -4}, {16, 8}, kBlue, At(0));
+  DrawPlacement half = At(1);
+  half.tint = {1, 1, 1, 0.5f};
+  loose.Rect({-3, -3}, {4, 6}, kRed, half);
+  loose.Rect({-1, -1}, {4, 2}, kGreen, half);
+  r->Draw(loose, View());
+  Image xray = r->Capture();
+  Vec2 p = View().WorldToScreen({0.5f, 0}, kWidth, kHeight);
+  EXPECT_GT(xray.ColorAt(static_cast<int>(p.x), static_cast<int>(p.y)).r, 0.2f);
+}
+
+TEST(Renderer, AFlashMovesColoursTowardsItAndKeepsTheirShading) {
+  auto r = Headless();
+  ASSERT_TRUE(r);
+  DrawList list;
+  DrawPlacement hit = At(0);
+  hit.flash = {1, 0, 0, 0.5f};
+  const Color lit{0.8f, 0.8f, 0.8f, 1}, dark{0.2f, 0.2f, 0.2f, 1};
+  list.Rect({-4, -2}, {4, 4}, lit, hit);
+  list.Rect({0, -2}, {4, 4}, dark, hit);
+  r->Draw(list, View());
+  Image frame = r->Capture();
+  Color a = frame.ColorAt(kWidth / 2 - 20, kHeight / 2), b = frame.ColorAt(kWidth / 2 + 20, kHeight / 2);
+  EXPECT_TRUE(Near(a, {0.9f, 0.4f, 0.4f, 1}, 0.03f));
+  EXPECT_TRUE(Near(b, {0.6f, 0.1f, 0.1f, 1}, 0.03f));
+  EXPECT_GT(a.g - b.g, 0.25f) << "the lit part stays lighter than the dark one";
+}
+
 TEST(Renderer, ChineseAndLatinTextIsDrawnWhereItIsPlacedAndCached) {
   auto r = Headless();
   ASSERT_TRUE(r);

@@ -50,9 +50,12 @@ TEST_F(FlyBossDamageTest, APlayerShotOnTheHullHurtsTheBossAndFlashesItRed) {
   shot->GetComponent<game::BulletM>()->SetFlipBullet(false);
   ASSERT_TRUE(arena.world.StepUntil([&] { return b.healthEnemy < b.healthEnemyStart; }, 120));
   EXPECT_FLOAT_EQ(b.healthEnemyStart - b.healthEnemy, 7);
-  EXPECT_LT(b.skeletonAnimation->color().g, 0.5f) << "red flash";
+  engine::Color flash = b.skeletonAnimation->flash();
+  EXPECT_GT(flash.a, 0.0f) << "red flash";
+  EXPECT_LT(flash.g, 0.5f);
   arena.world.StepSeconds(0.25);
   EXPECT_EQ(b.skeletonAnimation->color(), (engine::Color{1, 1, 1, 1}));
+  EXPECT_EQ(b.skeletonAnimation->flash().a, 0.0f);
 }
 
 TEST_F(FlyBossDamageTest, HitsWithinTheGateAreLost) {

@@ -256,10 +256,13 @@ TEST_F(EnemyCore, AHitFlashesTheEnemyAndItsHurtAnimationReturnsToTheDefaultOne) 
   spider.object().SendMessage("TakeDamage", 1);
   game::SpineAnimationEnemy& glue = *spider.spineAnimationEnemy;
   EXPECT_EQ(glue.currentAnimation, "hurt");
-  EXPECT_NE(glue.skeletonAnimation->color(), (engine::Color{1, 1, 1, 1}));
+  engine::Color flash = glue.skeletonAnimation->flash();
+  EXPECT_GT(flash.a, 0.0f) << "a red laid over the shading";
+  EXPECT_GT(flash.r, flash.g);
   ASSERT_TRUE(w.StepUntil([&] { return glue.currentAnimation != "hurt"; }, 60));
   EXPECT_EQ(glue.currentAnimation, "run");  // the default the skeleton started with
   EXPECT_EQ(glue.skeletonAnimation->color(), (engine::Color{1, 1, 1, 1}));
+  EXPECT_EQ(glue.skeletonAnimation->flash().a, 0.0f);
 }
 
 }  // namespace
