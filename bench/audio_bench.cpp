@@ -1,6 +1,7 @@
 // Sound at start-up and while playing: synthesizing every effect of the
 // game's clip table, composing its scores, and streaming music blocks as the
-// audio thread does (a 1024-frame block lasts 23 ms of sound).
+// audio thread does (a 1024-frame block lasts 21 ms of sound), and mixing a
+// tick offline for --audio-out.
 #include <benchmark/benchmark.h>
 
 #include "engine/audio/Audio.h"
@@ -46,6 +47,28 @@ void BM_StreamMusicBlock(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(block.size()));
 }
 BENCHMARK(BM_StreamMusicBlock)->Unit(benchmark::kMicrosecond);
+
+// One tick of a level's sound mixed offline (--audio-out): the stage music
+// under a shot every 14 ticks and a death every 60.
+void BM_MixOfflineTick(benchmark::State& state) {
+  engine::Log log;
+  log.SetConsoleEnabled(false);
+  auto audio = engine::Audio::OpenOffline(log);
+  game::SoundDesigns::Register(*audio);
+  game::MusicDesigns::Register(*audio, log);
+  const engine::AudioClip shot = audio->Find("gunM"), death = audio->Find("enemyDie");
+  audio->PlayMusic(audio->Find("musicStage1"), true);
+  std::vector<std::int16_t> tick(2 * engine::Audio::kSampleRate / 60);
+  long n = 0;
+  for (auto _ : state) {
+    if (n % 14 == 0) audio->PlayEffect(shot);
+    if (n % 60 == 0) audio->PlayEffect(death);
+    ++n;
+    audio->Mix(tick.data(), static_cast<int>(tick.size() / 2));
+    benchmark::DoNotOptimize(tick.data());
+  }
+}
+BENCHMARK(BM_MixOfflineTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

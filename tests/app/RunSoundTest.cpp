@@ -69,6 +69,13 @@ TEST(RunSound, TheSameRunWritesTheSameFile) {
   EXPECT_EQ(first.wav.raw, second.wav.raw);
 }
 
+TEST(RunSound, ASoundFileThatCannotBeWrittenEndsTheRunWithItsName) {
+  auto [code, err] =
+      testing_support::RunSalvo("--headless --seconds 0.5 --audio-out /nonexistent-folder/run.wav");
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(err.find("salvo: cannot write /nonexistent-folder/run.wav"), std::string::npos) << err;
+}
+
 TEST(RunSound, ALevelRunIsHeardWithItsMusicShotsDeathsAndVictoryAtTheirTicks) {
   SoundRun run = RunWithSound("--scene \"Stage 1-1\" --autoplay --seconds 600", "level");
   ASSERT_EQ(run.report["result"], "victory") << run.report.dump(2);
