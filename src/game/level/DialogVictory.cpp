@@ -301,8 +301,10 @@ void DialogVictory::ShowButtonObject(engine::ui::Button* button, bool on) {
 
 void DialogVictory::ShowButton() {
   const bool bound = CacheGame::bound();
+  // Once the prompt has been shown (answered or dismissed) the way on is open again.
   const bool askRating = bound && CacheGame::store().GetInt(ProgressKeys::NormalMaxLevel) == 6 &&
-                         CacheGame::store().GetInt(ProgressKeys::StateRating) == 0;
+                         CacheGame::store().GetInt(ProgressKeys::StateRating) == 0 &&
+                         CacheGame::store().GetInt(ProgressKeys::NumberShowPopUpRate) == 0;
   if (askRating) {
     GameContext::needShowPopupRating = true;
   } else {

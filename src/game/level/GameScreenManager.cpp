@@ -18,6 +18,7 @@
 #include "game/base/ScenesIndex.h"
 #include "game/home/AudioClips.h"
 #include "game/home/MusicManager.h"
+#include "game/home/PopupUnlockGun.h"
 #include "game/home/SoundManager.h"
 #include "game/level/SessionCharacter.h"
 #include "game/level/StateControl.h"
@@ -229,6 +230,7 @@ void GameScreenManager::Start() {
   StartGuns();
   SetGun(GameContext::currentGun);
   ChangeGun();
+  if (StoredMoveScheme()) ActiveButtonMove();
 }
 
 bool GameScreenManager::InLevels() const {
@@ -288,6 +290,13 @@ void GameScreenManager::StartCounters() {
   }
   ShowBombButton(numberBomb > 0);
   ShowCounters();
+}
+
+void GameScreenManager::RefreshWallet() {
+  if (!CacheGame::bound()) return;
+  currentCoint = CacheGame::GetTotalCoins();
+  SetText(textCoin, std::to_string(currentCoint));
+  SetText(textGem, std::to_string(CacheGame::store().GetInt(ProgressKeys::TotalGem)));
 }
 
 void GameScreenManager::ShowCounters() {
@@ -714,8 +723,11 @@ void GameScreenManager::CheckUnlockGun() {
         continue;
     }
     if (!milestone || CacheGame::GetStateUnlockGun(id)) continue;
-    // The gun-unlock popup shows the entry's plus picture and name once it exists.
     Show(panelUnlockGun, true);
+    if (popupUnlockGun) {
+      popupUnlockGun->SetGunUnlock(gun.spriteGunPLus, gun.gunName);
+      popupUnlockGun->ShowPopup();
+    }
     CacheGame::SetStateUnlockGun(id);
   }
 }
@@ -834,6 +846,15 @@ void GameScreenManager::ActiveButtonMove() {
   Show(buttons, true);
 }
 
+void GameScreenManager::SetMoveScheme(bool buttons) {
+  if (CacheGame::bound()) CacheGame::store().SetInt(ProgressKeys::MoveScheme, buttons ? 1 : 0);
+  buttons ? ActiveButtonMove() : ActiveJoystickMove();
+}
+
+bool GameScreenManager::StoredMoveScheme() {
+  return CacheGame::bound() && CacheGame::store().GetInt(ProgressKeys::MoveScheme) == 1;
+}
+
 void GameScreenManager::ShowObject(engine::Object* obj) { Show(obj, true); }
 
 void GameScreenManager::HideObject(engine::Object* obj) { Show(obj, false); }
@@ -884,26 +905,38 @@ void GameScreenManager::DefeatBackToHomeToUpgrade() {
   GameContext::needShowInventory = true;
 }
 
-// The replay buttons open the in-level loadout (whose play button calls
-// PlayTransitionExit) and hide their dialog; both belong to the HUD's dialogs
-// and the loadout, so here only the session's own values change.
-void GameScreenManager::DefeatPlayAgain() {}
+void GameScreenManager::OpenLoadout() {
+  if (openLoadout)
+    openLoadout();
+  else
+    PlayTransitionExit();
+}
 
-void GameScreenManager::PlayAgain() { GameContext::countPlayLevel = 0; }
+void GameScreenManager::DefeatPlayAgain() { OpenLoadout(); }
+
+void GameScreenManager::PlayAgain() {
+  GameContext::countPlayLevel = 0;
+  OpenLoadout();
+}
 
 void GameScreenManager::VictoryPlayAgain() {
   if (GameContext::currentLevel > 1) GameContext::currentLevel -= 1;
   GameContext::countPlayLevel = 0;
   HideAds(true);
+  OpenLoadout();
 }
 
-void GameScreenManager::PausePlayAgain() { GameContext::countPlayLevel = 0; }
+void GameScreenManager::PausePlayAgain() {
+  GameContext::countPlayLevel = 0;
+  OpenLoadout();
+}
 
 void GameScreenManager::PlayContinue() {
   GameContext::isSceneIntro = false;
   HideAds(false);
   int level = GameContext::currentLevel;
   ScenesIndex::sceneIndex = level >= 1 && level <= 15 ? level + 3 : kHomeSceneIndex;
+  OpenLoadout();
 }
 
 void GameScreenManager::VicotyBackToHome() {

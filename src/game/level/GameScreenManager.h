@@ -35,6 +35,7 @@ class PlayerMovement;
 class PlayerShooting;
 class ChangeWeapons;
 class SessionCharacter;
+class PopupUnlockGun;
 
 class GameScreenManager : public engine::Component {
  public:
@@ -104,6 +105,12 @@ class GameScreenManager : public engine::Component {
   engine::Object* buttons = nullptr;  ///< the button-movement panel
   engine::Object* iconTarget = nullptr;
   engine::Object* panelUnlockGun = nullptr;
+  /// The popup in panelUnlockGun that names an unlocked gun (may be null).
+  PopupUnlockGun* popupUnlockGun = nullptr;
+  /// Opens the level's loadout panel (the play-again and next-level choices
+  /// go through it). Set by the scene; without one those choices open the
+  /// chosen scene straight away.
+  std::function<void()> openLoadout;
   engine::ui::Image* imgBtnCoinsRevive = nullptr;
   engine::ui::Image* imgBtnVideoAdsRevive = nullptr;
   engine::ui::Image* imgIconVideoAds = nullptr;
@@ -152,6 +159,8 @@ class GameScreenManager : public engine::Component {
   /// Heals `numberHP` (the heal effect on the player, "AddHealth" to it).
   void AddHealth(int numberHP);
   void MinusBomb();
+  /// Shows the stored coins and gems again (after spending outside the session's counters).
+  void RefreshWallet();
   void AddBomb(int number);
   void AddHealthPotion(int number);
 
@@ -199,6 +208,11 @@ class GameScreenManager : public engine::Component {
   void DeactiveButton(ButtonControl button);
   void ActiveJoystickMove();
   void ActiveButtonMove();
+  /// The move scheme chosen in the pause dialog: stored and shown now (false
+  /// the free stick, true the three move buttons).
+  void SetMoveScheme(bool buttons);
+  /// The stored move scheme (true: the buttons).
+  static bool StoredMoveScheme();
   void ShowObject(engine::Object* obj);
   void HideObject(engine::Object* obj);
 
@@ -262,6 +276,7 @@ class GameScreenManager : public engine::Component {
   void Move(engine::Vec2 move, bool buttonScheme);
   engine::Object* ControlOf(ButtonControl button) const;
   void PlayExitThenLoad();
+  void OpenLoadout();
   void HideAds(bool banner);
   engine::Routine CountCoins();
   engine::Routine SlowMotion();

@@ -4,10 +4,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/UiFactory.h"
+#include "game/art/HudArt.h"
 #include "game/art/Palette.h"
 #include "game/level/GameScreenManager.h"
 #include "game/level/HealthBarManager.h"
-#include "game/level/HudArt.h"
 #include "game/level/UIGameScreenManager.h"
 #include "game/progress/GameContext.h"
 

@@ -6,12 +6,13 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/UiFactory.h"
+#include "game/art/HudArt.h"
 #include "game/art/Palette.h"
+#include "game/home/PopupUnlockGun.h"
 #include "game/home/Setting.h"
 #include "game/level/AnimatedTextDisplay.h"
 #include "game/level/DialogVictory.h"
 #include "game/level/GameScreenManager.h"
-#include "game/level/HudArt.h"
 #include "game/level/UIGameScreenManager.h"
 
 namespace game {
@@ -99,7 +100,7 @@ void BuildPause(Object& canvasRoot, UIGameScreenManager& hud) {
     stick.targetGraphic->picture = HudArt::DialogButton(buttons ? Palette::panelBorder : Palette::coinDark);
     keys.targetGraphic->picture = HudArt::DialogButton(buttons ? Palette::coinDark : Palette::panelBorder);
   };
-  mark(false);
+  mark(GameScreenManager::StoredMoveScheme());
   stick.onClick.AddListener([&hud, mark] {
     hud.OnMoveScheme(false);
     mark(false);
@@ -266,6 +267,31 @@ DialogVictory& BuildResult(Object& canvasRoot, const ResultLook& look, Object*& 
   return *made;
 }
 
+// The popup of a newly unlocked gun, over the victory dialog: its plus
+// picture and name, closed with its button.
+void BuildUnlockGun(Object& victory, GameScreenManager& session) {
+  Object& holder = ui::MakeElement(victory, "PanelUnlockGun").Stretch().object();
+  PopupUnlockGun& unlock = holder.AddComponent<PopupUnlockGun>();
+  ui::Image& panel = Panel(holder, {0, 0}, {760, 480});
+  Object& p = panel.object();
+  Banner(p, "解锁新武器", Palette::fireOrange, {0, 10}, {520, 110});
+  unlock.imgGun = &ui::MakeImage(p, "Gun", HudArt::Gun(2, true));
+  unlock.imgGun->raycastTarget = false;
+  At(unlock.imgGun->object(), {0.5f, 0.5f}, {0, 40}, {360, 180});
+  unlock.gunName = &Label(p, "Name", "", 56, Palette::textGold);
+  At(unlock.gunName->object(), {0.5f, 0}, {0, 160}, {500, 70});
+  DialogButton(p, "OK", "太好了", Palette::buttonGreen, {0.5f, 0}, {0, 70}, {300, 100})
+      .onClick.AddListener([&unlock] { unlock.HidePopup(); });
+  unlock.popup = &p;
+  p.scene()
+      .tweens()
+      .AddNamedScale(p, PopupUnlockGun::kTween, {0.5f, 0.5f}, {1, 1}, 0.3f, engine::Ease::OutBack)
+      .SetRealTime();
+  holder.SetActive(false);
+  session.panelUnlockGun = &holder;
+  session.popupUnlockGun = &unlock;
+}
+
 }  // namespace
 
 void HudDialogs::Build(Object& canvasRoot, UIGameScreenManager& hud, GameScreenManager& session) {
@@ -287,15 +313,7 @@ void HudDialogs::Build(Object& canvasRoot, UIGameScreenManager& hud, GameScreenM
   defeat.btnHome->onClick.AddListener([&hud] { hud.OnDefeatHome(); });
   defeat.btnUpgrade->onClick.AddListener([&hud] { hud.OnDefeatUpgrade(); });
 
-  // The ribbon of a newly unlocked gun, across the victory dialog over its buttons.
-  ui::Image& unlock =
-      ui::MakeImage(*hud.objDialogVivctory, "PanelUnlockGun", HudArt::Banner(Palette::fireOrange));
-  unlock.raycastTarget = false;
-  At(unlock.object(), {0.5f, 0}, {0, 215}, {620, 90});
-  ui::Text& unlockText = Label(unlock.object(), "Text", "解锁新武器！", 52);
-  ui::RectOf(unlockText.object()).Stretch();
-  unlock.object().SetActive(false);
-  session.panelUnlockGun = &unlock.object();
+  BuildUnlockGun(*hud.objDialogVivctory, session);
 }
 
 }  // namespace game

@@ -9,12 +9,14 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/UiFactory.h"
 #include "game/art/DrawLayers.h"
+#include "game/art/HudArt.h"
 #include "game/art/Palette.h"
+#include "game/home/LoadoutManager.h"
+#include "game/home/LoadoutPanel.h"
 #include "game/home/MusicManager.h"
 #include "game/home/SoundManager.h"
 #include "game/level/FadeText.h"
 #include "game/level/GameScreenManager.h"
-#include "game/level/HudArt.h"
 #include "game/level/HudControls.h"
 #include "game/level/HudDialogs.h"
 #include "game/level/LevelLayout.h"
@@ -204,6 +206,21 @@ void HandEntryToIntroRun(engine::Scene& scene, UIGameScreenManager& hud) {
   }
 }
 
+// The loadout over the dialogs: the replay and next-level choices open it,
+// its play button leaves through the loading scene.
+void BuildLoadout(Object& root, GameScreenManager& session) {
+  Object& safe = ui::MakeElement(root, "LoadoutSafe").Stretch().object();
+  safe.AddComponent<ui::SafeArea>();
+  LoadoutPanel::Options options;
+  options.onLeave = [&session] { session.LoadSceneHome(); };
+  LoadoutManager& loadout = LoadoutPanel::Build(safe, options);
+  session.openLoadout = [&loadout] { loadout.OpenLoadout(); };
+  loadout.levelSession.addHealthPotion = [&session](int n) { session.AddHealthPotion(n); };
+  loadout.levelSession.addBomb = [&session](int n) { session.AddBomb(n); };
+  loadout.levelSession.refreshWallet = [&session] { session.RefreshWallet(); };
+  loadout.levelSession.playTransitionExit = [&session] { session.PlayTransitionExit(); };
+}
+
 bool HasCharacters(engine::Scene& scene) {
   for (const char* name : LevelHud::kCharacterTemplates)
     if (!scene.runtime().templates().Has(name)) return false;
@@ -251,7 +268,9 @@ UIGameScreenManager& LevelHud::Build(engine::Scene& scene, const LevelLayout& la
   UIGameScreenManager* hud = nullptr;
   // The session wakes once the HUD it drives is complete (its fields all set).
   scene.Build("GameScreenManager", nullptr, [&](Object& holder) {
-    hud = &BuildCanvas(scene, holder.AddComponent<GameScreenManager>(), layout, mainCamera);
+    GameScreenManager& session = holder.AddComponent<GameScreenManager>();
+    hud = &BuildCanvas(scene, session, layout, mainCamera);
+    BuildLoadout(hud->object(), session);
   });
   return *hud;
 }

@@ -472,11 +472,9 @@ void UIGameScreenManager::CheckRank() {
 
 // ---- the dialogs' buttons ----
 
-void UIGameScreenManager::ReplayLevel() {
-  // The loadout comes between once it exists; until then the same scene opens
-  // again through the loading scene.
+void UIGameScreenManager::AimAtThisLevel() {
+  // The loadout's play button opens the scene at sceneIndex + 1: this one again.
   if (scene().buildIndex() > 0) ScenesIndex::sceneIndex = scene().buildIndex() - 1;
-  if (GSM) GSM->PlayTransitionExit();
 }
 
 void UIGameScreenManager::OnPauseContinue() { HideDialogPauseToReady(); }
@@ -494,18 +492,14 @@ void UIGameScreenManager::OnPauseHome() {
 void UIGameScreenManager::OnPauseReplay() {
   if (pauseState_ != DialogState::Open) return;
   pauseState_ = DialogState::Closing;
-  if (GSM) GSM->PausePlayAgain();
+  AimAtThisLevel();
   HideHUD();
   ScaleDialog(dialogPause, 0, kPauseScaleSeconds, [this] { SetActive(dialogPause, false); });
-  ReplayLevel();
+  if (GSM) GSM->PausePlayAgain();
 }
 
 void UIGameScreenManager::OnMoveScheme(bool buttons) {
-  if (!GSM) return;
-  if (buttons)
-    GSM->ActiveButtonMove();
-  else
-    GSM->ActiveJoystickMove();
+  if (GSM) GSM->SetMoveScheme(buttons);
 }
 
 // Paid with gems or a watched video, the session closes the dialog into the
@@ -531,21 +525,20 @@ void UIGameScreenManager::OnDefeatUpgrade() {
 }
 
 void UIGameScreenManager::OnDefeatReplay() {
-  if (GSM) GSM->DefeatPlayAgain();
+  AimAtThisLevel();
   if (dialogDefeat) dialogDefeat->HideDialogVictory();
-  ReplayLevel();
+  if (GSM) GSM->DefeatPlayAgain();
 }
 
 void UIGameScreenManager::OnVictoryContinue() {
-  if (GSM) GSM->PlayContinue();
   if (dialogVictory) dialogVictory->HideDialogVictory();
-  if (GSM) GSM->PlayTransitionExit();
+  if (GSM) GSM->PlayContinue();
 }
 
 void UIGameScreenManager::OnVictoryReplay() {
-  if (GSM) GSM->VictoryPlayAgain();
+  AimAtThisLevel();
   if (dialogVictory) dialogVictory->HideDialogVictory();
-  ReplayLevel();
+  if (GSM) GSM->VictoryPlayAgain();
 }
 
 void UIGameScreenManager::OnVictoryHome() {

@@ -186,7 +186,7 @@ class UIGameScreenManager : public engine::Component {
   bool InLevelOne() const;
   void PlayMusicOnce(engine::AudioClip clip);
   void RestoreLevelMusic();
-  void ReplayLevel();
+  void AimAtThisLevel();
 
   DialogState pauseState_ = DialogState::Closed;
   bool readyRunning_ = false;

@@ -40,6 +40,7 @@ void GameContext::SetInitialValues() {
   countNumberUpgradeGun = countNumberUpgradeCharacter = 0;
   totalGemsPayedLuckyWheel = 0;
   needShowPopupRating = needShowUpgradeTutorial = needShowInventory = isWarningInventory = false;
+  isShowDialog = false;
 }
 
 std::string GameContext::GetStringUnlockGun(int gameMode, int level) {

@@ -72,6 +72,8 @@ class GameContext {
   static inline bool needShowUpgradeTutorial = false;
   static inline bool needShowInventory = false;
   static inline bool isWarningInventory = false;
+  /// A home-screen dialog (the settings) holds the screen.
+  static inline bool isShowDialog = false;
 
   /// Whether the plus variant of the base gun `gunID` (2 S, 4 F, 6 C, 7 L, 9 H)
   /// is owned; false for any other number.

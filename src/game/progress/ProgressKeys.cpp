@@ -16,6 +16,7 @@ void ProgressKeys::WriteFirstValues(engine::Store& store) {
   store.SetInt(StateSound, 1);
   store.SetFloat(VolumeMusic, 1.0f);
   store.SetFloat(VolumeSound, 1.0f);
+  store.SetInt(MoveScheme, 0);
 }
 
 }  // namespace game

@@ -45,6 +45,10 @@ struct ProgressKeys {
   static constexpr const char* FirstGame = "FirstGame";
   static constexpr const char* StoryGame = "StoryGame";
   static constexpr const char* StateRating = "StateRating";
+  static constexpr const char* FirstTimeShowPopupRate = "FirstTimeShowPopupRate";  ///< stored date-time
+  static constexpr const char* NumberShowPopUpRate = "NumberShowPopUpRate";
+  /// How the player moves: 0 the free stick, 1 the three move buttons.
+  static constexpr const char* MoveScheme = "MoveScheme";
   // times (stored date-times)
   static constexpr const char* SaveTime = "SaveTime";
   static constexpr const char* LastTimeInSceneHome = "LastTimeInSceneHome";
@@ -68,7 +72,8 @@ struct ProgressKeys {
   static constexpr const char* kFirstGameDone = "InGame";
 
   /// Writes the first values of the shared keys: 0 coins and gems, 2 potions,
-  /// 3 grenades, best level 1 in every mode, music and sound on at volume 1.
+  /// 3 grenades, best level 1 in every mode, music and sound on at volume 1,
+  /// moving with the free stick.
   /// (The home screen runs it when "FirstGame" is empty, then marks it done.)
   static void WriteFirstValues(engine::Store& store);
 };

@@ -31,11 +31,11 @@ void LoadingManager::Start() {
     return;
   }
   int target = ScenesIndex::sceneIndex + 1;
-  if (runtime().scenes().NameAt(target).empty() && runtime().scenes().Has("Gallery")) {
-    // The scene list does not hold that screen in this build; the gallery stands in.
-    log().Warning("Loading: no scene at list position " + std::to_string(target) + "; opening the gallery");
-    loader->LoadLevel(std::string("Gallery"));
-    return;
+  if (runtime().scenes().NameAt(target).empty()) {
+    // Nothing at that position in this build: the player lands on the home screen.
+    log().Error("Loading: no scene at list position " + std::to_string(target) + "; opening the home screen");
+    ScenesIndex::sceneIndex = 2;
+    target = SceneList::kHome;
   }
   loader->LoadLevel(target);
 }

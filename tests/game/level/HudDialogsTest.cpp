@@ -343,3 +343,23 @@ TEST(HudTrialTest, NothingOfATrialReachesTheStore) {
 }
 
 }  // namespace
+
+namespace {
+
+// The move scheme chosen in the pause dialog is kept for the next level.
+TEST(HudMoveSchemeTest, TheSchemeChosenInThePauseDialogIsStoredAndUsedAtTheNextLevel) {
+  {
+    HudTestBed bed(3);
+    EXPECT_TRUE(HudTestBed::Shown(&bed.session->joystickMove->object()));
+    bed.Back();
+    bed.world().StepSeconds(0.3);
+    bed.Tap(ButtonIn(bed.hud->dialogPause, "SchemeButtons"));
+    EXPECT_EQ(bed.store().GetInt(game::ProgressKeys::MoveScheme), 1);
+    EXPECT_TRUE(HudTestBed::Shown(bed.session->buttons));
+  }
+  HudTestBed bed(4, 1, 0, 0, [](engine::Store& s) { s.SetInt(game::ProgressKeys::MoveScheme, 1); });
+  EXPECT_TRUE(HudTestBed::Shown(bed.session->buttons));
+  EXPECT_FALSE(HudTestBed::Shown(&bed.session->joystickMove->object()));
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,14 +43,17 @@ namespace testing_support {
 class HudTestBed {
  public:
   /// A level `level` (1..15, 0 the intro, -1 the try room) in `mode`, its
-  /// store holding `gems` and `coins`.
-  explicit HudTestBed(int level = 3, int mode = 1, int gems = 0, int coins = 0) {
+  /// store holding `gems` and `coins` and whatever `prepare` writes before
+  /// the level is built.
+  explicit HudTestBed(int level = 3, int mode = 1, int gems = 0, int coins = 0,
+                      const std::function<void(engine::Store&)>& prepare = {}) {
     game::GameContext::isTryRoom = level < 0;
     if (level >= 0) game::GameContext::currentLevel = level;
     game::GameContext::isSceneIntro = level == 0;
     game::GameContext::numHard = mode;
     store().SetInt(game::ProgressKeys::TotalGem, gems);
     store().SetInt(game::ProgressKeys::TotalCoin, coins);
+    if (prepare) prepare(store());
     engine::Runtime& rt = world().runtime();
     game::GameLayers::Apply(rt);
     rt.SetService(std::make_unique<engine::SkeletonCache>(engine::AssetReader(SourceAssets()), rt.log()));

@@ -5,6 +5,7 @@
 
 #include "engine/store/Store.h"
 #include "game/base/ScenesIndex.h"
+#include "game/home/LoadoutManager.h"
 #include "game/level/HudTestBed.h"
 #include "game/player/HealPlayerManager.h"
 #include "game/progress/TimeManager.h"
@@ -103,20 +104,26 @@ TEST(VictoryDialogTest, AVictoryOpensTheNextLevelAndEndsTheLevelsTutorial) {
 }
 
 // Winning level 5 in Normal for the first time makes the best level 6, the
-// moment the rating popup asks to be answered before play goes on.
-TEST(VictoryDialogTest, WinningLevelFiveHidesContinueAndReplayUntilTheRatingIsAnswered) {
-  for (int rating : {0, 1}) {
+// moment the rating prompt asks to be seen before play goes on: once it has
+// been answered, or shown and dismissed, the way on is open again.
+TEST(VictoryDialogTest, WinningLevelFiveHidesContinueAndReplayUntilTheRatingWasShown) {
+  struct Case {
+    int rating, promptsShown;
+    bool buttons;
+  };
+  for (const Case& c : {Case{0, 0, false}, Case{1, 1, true}, Case{0, 1, true}}) {
     HudTestBed bed(5);
     bed.store().SetInt(ProgressKeys::NormalMaxLevel, 5);
-    bed.store().SetInt(ProgressKeys::StateRating, rating);
+    bed.store().SetInt(ProgressKeys::StateRating, c.rating);
+    bed.store().SetInt(ProgressKeys::NumberShowPopUpRate, c.promptsShown);
     Win(bed, 0, 0);
     bed.world().StepSeconds(4);
     EXPECT_EQ(bed.store().GetInt(ProgressKeys::NormalMaxLevel), 6);
     game::DialogVictory& v = Victory(bed);
-    EXPECT_EQ(Shown(v.btnContinue), rating != 0) << "rating " << rating;
-    EXPECT_EQ(Shown(v.btnReplay), rating != 0) << "rating " << rating;
+    EXPECT_EQ(Shown(v.btnContinue), c.buttons) << "rating " << c.rating << ", shown " << c.promptsShown;
+    EXPECT_EQ(Shown(v.btnReplay), c.buttons) << "rating " << c.rating << ", shown " << c.promptsShown;
     EXPECT_TRUE(Shown(v.btnHome));
-    EXPECT_EQ(GameContext::needShowPopupRating, rating == 0);
+    EXPECT_EQ(GameContext::needShowPopupRating, !c.buttons);
   }
 }
 
@@ -148,14 +155,16 @@ TEST(VictoryDialogTest, ThePresentationShowsLinesThenRankThenButtons) {
 }
 
 // The end buttons leave through the loading scene, aimed at the next level,
-// the level just won, or home.
+// the level just won, or home; the next level and the replay go through the
+// loadout, whose play button leaves.
 TEST(VictoryDialogTest, TheEndButtonsLeaveForTheNextLevelTheSameLevelOrHome) {
   struct Case {
     const char* button;
     int currentLevel;
     int sceneIndex;  ///< -1: whatever it was
+    bool loadout;
   };
-  const Case cases[] = {{"Continue", 4, 4 + 3}, {"Replay", 3, -1}, {"Home", 4, 2}};
+  const Case cases[] = {{"Continue", 4, 4 + 3, true}, {"Replay", 3, -1, true}, {"Home", 4, 2, false}};
   for (const Case& c : cases) {
     HudTestBed bed(3);
     bed.world().runtime().scenes().Add(game::SceneList::kLoading, game::LoadingScene::kName,
@@ -167,11 +176,35 @@ TEST(VictoryDialogTest, TheEndButtonsLeaveForTheNextLevelTheSameLevelOrHome) {
     ASSERT_NE(button, nullptr) << c.button;
     bed.Tap(button->GetComponent<engine::ui::Button>());
     EXPECT_EQ(GameContext::currentLevel, c.currentLevel) << c.button;
+    game::LoadoutManager* loadout = game::LoadoutManager::current;
+    ASSERT_NE(loadout, nullptr);
+    EXPECT_EQ(loadout->isOpen(), c.loadout) << c.button;
+    if (c.loadout) {
+      bed.world().StepSeconds(0.5);
+      EXPECT_EQ(HudTestBed::TextOf(loadout->textLevel), "关卡 1-" + std::to_string(c.currentLevel));
+      EXPECT_EQ(bed.world().runtime().scenes().active()->name(), "Test") << "the loadout waits for play";
+      bed.Tap(loadout->loadout->FindDeep("Play")->GetComponent<engine::ui::Button>());
+    }
     ASSERT_TRUE(bed.world().StepUntil(
         [&bed] { return bed.world().runtime().scenes().active()->name() == game::LoadingScene::kName; }, 180))
         << c.button;
     EXPECT_EQ(game::ScenesIndex::sceneIndex, c.sceneIndex < 0 ? 6 : c.sceneIndex) << c.button;
   }
+}
+
+// Bought in a level, potions and grenades go to the running session.
+TEST(VictoryDialogTest, PacksBoughtInTheLevelsLoadoutGoToTheSession) {
+  HudTestBed bed(3, 1, 100, 0, [](engine::Store& s) { s.SetInt(ProgressKeys::TotalHP, 1); });
+  const int grenades = bed.session->numberBomb;
+  game::LoadoutManager& loadout = *game::LoadoutManager::current;
+  loadout.OpenLoadout();
+  loadout.BuyHP(6);
+  loadout.BuyGrenade(1);
+  EXPECT_EQ(bed.session->numberHP, 1 + 6);
+  EXPECT_EQ(bed.session->numberBomb, grenades + 1);
+  EXPECT_EQ(bed.store().GetInt(ProgressKeys::TotalHP), 7);
+  EXPECT_EQ(bed.store().GetInt(ProgressKeys::TotalGem), 100 - 45 - 9);
+  EXPECT_EQ(HudTestBed::TextOf(bed.session->textGem), "46");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/level/HudArt.h"
+#include "game/art/HudArt.h"
 
 #include "game/art/Palette.h"
 
