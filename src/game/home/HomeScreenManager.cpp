@@ -265,8 +265,12 @@ void HomeScreenManager::JumpToPage(int jumpPage) {
 // ---- play ----
 
 void HomeScreenManager::Play() {
-  Ad().ShowNativeAd(true);
   if (int best = SelectedModeMaxLevel(); best >= 0) maxLevel = best;
+  // The best level may be one this build does not hold yet (a world to come).
+  if (maxLevel >= 1 && maxLevel <= SceneNames::kLevels &&
+      runtime().scenes().NameAt(SceneNames::LevelPosition(maxLevel)).empty())
+    return ShowNotice(LevelManager::kComingSoon);
+  Ad().ShowNativeAd(true);
   GameContext::currentLevel = maxLevel;
   QuickPlayLevel(maxLevel);
   ShowPanelLoadout();

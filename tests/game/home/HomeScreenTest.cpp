@@ -162,6 +162,18 @@ TEST(HomeScreenTest, PlayOpensTheLoadoutForTheBestLevelAndItsPlayButtonLeavesFor
   EXPECT_FALSE(bed.store().GetString(ProgressKeys::LastTimeInSceneHome).empty());
 }
 
+TEST(HomeScreenTest, PlayAtABestLevelNotInTheBuildSaysItIsComing) {
+  HomeTestBed bed;
+  bed.store().SetInt(ProgressKeys::NormalMaxLevel, 6);
+  GameContext::numHard = 1;
+  game::ScenesIndex::sceneIndex = 2;
+  bed.Open();
+  bed.Tap("Play");
+  EXPECT_EQ(bed.Notice(), game::LevelManager::kComingSoon);
+  EXPECT_EQ(bed.home().currentScreen, Screen::Home);
+  EXPECT_EQ(game::ScenesIndex::sceneIndex, 2);
+}
+
 TEST(HomeScreenTest, TheBackKeyClosesSubScreensAndPopupsThenAsksToQuit) {
   HomeTestBed bed;
   bed.Open();
