@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/UiFactory.h"
+#include "game/art/HudArt.h"
 #include "game/art/Palette.h"
 
 namespace game::homeui {
@@ -36,6 +37,16 @@ inline ui::Button& LabelledButton(engine::Object& parent, const std::string& nam
   ui::Button& button = ui::MakeButton(parent, name, std::move(picture));
   if (!label.empty()) ui::RectOf(Label(button.object(), "Label", label, labelSize).object()).Stretch();
   return button;
+}
+
+/// The back of a panel, filling `parent`: the HUD's panel on an opaque base,
+/// so that the screen behind does not show through.
+inline ui::Image& PanelBack(engine::Object& parent, const std::string& name = "Back") {
+  ui::Picture picture = HudArt::Panel();
+  picture.shapes.insert(picture.shapes.begin(), ui::Shape::Rounded(Palette::panel.WithAlpha(1), 36));
+  ui::Image& back = ui::MakeImage(parent, name, std::move(picture));
+  ui::RectOf(back.object()).Stretch();
+  return back;
 }
 
 /// A named tween "name" that scales `panel` in from `from` (played backwards it closes).

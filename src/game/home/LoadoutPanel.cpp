@@ -118,8 +118,7 @@ void BuildPrimary(Object& panel, LoadoutManager& m) {
 // The picker of M, H and L opens over the panel's middle.
 void BuildPicker(Object& panel, LoadoutManager& m) {
   Object& picker = ui::MakeElement(panel, "PanelPrimaryGun").Place({0, 1}, {700, -300}, {720, 300}).object();
-  ui::Image& pickerBg = ui::MakeImage(picker, "Back", HudArt::Panel());
-  ui::RectOf(pickerBg.object()).Stretch();
+  homeui::PanelBack(picker);
   for (int i = 0; i < 3; ++i) {
     Gun gun = MakeSlot(picker, kPrimary[i], {0, 0.5f}, {130.0f + 230.0f * i, 0}, {210, 220});
     gun.imgBGGun->object().GetComponent<ui::Button>()->onClick.AddListener([&m, i] { m.SelectGun(i); });
@@ -191,7 +190,7 @@ void BuildPackPage(ui::ScrollSnap& scroll, LoadoutManager& m, bool potions) {
 
 void BuildPackShop(Object& panel, LoadoutManager& m) {
   Object& shop = ui::MakeElement(panel, "PanelItemSupport").Place({0.5f, 0.5f}, {0, 0}, {1100, 560}).object();
-  ui::RectOf(ui::MakeImage(shop, "Back", HudArt::Panel()).object()).Stretch();
+  homeui::PanelBack(shop, "Back");
   ui::ScrollSnap& scroll = ui::MakeScrollSnap(shop, "Pages");
   ui::RectOf(scroll.object()).Stretch({0, 0}, {1, 1}, 10);
   BuildPackPage(scroll, m, false);
@@ -211,7 +210,7 @@ void BuildPackShop(Object& panel, LoadoutManager& m) {
 void BuildConfirm(Object& panel, LoadoutManager& m) {
   Object& confirm =
       ui::MakeElement(panel, "PanelConfirmBuyItem").Place({0.5f, 0.5f}, {0, 0}, {900, 420}).object();
-  ui::RectOf(ui::MakeImage(confirm, "Back", HudArt::Panel()).object()).Stretch();
+  homeui::PanelBack(confirm, "Back");
   m.textConfirm = &Label(confirm, "Text", "", 44);
   At(m.textConfirm->object(), {0.5f, 1}, {0, -130}, {800, 160});
   m.btnOKBuyItem = &LabelledButton(confirm, "OK", HudArt::DialogButton(Palette::buttonGreen), "确定", 46);
@@ -240,8 +239,7 @@ LoadoutManager& LoadoutPanel::Build(Object& root, const Options& options) {
     m.loadout = &cover.object();
     Object& panel =
         ui::MakeElement(cover.object(), "Panel").Place({0.5f, 0.5f}, {0, -50}, {kWidth, kHeight}).object();
-    ui::Image& back = ui::MakeImage(panel, "Back", HudArt::Panel());
-    ui::RectOf(back.object()).Stretch();
+    homeui::PanelBack(panel);
     m.textLevel = &Label(panel, "Level", "关卡 1-1", 60, Palette::textGold);
     At(m.textLevel->object(), {0, 1}, {250, -70}, {420, 80});
 

@@ -24,7 +24,7 @@ using homeui::LabelledButton;
 // A popup's root: centred, hidden, with its panel and title, popping in by `tween`.
 Object& PopupRoot(Object& root, const char* name, const char* tween, const std::string& title, Vec2 size) {
   Object& popup = ui::MakeElement(root, name).Place({0.5f, 0.5f}, {0, 0}, size).object();
-  ui::RectOf(ui::MakeImage(popup, "Panel", HudArt::Panel()).object()).Stretch();
+  homeui::PanelBack(popup, "Panel");
   if (!title.empty()) {
     ui::Image& banner = ui::MakeImage(popup, "Banner", HudArt::Banner(Palette::buttonBlue));
     banner.raycastTarget = false;

@@ -264,7 +264,7 @@ Object& ComingSoonPanel(Object& safe, const char* name, const char* tween, const
                         const char* note) {
   Object& panel = ui::MakeElement(safe, name).object();
   Inset(panel, kMargin, kMargin, kMargin, kTopBar);
-  ui::RectOf(ui::MakeImage(panel, "Back", HudArt::Panel()).object()).Stretch();
+  homeui::PanelBack(panel, "Back");
   At(Label(panel, "Heading", title, 72, Palette::textGold).object(), {0.5f, 1}, {0, -90}, {900, 100});
   At(Art(panel, "Emblem", HomeArt::ComingSoon()).object(), {0.5f, 0.5f}, {0, 30}, {240, 240});
   At(Label(panel, "Soon", "即将开放", 64).object(), {0.5f, 0.5f}, {0, -160}, {900, 90});
@@ -298,7 +298,7 @@ void BuildSetting(Object& overlay, H& home) {
 
   // Clearing asks first: every coin, level and gun would be gone.
   Object& ask = ui::MakeElement(dialog, "ConfirmClearData").Stretch().object();
-  ui::RectOf(ui::MakeImage(ask, "Back", HudArt::Panel()).object()).Stretch();
+  homeui::PanelBack(ask, "Back");
   At(Label(ask, "Question", "清除所有进度？\n金币、关卡和武器都将重置。", 44).object(), {0.5f, 1}, {0, -170},
      {820, 200});
   ui::Button& yes = LabelledButton(ask, "Yes", HudArt::DialogButton(Palette::danger), "清除", 44);
