@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -21,6 +25,25 @@ std::int16_t ToPcm(float s) {
 
 int MixVolume(float v) { return static_cast<int>(std::lround(Clamp01(v) * MIX_MAX_VOLUME)); }
 
+#if defined(__linux__) && !defined(__ANDROID__)
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints its own lines on stderr when it finds no sound card, before SDL
+// can report the failure; the game says it once itself ("playing silently").
+// SDL loads ALSA at run time, so its message handler is set the same way.
+void QuietenAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!alsa) return;  // no ALSA on this system: nothing to quieten
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+    set(&IgnoreAlsaMessage);
+  // The library stays loaded (SDL holds it too): the handler must outlive every ALSA call.
+}
+#else
+void QuietenAlsa() {}
+#endif
+
 }  // namespace
 
 std::unique_ptr<Audio> Audio::Open(Log& log, bool silent) {
@@ -32,6 +55,7 @@ std::unique_ptr<Audio> Audio::Open(Log& log, bool silent) {
     log.Warning("Audio: the mixer is already open elsewhere; playing silently");
     return audio;
   }
+  QuietenAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log.Warning(std::string("Audio: no sound system (") + SDL_GetError() + "); playing silently");
     return audio;
