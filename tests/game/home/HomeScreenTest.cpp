@@ -3,6 +3,9 @@
 // their locks, choosing a level, the sub-screens and the back key.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollSnap.h"
@@ -21,8 +24,19 @@ using Screen = HomeScreenManager::SCREEN;
 
 TEST(HomeScreenTest, TheFirstLaunchWritesTheFirstValuesAndPlaysTheIntroThroughTheLoadingScene) {
   HomeTestBed bed(false);
-  bed.world().runtime().scenes().LoadScene("Splash");
-  ASSERT_TRUE(bed.world().StepUntil([&] { return bed.Active() == "Stage 0"; }, 600)) << bed.Active();
+  // The road of a first launch: the story, the splash, the loading scene, home, the intro.
+  bed.world().runtime().scenes().LoadScene(game::SceneList::kStory);
+  const std::string before = bed.Active();
+  std::vector<std::string> road;
+  ASSERT_TRUE(bed.world().StepUntil(
+      [&] {
+        const std::string now = bed.Active();
+        if (now != before && (road.empty() || road.back() != now)) road.push_back(now);
+        return now == "Stage 0";
+      },
+      60 * 120))
+      << bed.Active();
+  EXPECT_EQ(road, (std::vector<std::string>{"Story", "Splash", "Loading", "Home", "Stage 0"}));
   engine::Store& s = bed.store();
   EXPECT_EQ(s.GetString(ProgressKeys::FirstGame), "InGame");
   EXPECT_EQ(s.GetInt(ProgressKeys::TotalCoin), 0);

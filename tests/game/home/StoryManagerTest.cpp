@@ -25,8 +25,8 @@ using game::StoryScene;
 class StoryManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world.runtime().SetService(
-        std::make_unique<engine::SkeletonCache>(engine::AssetReader(testing_support::SourceAssets()), world.log()));
+    world.runtime().SetService(std::make_unique<engine::SkeletonCache>(
+        engine::AssetReader(testing_support::SourceAssets()), world.log()));
     game::SceneList::Register(world.runtime());
   }
   std::string Active() { return world.runtime().scenes().active()->name(); }

@@ -56,6 +56,17 @@ TEST_F(BootScenesTest, LoadingOpensTheTargetPlusOneOrTheTryRoomAndResetsTheLevel
   }
 }
 
+// A list position this build does not hold (a level of a world to come) is
+// an error line, and the player lands on the home screen.
+TEST_F(BootScenesTest, LoadingAnEmptyListPositionOpensTheHomeScreen) {
+  world.log().SetCapture(true);
+  game::ScenesIndex::sceneIndex = 11;  // level 8, not in this build
+  world.runtime().scenes().LoadScene("Loading");
+  ASSERT_TRUE(world.StepUntil([&] { return Active() == "Home"; }, 60)) << Active();
+  EXPECT_TRUE(world.log().Contains("no scene at list position 12; opening the home screen"));
+  EXPECT_EQ(game::ScenesIndex::sceneIndex, 2);
+}
+
 TEST(LevelLoaderTest, ProgressTextLooksLikeAFloatPercent) {
   EXPECT_EQ(game::LevelLoader::ProgressText(0.0f), "0%");
   EXPECT_EQ(game::LevelLoader::ProgressText(0.2f), "20%");
