@@ -2,8 +2,10 @@
 // The busiest scene the game is measured on: "Stage 1-1" built from its map
 // in the launched game, the real character standing at its start with the
 // fire key held (its own gun, auto-aim and muzzle flash), 60 real enemies
-// from "EnemyPool" around it (soldiers that shoot at it, spiders that run at
-// it) and 400 projectiles in flight: the player's bullets of four guns from
+// from "EnemyPool" around it (every kind the pool holds in turn: soldiers
+// that shoot at it, spiders, blade fighters, the berserker, the feral girl
+// and the reaper that run at it, and the flyers over its head) and 400
+// projectiles in flight: the player's bullets of four guns from
 // "ObjectPool" and enemy bullets from "BulletEnemyPool". Before each tick the
 // scene is topped up, the way the game's own spawners and guns do it, so the
 // numbers stay steady: enemies that died are replaced, bullets that hit or
@@ -52,10 +54,15 @@ class StressScene {
     health_ = player_->GetComponentInChildren<game::HealPlayerManager>(true);
     // The level's pool plan is sized for its own waves; a fight this big
     // needs deeper pools, made up front as a level of it would plan them.
-    for (const Kind& k : kKinds) pools().Prewarm("EnemyPool", k.name, kEnemies / 2);
+    for (const Kind& k : kKinds) pools().Prewarm("EnemyPool", k.name, kEnemies / 3);
     pools().Prewarm(game::GameUtil::kBulletEnemyPool, kEnemyBullet, kEnemyBullets + 50);
     for (const char* shot : kShots) pools().Prewarm(game::GameUtil::kObjectPool, shot, kProjectiles / 4);
-    pools().Prewarm("Coin", "Coin", kEnemies);
+    pools().Prewarm("Coin", "Coin", kEnemies * 2);
+    // What the fighters and flyers leave behind: bursts, blasts, rockets.
+    pools().Prewarm(kEffectPool, "DeadWorm", kEnemies / 2);
+    pools().Prewarm(game::GameUtil::kObjectPool, "Explosion1", kEnemies / 2);
+    pools().Prewarm(game::GameUtil::kObjectPool, "Explosion C", kEnemies / 4);
+    pools().Prewarm(game::GameUtil::kBulletEnemyPool, "BulletFlyShooter", kEnemies / 2);
     game_.runtime().input().KeyDown(engine::Key::J);  // held for the whole run
     ready_ = true;
   }
@@ -95,13 +102,27 @@ class StressScene {
     game::SpawEnemy::EnemySpaw::NameEnemy kind;
   };
   using NameEnemy = game::SpawEnemy::EnemySpaw::NameEnemy;
-  static constexpr std::array<Kind, 4> kKinds{{{"EnemyShooter1", NameEnemy::EnemyShooter1},
-                                               {"EnemySpider", NameEnemy::EnemySpider},
-                                               {"EnemyShooter2", NameEnemy::EnemyShooter2},
-                                               {"EnemySpiderCave", NameEnemy::EnemySpiderCave}}};
+  static constexpr std::array<Kind, 13> kKinds{{{"EnemyShooter1", NameEnemy::EnemyShooter1},
+                                                {"EnemySpider", NameEnemy::EnemySpider},
+                                                {"EnemyShooter2", NameEnemy::EnemyShooter2},
+                                                {"EnemySpiderCave", NameEnemy::EnemySpiderCave},
+                                                {"BladeEnemy", NameEnemy::BladeEnemy},
+                                                {"FlyWorm", NameEnemy::FlyWorm},
+                                                {"Berseker", NameEnemy::Berseker},
+                                                {"DroneOne", NameEnemy::DroneOne},
+                                                {"FeralGirl", NameEnemy::FeralGirl},
+                                                {"FlyShooterRocket", NameEnemy::FlyShooterRocket},
+                                                {"Death", NameEnemy::Death},
+                                                {"WormFlyFollow", NameEnemy::WormFlyFollow},
+                                                {"FlyBomber", NameEnemy::FlyBomber}}};
   static constexpr std::array<const char*, 4> kShots{{"Bullet M", "Bullet H", "Bullet S", "Bullet L"}};
   static constexpr const char* kEnemyBullet = "Bullet enemy normal";
+  static constexpr const char* kEffectPool = "EffectPool";
 
+  static constexpr bool IsFlyer(NameEnemy kind) {
+    return kind == NameEnemy::FlyWorm || kind == NameEnemy::DroneOne || kind == NameEnemy::FlyShooterRocket ||
+           kind == NameEnemy::WormFlyFollow || kind == NameEnemy::FlyBomber;
+  }
   engine::PoolService& pools() { return game_.scene()->pools(); }
   engine::Vec2 playerAt() const { return player_->transform().position(); }
 
@@ -109,12 +130,17 @@ class StressScene {
     game::GameContext::playerDie = false;
     if (health_ && health_->healPlayer < health_->totalHeal * 0.5f) health_->healPlayer = health_->totalHeal;
   }
-  // Enemies stand on both sides of the character, within the view.
+  // Enemies stand on both sides of the character, within the view; flyers
+  // come in over its head.
   void SpawnEnemy() {
     const Kind& kind = kKinds[static_cast<std::size_t>(spawned_ % kKinds.size())];
     float side = spawned_ % 2 == 0 ? 1.0f : -1.0f;
     float reach = 3.0f + static_cast<float>((spawned_ * 7) % 11);
-    engine::Vec2 at = playerAt() + engine::Vec2{side * reach, 1.0f};
+    // A feral girl sleeps until the character has come near; one set down far
+    // off would sleep through a fight in which nobody moves.
+    if (kind.kind == NameEnemy::FeralGirl) reach = 3.0f;
+    float height = IsFlyer(kind.kind) ? 3.5f : 1.0f;
+    engine::Vec2 at = playerAt() + engine::Vec2{side * reach, height};
     ++spawned_;
     engine::Object* enemy = pools().Spawn("EnemyPool", kind.name, at, 0.0f);
     if (!enemy) return;

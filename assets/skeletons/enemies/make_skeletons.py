@@ -578,10 +578,12 @@ def support_crate():
 
 
 if __name__ == "__main__":
+    import flyer_skeletons
     import melee_skeletons
     shooter()
     spider()
     melee_skeletons.all_melee()
+    flyer_skeletons.all_flyers()
     coin()
     ammo_crate()
     drone()

@@ -133,7 +133,7 @@ int BulletEmitter::activeCount() const {
 
 // ---- lifecycle ----
 
-void BulletEmitter::Start() {
+void BulletEmitter::Prewarm() {
   for (int i = static_cast<int>(instances_.size()); i < prewarm; ++i) {
     Object* made = Make();
     if (!made) break;

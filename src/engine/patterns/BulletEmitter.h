@@ -24,7 +24,9 @@
 /// a short sight line along each direction of the coming volley.
 ///
 /// The pool: instances are made from `bulletTemplate` when none is free (and
-/// `prewarm` of them at Start); a returned bullet is deactivated and handed out
+/// `prewarm` of them up front: when the emitter is built, so that an emitter
+/// in a pooled template makes them at the pool's prewarm, and again at Start
+/// for a `prewarm` set later); a returned bullet is deactivated and handed out
 /// again before any new one is made (the most recently returned first). Each
 /// handed-out bullet is activated, so its components run OnEnable again.
 ///
@@ -47,7 +49,7 @@ class BulletEmitter : public Renderable {
   /// The template every bullet is made from (it may carry its own
   /// PatternBullet; one is added when it does not).
   std::string bulletTemplate;
-  /// Bullets made at Start, so the first volleys do not build objects.
+  /// Bullets made up front (see the pool above), so the first volleys do not build objects.
   int prewarm = 0;
   /// Colour and reach of the warm-up telegraph.
   Color telegraphColor{1.0f, 0.3f, 0.3f, 0.85f};
@@ -84,12 +86,15 @@ class BulletEmitter : public Renderable {
   /// The root object the bullets are parked under (null before the first).
   Object* holder() const { return holder_.get(); }
 
+  /// Makes bullets until the pool holds `prewarm`.
+  void Prewarm();
   /// The world heading of the pattern angle `localAngle` (degrees).
   float WorldHeading(float localAngle) const;
   /// Where a bullet at `localAngle` appears (the spawn radius out from the object).
   Vec2 SpawnPoint(float localAngle) const;
 
-  void Start() override;
+  void Awake() override { Prewarm(); }
+  void Start() override { Prewarm(); }
   void Update() override;
   void OnDisable() override;
   void OnDestroy() override;

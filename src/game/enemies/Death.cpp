@@ -8,26 +8,23 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/Collider.h"
+#include "game/base/EventDispatcher.h"
 #include "game/data/SaveDataEnemy.h"
 #include "game/enemies/BoxDameEnemyDeath.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/DamageEnemy.h"
 #include "game/enemies/DifficultyScale.h"
+#include "game/enemies/EnemyPool.h"
 #include "game/enemies/EnemyProbe.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/GroundMotion.h"
 #include "game/enemies/LevelPlayer.h"
 #include "game/enemies/SpineAnimEnemyDeath.h"
-#include "game/base/EventDispatcher.h"
 #include "game/level/StateControl.h"
 #include "game/progress/CacheGame.h"
 #include "game/progress/GameContext.h"
 
 namespace game {
-
-namespace {
-constexpr const char* kEnemyPool = "EnemyPool";
-}
 
 Death::Death() {
   Receive("TakeDamage", [this](const engine::MessageArg& amount) { TakeDamage(WholeDamage(amount)); });
@@ -43,6 +40,8 @@ void Death::Awake() {
   if (boxDame && !colliderBoxDamage) colliderBoxDamage = boxDame->GetComponent<engine::Collider>();
   if (positionObj) positionObj->SetName(object().name());
   baseHealth_ = health;
+  EventDispatcher::Instance().RegisterListener(EventID::ChangeData, object(),
+                                               [this](engine::Object*, const engine::MessageArg&) { Die(); });
 }
 
 void Death::Start() {
@@ -50,8 +49,6 @@ void Death::Start() {
   transformPlayer = Player();
   SetDirection();
   LoadData();
-  EventDispatcher::Instance().RegisterListener(EventID::ChangeData, object(),
-                                               [this](engine::Object*, const engine::MessageArg&) { Die(); });
   ShowAttackBox(false);
 }
 
@@ -241,10 +238,7 @@ void Death::DestroyObj() {
   if (objFreezing) objFreezing->SetActive(false);
   if (spineAnim) spineAnim->DisableFreezing();
   if (spineAnim) spineAnim->SetAnimation(spineAnim->idleAnim);
-  if (scene().pools().Owns(kEnemyPool, object()))
-    scene().pools().Despawn(kEnemyPool, object());
-  else
-    object().SetActive(false);
+  EnemyPool::Return(object());
 }
 
 }  // namespace game

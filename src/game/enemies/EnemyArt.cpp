@@ -85,4 +85,90 @@ std::shared_ptr<const engine::ShapeGroup> EnemyArt::EnemyShot() {
   return shapes;
 }
 
+std::shared_ptr<const engine::ShapeGroup> EnemyArt::Rocket() {
+  static const std::shared_ptr<const engine::ShapeGroup> shapes = Group([](DrawList& l,
+                                                                           const DrawPlacement& at) {
+    std::vector<Vec2> body{{-0.24f, 0}, {-0.14f, 0.07f}, {0.16f, 0.07f}, {0.16f, -0.07f}, {-0.14f, -0.07f}};
+    l.Outline(body, ShapeArt::kOutline, Palette::ink, at);
+    l.Polygon(body, Palette::steelLight, at);
+    l.Polygon({{-0.24f, 0}, {-0.14f, 0.07f}, {-0.14f, -0.07f}}, Palette::danger, at);
+    l.Polygon({{0.1f, 0.07f}, {0.2f, 0.13f}, {0.16f, 0.07f}}, Palette::enemyArmor, at);
+    l.Polygon({{0.1f, -0.07f}, {0.2f, -0.13f}, {0.16f, -0.07f}}, Palette::enemyArmor, at);
+    l.Polygon({{0.16f, 0.05f}, {0.32f, 0}, {0.16f, -0.05f}}, Palette::fireOrange, at);
+    l.Circle({0.2f, 0}, 0.03f, Palette::fireCore, at, 8);
+  });
+  return shapes;
+}
+
+std::shared_ptr<const engine::ShapeGroup> EnemyArt::FlyerGun() {
+  static const std::shared_ptr<const engine::ShapeGroup> shapes =
+      Group([](DrawList& l, const DrawPlacement& at) {
+        ShapeArt::ShadedBox(l, {-0.55f, -0.06f}, {0.55f, 0.12f}, Palette::gunMetal, at, 0.03f);
+        ShapeArt::ShadedCircle(l, {0, 0}, 0.13f, Palette::steelDark, at);
+        l.Circle({0, 0}, 0.05f, Palette::enemyArmor, at, 10);
+      });
+  return shapes;
+}
+
+std::shared_ptr<const engine::ShapeGroup> EnemyArt::Bomb() {
+  static const std::shared_ptr<const engine::ShapeGroup> shapes =
+      Group([](DrawList& l, const DrawPlacement& at) {
+        l.Polygon({{-0.12f, 0.14f}, {0.12f, 0.14f}, {0.06f, 0.04f}, {-0.06f, 0.04f}}, Palette::steelDark, at);
+        ShapeArt::ShadedCircle(l, {0, -0.06f}, 0.16f, Palette::gunMetal, at);
+        l.Rect({-0.16f, -0.08f}, {0.32f, 0.05f}, Palette::enemyArmor, at);
+        l.Circle({-0.05f, 0.0f}, 0.035f, Palette::highlight, at, 8);
+      });
+  return shapes;
+}
+
+std::shared_ptr<const engine::ShapeGroup> EnemyArt::DroneShot() {
+  static const std::shared_ptr<const engine::ShapeGroup> shapes =
+      Group([](DrawList& l, const DrawPlacement& at) {
+        l.Circle({0, 0}, 0.14f, Palette::Shade(Palette::enemyShot, -0.35f), at, 14);
+        l.Circle({0, 0}, 0.1f, Palette::enemyShot, at, 14);
+        l.Circle({0.02f, 0.02f}, 0.045f, Palette::fireCore, at, 10);
+      });
+  return shapes;
+}
+
+engine::EmitterDef EnemyArt::WormSplash() {
+  engine::EmitterDef d;
+  d.looping = false;
+  d.duration = 0.6f;
+  d.rate = 0;
+  d.bursts = {{0.0f, 16}};
+  d.maxParticles = 16;
+  d.lifetimeMin = 0.3f;
+  d.lifetimeMax = 0.6f;
+  d.speedMin = 1.5f;
+  d.speedMax = 3.5f;
+  d.spread = 360;
+  d.sizeStart = 0.18f;
+  d.sizeEnd = 0.04f;
+  d.colorStart = Palette::alienGlow;
+  d.colorEnd = Palette::alienSkin.WithAlpha(0);
+  d.gravity = {0, -6};
+  d.drag = 2;
+  return d;
+}
+
+engine::EmitterDef EnemyArt::BombFuse() {
+  engine::EmitterDef d;
+  d.looping = true;
+  d.duration = 1;
+  d.rate = 30;
+  d.maxParticles = 24;
+  d.lifetimeMin = 0.2f;
+  d.lifetimeMax = 0.4f;
+  d.speedMin = 0.5f;
+  d.speedMax = 1.5f;
+  d.spread = 60;
+  d.direction = 90;
+  d.sizeStart = 0.1f;
+  d.sizeEnd = 0.02f;
+  d.colorStart = Palette::fireYellow;
+  d.colorEnd = Palette::fireRed.WithAlpha(0);
+  return d;
+}
+
 }  // namespace game

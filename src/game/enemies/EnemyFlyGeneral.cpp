@@ -3,16 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "game/base/GameUtil.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/DifficultyScale.h"
+#include "game/enemies/EnemyPool.h"
 #include "game/enemies/EnemyRewards.h"
 #include "game/enemies/KillReport.h"
+#include "game/enemies/LevelPlayer.h"
 #include "game/level/StateControl.h"
 
 namespace game {
+
+namespace {
+constexpr const char* kEffectPool = "EffectPool";
+}  // namespace
 
 EnemyFlyGeneral::EnemyFlyGeneral() {
   Receive("TakeDamage", [this](const engine::MessageArg& amount) { TakeDamage(WholeDamage(amount)); });
@@ -59,5 +67,38 @@ void EnemyFlyGeneral::Die() {
 }
 
 void EnemyFlyGeneral::SetKillAchievement() { KillReport::AddKill(); }
+
+// ---- what the kinds share ----
+
+engine::Object* EnemyFlyGeneral::Player() const { return LevelPlayer::Find(scene()); }
+
+engine::Vec2 EnemyFlyGeneral::PlayerAimPoint() const {
+  engine::Object* player = Player();
+  if (!player) return transform().position();
+  engine::Object* marker = player->FindDeep("PositionPlayer");
+  return (marker ? marker : player)->transform().position();
+}
+
+void EnemyFlyGeneral::FacePlayer(float deadZone) {
+  engine::Object* player = Player();
+  if (!player) return;
+  float dx = transform().position().x - player->transform().position().x;
+  if (std::fabs(dx) <= deadZone) return;
+  engine::Vec2 s = transform().localScale();
+  transform().SetLocalScale({dx > 0 ? std::fabs(s.x) : -std::fabs(s.x), s.y});
+}
+
+void EnemyFlyGeneral::RearmFly() {
+  die = false;
+  healthEnemy = healthEnemyStart;
+  if (healthBar) healthBar->transform().SetLocalScale({1, healthBar->transform().localScale().y});
+  if (parentHealth) parentHealth->SetActive(false);
+  if (box) box->SetEnabled(true);
+  isTargeting = false;
+}
+
+void EnemyFlyGeneral::SplashDeadWorm() {
+  GameUtil::ObjectPoolSpawn(scene(), kEffectPool, "DeadWorm", transform().position(), 0);
+}
 
 }  // namespace game

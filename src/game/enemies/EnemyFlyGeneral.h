@@ -5,6 +5,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/enemies/EnemyPool.h"
+#include "game/enemies/LevelPlayer.h"
 #include "game/level/SpawEnemy.h"
 
 namespace engine {
@@ -49,6 +51,24 @@ class EnemyFlyGeneral : public engine::Component, public SpawEnemy::Spawned {
   void SetWaveHealth(float percent);
   /// The spawner's set-up: wave health for the kinds that take it.
   void OnSpawned(const SpawEnemy::SpawnInfo& info) override;
+
+  // ---- what the kinds share ----
+  /// The player's root object, or null.
+  engine::Object* Player() const;
+  /// Where a flyer aims at the player: the character's aim marker (at its
+  /// arms), else its root.
+  engine::Vec2 PlayerAimPoint() const;
+  /// Turns the body to face the player (a positive scale faces left) unless
+  /// the player is within `deadZone` horizontally.
+  void FacePlayer(float deadZone);
+  /// Back to "EnemyPool" when the pool made it, else hidden (placed by a map).
+  void ReturnToPool() { EnemyPool::Return(object()); }
+  /// Alive again at full health (`healthEnemyStart`), the bar full and hidden.
+  void RearmFly();
+  /// A "DeadWorm" splash from "EffectPool" where the flyer is.
+  void SplashDeadWorm();
+  /// Leaving the view: a targeted flyer gives up the aim.
+  void GiveUpTarget() { LevelPlayer::ReleaseTarget(scene(), isTargeting); }
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/art/Palette.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/DifficultyScale.h"
+#include "game/enemies/EnemyPool.h"
 #include "game/enemies/EnemyProbe.h"
 #include "game/enemies/EnemyRewards.h"
 #include "game/enemies/GroundMotion.h"
@@ -23,8 +24,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kEnemyPool = "EnemyPool";
-
 // Sets the default animation, skipping names the template left empty.
 void SetDefault(engine::SkeletonAnimation* skeleton, const std::string& name) {
   if (skeleton && !name.empty()) skeleton->SetAnimationName(name);
@@ -43,6 +42,7 @@ void EnemyGeneral::Awake() {
   if (!box) box = GetComponent<engine::BoxCollider>();
   controller_ = GetComponent<engine::CharacterMotor>();
   if (!skeAnimGeneral) skeAnimGeneral = object().GetComponentInChildren<engine::SkeletonAnimation>(true);
+  SubscribeSpineEvents();
 }
 
 void EnemyGeneral::Start() {
@@ -50,9 +50,16 @@ void EnemyGeneral::Start() {
   if (checkSpeedStart) speed = DifficultyScale::Speed(speed);
   started_ = true;
   SetWaveHealth(wavePercent_);
-  if (skeAnimGeneral && skeAnimGeneral->state())
-    skeAnimGeneral->state()->OnEvent(
-        [this](const engine::TrackEntry&, const engine::EventKey& e) { OnSpineEvent(e.name()); });
+  SubscribeSpineEvents();
+}
+
+// At the build when the skeleton already has its state (a pooled instance's
+// first spawn then costs nothing), else at the start.
+void EnemyGeneral::SubscribeSpineEvents() {
+  if (subscribed_ || !skeAnimGeneral || !skeAnimGeneral->state()) return;
+  skeAnimGeneral->state()->OnEvent(
+      [this](const engine::TrackEntry&, const engine::EventKey& e) { OnSpineEvent(e.name()); });
+  subscribed_ = true;
 }
 
 void EnemyGeneral::SetWaveHealth(float percent) {
@@ -234,7 +241,7 @@ void EnemyGeneral::SetKillAchievement() { KillReport::AddKill(); }
 
 void EnemyGeneral::HurtFlash() {
   if (!skeAnimGeneral) return;
-  skeAnimGeneral->SetColor(Palette::hurtFlash);
+  skeAnimGeneral->SetFlash(Palette::hurtTint);
   CancelInvoke("RestoreTint");
   Invoke("RestoreTint", kHurtFlashSeconds);
 }
@@ -246,15 +253,9 @@ void EnemyGeneral::SetBaseTint(engine::Color tint) {
 }
 
 void EnemyGeneral::RestoreTint() {
-  if (skeAnimGeneral) skeAnimGeneral->SetColor(baseTint_);
-}
-
-void EnemyGeneral::ReturnToPool() {
-  if (!object().activeInHierarchy()) return;
-  if (scene().pools().Owns(kEnemyPool, object()))
-    scene().pools().Despawn(kEnemyPool, object());
-  else
-    object().SetActive(false);
+  if (!skeAnimGeneral) return;
+  skeAnimGeneral->SetColor(baseTint_);
+  skeAnimGeneral->SetFlash({0, 0, 0, 0});
 }
 
 void EnemyGeneral::RearmGeneral() {
@@ -279,12 +280,6 @@ float EnemyGeneral::CheckPlayerSide() {
   if (stRight && !FacingLeft()) stmoveleft = true;
   if (!stRight && FacingLeft()) stmoveright = true;
   return std::fabs(px - x);
-}
-
-void EnemyGeneral::GiveUpTarget() {
-  if (!isTargeting) return;
-  isTargeting = false;
-  LevelPlayer::FindNextTargetNow(scene());
 }
 
 }  // namespace game

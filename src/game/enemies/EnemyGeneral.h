@@ -13,6 +13,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "game/enemies/EnemyPool.h"
+#include "game/enemies/LevelPlayer.h"
 #include "game/level/SpawEnemy.h"
 
 namespace engine {
@@ -108,7 +110,7 @@ class EnemyGeneral : public engine::Component, public SpawEnemy::Spawned {
   void HurtFlash();
   void SetBaseTint(engine::Color tint);
   /// Back to "EnemyPool" when the pool made it, else hidden (placed by a map).
-  void ReturnToPool();
+  void ReturnToPool() { EnemyPool::Return(object()); }
   /// What every re-armed general enemy starts its next life with: alive at
   /// full health (the scaled `healthEnemyStart`), the bar full and hidden,
   /// the body box on, both directions allowed, at rest and untargeted.
@@ -118,7 +120,7 @@ class EnemyGeneral : public engine::Component, public SpawEnemy::Spawned {
   /// player (infinite without one).
   float CheckPlayerSide();
   /// Leaving the view: a targeted enemy gives up the aim.
-  void GiveUpTarget();
+  void GiveUpTarget() { LevelPlayer::ReleaseTarget(scene(), isTargeting); }
 
   /// Seconds a hurt flash keeps the skeleton tinted.
   static constexpr float kHurtFlashSeconds = 0.2f;
@@ -132,6 +134,8 @@ class EnemyGeneral : public engine::Component, public SpawEnemy::Spawned {
  private:
   void SpawCoins();
   void RestoreTint();
+  void SubscribeSpineEvents();
+  bool subscribed_ = false;
   engine::CharacterMotor* controller_ = nullptr;
   engine::Color baseTint_{1, 1, 1, 1};
   engine::Vec2 velocity_{};

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/base/GameUtil.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/DifficultyScale.h"
+#include "game/enemies/EnemyPool.h"
 #include "game/enemies/EnemyRewards.h"
 #include "game/enemies/KillReport.h"
 #include "game/enemies/LevelPlayer.h"
@@ -64,5 +66,44 @@ void FlyFrameGeneral::Die() {
 }
 
 void FlyFrameGeneral::SetKillAchievement() { KillReport::AddKill(); }
+
+// ---- what the kinds share ----
+
+void FlyFrameGeneral::SetPathStart(engine::Vec2 spawn, bool leftPlayer) {
+  firstPos = spawn;
+  yObj = spawn.y;
+  fTime = 0;
+  engine::Vec2 s = transform().localScale();
+  transform().SetLocalScale({leftPlayer ? -std::fabs(s.x) : std::fabs(s.x), s.y});
+}
+
+bool FlyFrameGeneral::FlyingAwayFromPlayer() {
+  engine::Object* player = LevelPlayer::Find(scene());
+  if (!player) return false;
+  float x = transform().position().x, px = player->transform().position().x;
+  return (x < px && FlyingLeft()) || (x > px && !FlyingLeft());
+}
+
+void FlyFrameGeneral::TurnBack() {
+  fTime = 0;
+  transform().SetPosition({transform().position().x, yObj});
+  firstPos = transform().position();
+  Mirror();
+}
+
+void FlyFrameGeneral::Mirror() {
+  engine::Vec2 s = transform().localScale();
+  transform().SetLocalScale({-s.x, s.y});
+}
+
+void FlyFrameGeneral::RearmFrame() {
+  fTime = 0;
+  die = false;
+  healthEnemy = healthEnemyStart;
+  if (healthBar) healthBar->transform().SetLocalScale({1, healthBar->transform().localScale().y});
+  if (parentBar) parentBar->SetActive(false);
+  isTargeting = false;
+  transform().SetPosition(firstPos);
+}
 
 }  // namespace game

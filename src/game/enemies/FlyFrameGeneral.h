@@ -6,6 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/enemies/EnemyPool.h"
+#include "game/enemies/LevelPlayer.h"
 #include "game/level/SpawEnemy.h"
 
 namespace game {
@@ -45,6 +47,24 @@ class FlyFrameGeneral : public engine::Component, public SpawEnemy::Spawned {
   void SetWaveHealth(float percent);
   /// The spawner's set-up: wave health (the kinds add position and side).
   void OnSpawned(const SpawEnemy::SpawnInfo& info) override { SetWaveHealth(info.percentHP); }
+
+  // ---- what the kinds share ----
+  bool FlyingLeft() const { return transform().localScale().x > 0; }
+  /// The spawn: the path starts at `spawn`, which is also the cruise height,
+  /// and the flyer flies right when `leftPlayer` (negative scale), else left.
+  void SetPathStart(engine::Vec2 spawn, bool leftPlayer);
+  /// Flying away from the player (left of it flying left, right of it flying right).
+  bool FlyingAwayFromPlayer();
+  /// Turns back where it is: the path starts afresh here at the cruise height.
+  void TurnBack();
+  /// Alive again at full health (`healthEnemyStart`), the bar full and hidden,
+  /// at the start of its path.
+  void RearmFrame();
+  /// Back to "EnemyPool" when the pool made it, else hidden (placed by a map).
+  void ReturnToPool() { EnemyPool::Return(object()); }
+  /// Leaving the view: a targeted flyer gives up the aim.
+  void GiveUpTarget() { LevelPlayer::ReleaseTarget(scene(), isTargeting); }
+  void Mirror();
 
  private:
   float wavePercent_ = 1;

@@ -11,11 +11,15 @@ engine::Object* SecondEdge(const std::vector<engine::ObjectRef>& edges) {
 }
 }  // namespace
 
-void KnockBack::TowardsFarEdge(engine::Object& hurtBox, float hurterX, float inset) {
+engine::Object* KnockBack::FarEdge(bool right) {
   auto* edges = SetPositionObjectFollowSizeCamera::current;
-  if (!edges) return;
+  if (!edges) return nullptr;
+  return SecondEdge(right ? edges->arrObjectRight : edges->arrObjectLeft);
+}
+
+void KnockBack::TowardsFarEdge(engine::Object& hurtBox, float hurterX, float inset) {
   bool hurterLeft = hurterX < hurtBox.transform().position().x;
-  engine::Object* edge = SecondEdge(hurterLeft ? edges->arrObjectRight : edges->arrObjectLeft);
+  engine::Object* edge = FarEdge(hurterLeft);
   if (!edge) return;
   float x = edge->transform().position().x + (hurterLeft ? -inset : inset);
   hurtBox.SendMessage("TakeKnockBack", x, false);

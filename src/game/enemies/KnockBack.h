@@ -15,6 +15,9 @@ class KnockBack {
   /// else to the second left-edge object's x + `inset`. Nothing when the
   /// level has no such edge objects.
   static void TowardsFarEdge(engine::Object& hurtBox, float hurterX, float inset);
+  /// The second right (or left) camera-fitted edge object, or null when the
+  /// level has none.
+  static engine::Object* FarEdge(bool right);
 };
 
 }  // namespace game

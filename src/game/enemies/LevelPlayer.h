@@ -16,6 +16,13 @@ class LevelPlayer {
   static engine::Object* Find(const engine::Scene& scene);
   /// Sends "FindNextTargetNow" to the player (no receiver required); nothing without a player.
   static void FindNextTargetNow(const engine::Scene& scene);
+  /// An enemy the aim holds (`isTargeting`) lets it go: cleared, and the
+  /// player is asked for another target; nothing for one not targeted.
+  static void ReleaseTarget(const engine::Scene& scene, bool& isTargeting) {
+    if (!isTargeting) return;
+    isTargeting = false;
+    FindNextTargetNow(scene);
+  }
 };
 
 }  // namespace game

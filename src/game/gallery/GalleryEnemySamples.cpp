@@ -10,12 +10,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/art/Palette.h"
 #include "game/art/ShapeArt.h"
 #include "game/enemies/EnemyArt.h"
 #include "game/gallery/GalleryPainter.h"
 #include "game/gallery/GallerySamples.h"
+#include "game/projectiles/ProjectileArt.h"
 
 namespace game {
 
@@ -37,6 +39,7 @@ struct Move {
   bool loop = true;
   bool hurt = false;
   bool freeze = false;
+  bool burst = false;  ///< the figure is gone in its death burst
 };
 
 const std::vector<Move>& SoldierTour() {
@@ -114,12 +117,35 @@ const std::vector<Move>& ReaperTour() {
   return moves;
 }
 
+// The flyers: each flies, swoops where it can, takes a hit and bursts.
+const std::vector<Move>& BatTour() {
+  static const std::vector<Move> moves = {
+      {"fly", 1.6f},
+      {"flydown", 1.2f},
+      {"fly", 0.6f, true, true},
+      {"fly", 0.8f},
+      {"fly", 1.0f, true, false, false, true},
+  };
+  return moves;
+}
+
+const std::vector<Move>& FlyerTour() {
+  static const std::vector<Move> moves = {
+      {"fly", 2.0f},
+      {"fly", 0.6f, true, true},
+      {"fly", 1.0f},
+      {"fly", 1.0f, true, false, false, true},
+  };
+  return moves;
+}
+
 class EnemyTour : public engine::Component {
  public:
   SkeletonAnimation* skeleton = nullptr;
   const std::vector<Move>* moves = nullptr;
   engine::Object* ice = nullptr;
-  engine::Object* flash = nullptr;  ///< the soldier's muzzle flash, null for spiders
+  engine::Object* flash = nullptr;           ///< the soldier's muzzle flash, null for spiders
+  engine::ParticleEmitter* burst = nullptr;  ///< a flyer's death burst
   std::string name;
   std::size_t step = 0;
 
@@ -153,6 +179,8 @@ class EnemyTour : public engine::Component {
   void Begin() {
     const Move& m = (*moves)[step];
     skeleton->timeScale = m.freeze ? 0.0f : 1.0f;
+    skeleton->SetAlpha(m.burst ? 0.0f : 1.0f);
+    if (m.burst && burst) burst->Play();
     ice->SetActive(m.freeze);
     if (m.hurt) {
       skeleton->SetColor(Palette::hurtFlash);
@@ -202,6 +230,7 @@ struct Who {
   bool soldier = false;  ///< shows a muzzle flash at its aim bone
   float lift = 0;        ///< flyers hover this high over the floor
   float scale = kScale;
+  const engine::EmitterDef* burst = nullptr;  ///< a flyer's death burst
 };
 
 // A row of figures, each on its own tour, with its name and what it shows.
@@ -229,6 +258,15 @@ void CastSample(const GalleryCard& card, const std::vector<Who>& cast) {
     if (who.soldier) {
       tour.flash = &Sprite(card, "Flash", EnemyArt::MuzzleFlash(0.55f), at);
       tour.flash->SetActive(false);
+    }
+    if (who.burst) {
+      engine::EmitterDef def = *who.burst;
+      def.useRealTime = true;
+      def.playOnAwake = false;
+      engine::Object& o = card.scene.CreateObject("Burst", &card.root);
+      o.transform().SetLocalPosition(at);
+      tour.burst = &o.AddComponent<engine::ParticleEmitter>(std::move(def));
+      tour.burst->orderInLayer = 6;
     }
     tours.push_back(&tour);
     xs.push_back(x);
@@ -259,6 +297,19 @@ void MeleeSample(const GalleryCard& card) {
               {"Berseker", "enemies/berserker", "", "idle", &BerserkerTour(), {1.1f, 2.1f}, false, 0, s},
               {"Feral", "enemies/feral", "", "idle", &FeralTour(), {0.7f, 1.5f}, false, 0, s},
               {"Death", "enemies/reaper", "", "idle", &ReaperTour(), {1.0f, 2.0f}, false, 0, s}});
+}
+
+void FlyersSample(const GalleryCard& card) {
+  static const engine::EmitterDef splash = EnemyArt::WormSplash();
+  static const engine::EmitterDef blast = ProjectileArt::ExplosionFire(0.7f);
+  const float s = 0.75f, up = 0.7f;
+  CastSample(
+      card,
+      {{"Bat", "enemies/bat", "", "fly", &BatTour(), {0.9f, 0.5f}, false, up, s, &splash},
+       {"Worm", "enemies/flyworm", "", "fly", &FlyerTour(), {1.0f, 0.5f}, false, up + 0.5f, s, &splash},
+       {"Drone", "enemies/drone", "", "fly", &FlyerTour(), {0.9f, 0.9f}, false, up, s, &blast},
+       {"Gunship", "enemies/gunship", "", "fly", &FlyerTour(), {1.2f, 0.6f}, false, up + 0.5f, s, &blast},
+       {"Bomber", "enemies/carrier", "", "fly", &FlyerTour(), {1.2f, 0.6f}, false, up, s, &blast}});
 }
 
 // The support crate taking a hit every 0.7 s, its bar refilled when it is down.
@@ -322,6 +373,7 @@ void PickupsSample(const GalleryCard& card) {
 void GalleryEnemySamples::Register(GallerySamples& samples) {
   samples.Add("敌人 Enemies", EnemiesSample);
   samples.Add("近战敌人 Melee enemies", MeleeSample);
+  samples.Add("飞行敌人 Flying enemies", FlyersSample);
   samples.Add("道具 Pickups", PickupsSample);
 }
 

@@ -22,6 +22,7 @@
 #include "game/enemies/VisibilityBox.h"
 #include "game/projectiles/ProjectileSprite.h"
 #include "game/templates/EnemyTemplateParts.h"
+#include "game/templates/FlyingEnemyTemplates.h"
 #include "game/templates/MeleeEnemyTemplates.h"
 #include "game/templates/TemplateCatalog.h"
 #include "game/templates/TemplateParts.h"
@@ -160,6 +161,7 @@ void RegisterEnemyTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) 
   catalog.Pool("BulletEnemyPool", "Bullet enemy normal", 30);
 
   RegisterMeleeEnemyTemplates(runtime, catalog);
+  RegisterFlyingEnemyTemplates(runtime, catalog);
 }
 
 }  // namespace game

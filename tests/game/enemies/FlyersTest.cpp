@@ -1,0 +1,193 @@
+// The flying enemies from their templates in "EnemyPool", on a small level:
+// the swooping bat, the homing worm, the drone and its bullet pattern, the
+// weaving gunship and the bomb carrier; each finds the player, attacks,
+// is shot down and comes back from its pool afresh.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/patterns/BulletEmitter.h"
+#include "game/enemies/BatEnemy.h"
+#include "game/enemies/BatFollowEnemy.h"
+#include "game/enemies/BoomFlyBoomer.h"
+#include "game/enemies/DroneOneEyeFly.h"
+#include "game/enemies/EnemyTestWorld.h"
+#include "game/enemies/FlyBoomer.h"
+#include "game/enemies/FlyShooterRocket.h"
+#include "game/enemies/FlyWormEnemy.h"
+#include "game/pickups/ItemCoin.h"
+#include "game/stage/SetPositionObjectFollowSizeCamera.h"
+
+namespace {
+
+using game::GameContext;
+using Kind = game::SpawEnemy::EnemySpaw::NameEnemy;
+using testing_support::EnemyTestWorld;
+
+struct Flyers : ::testing::Test {
+  EnemyTestWorld w;
+
+  void SetUp() override {
+    w.scene.CreateObject("PositionPlayer", w.player).transform().SetLocalPosition({0, 1.0f});
+  }
+  float X(const engine::Component& c) { return c.transform().position().x; }
+  float Y(const engine::Component& c) { return c.transform().position().y; }
+};
+
+// ---- the bat ----
+
+TEST_F(Flyers, ABatFlyingRightWithThePlayerBehindItSwoopsAtOnce) {
+  auto& bat = w.Spawn<game::BatEnemy>(Kind::FlyWorm, {2, 4}, true);  // from the left: flies right
+  EXPECT_TRUE(bat.FlyingRight());
+  w.Step();
+  EXPECT_TRUE(bat.stAttack);
+}
+
+TEST_F(Flyers, ABatDivesToJustAboveThePlayerNeverClimbsOverItsCruiseAndBites) {
+  auto& bat = w.Spawn<game::BatEnemy>(Kind::FlyWorm, {-9, 4}, true);
+  float lowest = 10, highest = -10;
+  ASSERT_TRUE(w.StepUntil([&] { return bat.stAttack; }, 600));
+  for (int i = 0; i < 180; ++i) {
+    w.Step();
+    lowest = std::min(lowest, Y(bat));
+    highest = std::max(highest, Y(bat));
+  }
+  EXPECT_LE(highest, 4 + 1e-4f);
+  EXPECT_NEAR(lowest, 0.2f, 0.15f);
+  ASSERT_FALSE(w.hurtNotes->Damages().empty());
+  EXPECT_EQ(w.hurtNotes->Damages().front(), 10);
+  ASSERT_TRUE(w.StepUntil([&] { return bat.setDefault; }, 240));
+  EXPECT_FLOAT_EQ(Y(bat), 4);  // back at its height, flying straight on
+}
+
+TEST_F(Flyers, ABatThatOvershotTurnsBackAndMaySwoopAgain) {
+  auto& bat = w.Spawn<game::BatEnemy>(Kind::FlyWorm, {-9, 4}, true);
+  ASSERT_TRUE(w.StepUntil([&] { return bat.setDefault; }, 900));
+  ASSERT_TRUE(w.StepUntil([&] { return !bat.FlyingRight(); }, 900));
+  EXPECT_GT(X(bat) - w.player->transform().position().x, bat.distanceRotate - 0.1f);
+  EXPECT_FALSE(bat.checkPlayer);
+  ASSERT_TRUE(w.StepUntil([&] { return bat.stAttack; }, 600));
+}
+
+// ---- the homing worm ----
+
+TEST_F(Flyers, TheHomingWormFliesThroughThePlayerAndTurnsBack) {
+  auto& worm = w.Spawn<game::BatFollowEnemy>(Kind::WormFlyFollow, {6, 3});
+  ASSERT_TRUE(w.StepUntil([&] { return !w.hurtNotes->Damages().empty(); }, 600));
+  EXPECT_EQ(w.hurtNotes->Damages().front(), 8);
+  ASSERT_TRUE(w.StepUntil([&] { return X(worm) < -3.5f; }, 600));                      // past the player
+  ASSERT_TRUE(w.StepUntil([&] { return worm.transform().localScale().x < 0; }, 120));  // and facing back
+}
+
+// ---- the drone ----
+
+TEST_F(Flyers, ADroneNearTheLeftEdgeOfTheViewPicksPointsOnlyRightOfThePlayer) {
+  auto& edges = w.camera->AddComponent<game::SetPositionObjectFollowSizeCamera>();
+  for (int i = 0; i < 2; ++i) {
+    edges.arrObjectRight.push_back(&w.scene.CreateObject("Right"));
+    edges.arrObjectLeft.push_back(&w.scene.CreateObject("Left"));
+  }
+  w.player->transform().SetPosition({-8, 0});
+  auto& drone = w.Spawn<game::DroneOneEyeFly>(Kind::DroneOne, {-5, 5});
+  w.Step();
+  for (int i = 0; i < 50; ++i) {
+    drone.CheckXY();
+    drone.CheckRotate();
+    EXPECT_GE(drone.dirNewPos.x, -8);
+    EXPECT_LE(drone.dirNewPos.x, -8 + drone.xAdd);
+    EXPECT_GE(drone.dirNewPos.y, 1);
+    EXPECT_LE(drone.dirNewPos.y, 3 + 5);  // up to the top of the view
+  }
+}
+
+TEST_F(Flyers, ASeenDroneHoversAboveThePlayerAndItsPatternAfterASightHurts) {
+  auto& drone = w.Spawn<game::DroneOneEyeFly>(Kind::DroneOne, {2, 5});
+  w.Step(2);
+  auto* emitter = drone.posBullet->GetComponent<engine::BulletEmitter>();
+  EXPECT_TRUE(emitter->isWarmingUp());  // the sight comes first
+  ASSERT_TRUE(w.StepUntil([&] { return !w.hurtNotes->Damages().empty(); }, 1800));
+  EXPECT_EQ(w.hurtNotes->Damages().front(), 6);
+  EXPECT_GT(Y(drone), 1);
+  EXPECT_LT(std::fabs(X(drone) - w.player->transform().position().x), drone.xAdd + 1);
+}
+
+// ---- the gunship ----
+
+TEST_F(Flyers, AGunshipInViewTurnsItsGunOnThePlayerAndItsRocketsHurt) {
+  auto& ship = w.Spawn<game::FlyShooterRocket>(Kind::FlyShooterRocket, {6, 5});
+  EXPECT_GT(ship.transform().localScale().x, 0);  // from the right: flies left
+  ASSERT_TRUE(w.StepUntil([&] { return ship.start; }, 30));
+  ASSERT_TRUE(w.StepUntil([&] { return !w.hurtNotes->Damages().empty(); }, 900));
+  EXPECT_EQ(w.hurtNotes->Damages().front(), 8);
+}
+
+TEST_F(Flyers, AGunshipLeavingTheViewTurnsBackOnlyWhenFlyingAwayFromThePlayer) {
+  auto& toward =
+      w.Spawn<game::FlyShooterRocket>(Kind::FlyShooterRocket, {6, 5});  // right of the player, flying left
+  auto& away = w.Spawn<game::FlyShooterRocket>(Kind::FlyShooterRocket, {-6, 5});  // left of it, flying left
+  w.Step(2);
+  w.camera->transform().SetPosition({0, 60});  // both leave the view
+  w.Step(2);
+  EXPECT_FALSE(toward.start);
+  EXPECT_GT(toward.transform().localScale().x, 0);
+  EXPECT_LT(away.transform().localScale().x, 0);
+}
+
+// ---- the bomb carrier ----
+
+TEST_F(Flyers, ACarrierDropsOneBombPerPassAndItHurtsThePlayerBelow) {
+  auto& carrier = w.Spawn<game::FlyBoomer>(Kind::FlyBomber, {3, 5});
+  auto* bomb = carrier.boom->GetComponent<game::BoomFlyBoomer>();
+  ASSERT_TRUE(w.StepUntil([&] { return bomb->dropped(); }, 600));
+  EXPECT_NEAR(X(carrier), -3, 0.3f);
+  ASSERT_TRUE(w.StepUntil([&] { return !carrier.boom->activeSelf(); }, 300));
+  ASSERT_EQ(w.hurtNotes->Damages().size(), 1u);
+  EXPECT_EQ(w.hurtNotes->Damages().front(), 10);
+  w.StepSeconds(1.5);  // on across the player's x, with nothing left to drop
+  EXPECT_TRUE(carrier.shot);
+  EXPECT_EQ(w.hurtNotes->Damages().size(), 1u);
+}
+
+TEST_F(Flyers, ACarrierThatIsNeverSeenNeverDrops) {
+  w.camera->transform().SetPosition({0, 60});
+  auto& carrier = w.Spawn<game::FlyBoomer>(Kind::FlyBomber, {3, 5});
+  w.StepSeconds(5);
+  EXPECT_FALSE(carrier.boom->GetComponent<game::BoomFlyBoomer>()->dropped());
+  EXPECT_TRUE(carrier.shot);
+}
+
+// ---- every flyer, shot down ----
+
+TEST_F(Flyers, EveryFlyerShotDownPaysGoesBackToItsPoolAndComesBackAfresh) {
+  struct Case {
+    const char* name;
+    Kind kind;
+  };
+  const Case cases[] = {{"FlyWorm", Kind::FlyWorm},     {"WormFlyFollow", Kind::WormFlyFollow},
+                        {"DroneOne", Kind::DroneOne},   {"FlyShooterRocket", Kind::FlyShooterRocket},
+                        {"FlyBomber", Kind::FlyBomber}, {"FlyWormEnemy", Kind::FlyWorm}};
+  for (const Case& c : cases) {
+    engine::Object* o = w.scene.pools().Spawn("EnemyPool", c.name, {5, 5});
+    ASSERT_NE(o, nullptr) << c.name;
+    game::SpawEnemy::PrepareSpawned(*o, {c.kind, false, 1, true, {5, 5}});
+    w.Step();
+    int kills = GameContext::totalEnemyDieInStage;
+    int coins = static_cast<int>(w.scene.FindObjectsOfType<game::ItemCoin>().size());
+    o->SendMessage("TakeDamage", 1000);
+    ASSERT_TRUE(w.StepUntil([&] { return !o->activeSelf(); }, 60)) << c.name;
+    EXPECT_EQ(w.Handed("EnemyPool", c.name), 0) << c.name;
+    bool counted = c.kind != Kind::FlyBomber;
+    EXPECT_EQ(GameContext::totalEnemyDieInStage, kills + (counted ? 1 : 0)) << c.name;
+    EXPECT_GE(static_cast<int>(w.scene.FindObjectsOfType<game::ItemCoin>().size()), coins) << c.name;
+    engine::Object* again = w.scene.pools().Spawn("EnemyPool", c.name, {5, 5});
+    EXPECT_EQ(again, o) << c.name;
+    game::SpawEnemy::PrepareSpawned(*again, {c.kind, false, 1, true, {5, 5}});
+    w.Step();
+    o->SendMessage("TakeDamage", 1);  // alive again, and a hit shows its bar
+    EXPECT_TRUE(o->activeSelf()) << c.name;
+    w.scene.pools().Despawn("EnemyPool", *o);
+  }
+}
+
+}  // namespace
