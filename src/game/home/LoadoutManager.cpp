@@ -176,7 +176,12 @@ void LoadoutManager::SetGun() {
 }
 
 void LoadoutManager::CheckCharacterEquip() {
-  const int equipped = CacheGame::store().GetInt(ProgressKeys::CurrentCharacterEquip);
+  int equipped = CacheGame::store().GetInt(ProgressKeys::CurrentCharacterEquip, 1);
+  // A number no character answers to (a store the home screen has not
+  // repaired yet) shows the first character, the one the level then plays.
+  bool known = false;
+  for (const Character& c : arrCharacter) known = known || static_cast<int>(c.charID) == equipped;
+  if (!known && !arrCharacter.empty()) equipped = static_cast<int>(arrCharacter.front().charID);
   for (const Character& c : arrCharacter) {
     const bool on = static_cast<int>(c.charID) == equipped;
     SetActive(c.art, on);

@@ -8,6 +8,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/art/HudArt.h"
 #include "game/art/Palette.h"
+#include "game/home/HomeUi.h"
 #include "game/home/PopupUnlockGun.h"
 #include "game/home/Setting.h"
 #include "game/level/AnimatedTextDisplay.h"
@@ -272,8 +273,9 @@ DialogVictory& BuildResult(Object& canvasRoot, const ResultLook& look, Object*& 
 void BuildUnlockGun(Object& victory, GameScreenManager& session) {
   Object& holder = ui::MakeElement(victory, "PanelUnlockGun").Stretch().object();
   PopupUnlockGun& unlock = holder.AddComponent<PopupUnlockGun>();
-  ui::Image& panel = Panel(holder, {0, 0}, {760, 480});
-  Object& p = panel.object();
+  // On an opaque base: the victory's lines must not show through.
+  Object& p = ui::MakeElement(holder, "Panel").Place({0.5f, 0.5f}, {0, 0}, {760, 480}).object();
+  homeui::PanelBack(p);
   Banner(p, "解锁新武器", Palette::fireOrange, {0, 10}, {520, 110});
   unlock.imgGun = &ui::MakeImage(p, "Gun", HudArt::Gun(2, true));
   unlock.imgGun->raycastTarget = false;

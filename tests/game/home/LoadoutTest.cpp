@@ -152,4 +152,15 @@ TEST(LoadoutTest, TheLevelCharacterAndPrimaryGunComeFromTheStore) {
   EXPECT_EQ(m.currentIndexGunEquip, 0);
 }
 
+TEST(LoadoutTest, AnUnrepairedCharacterNumberShowsTheFirstCharacter) {
+  LoadoutBed b;
+  b.bed.store().SetInt(ProgressKeys::CurrentCharacterEquip, 7);
+  b.bed.Open();
+  b.bed.store().SetInt(ProgressKeys::CurrentCharacterEquip, 0);  // after the home screen's repair
+  LoadoutManager& m = b.bed.loadout();
+  m.OpenLoadout();
+  EXPECT_EQ(m.textNameCharacter->text, "Meii");
+  EXPECT_TRUE(HomeTestBed::Shown(m.arrCharacter[0].art));
+}
+
 }  // namespace
