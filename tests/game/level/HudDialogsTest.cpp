@@ -9,6 +9,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
+#include "game/home/LoadoutManager.h"
 #include "game/level/HudTestBed.h"
 #include "game/player/HealPlayerManager.h"
 #include "game/rewards/Notification.h"
@@ -360,6 +361,36 @@ TEST(HudMoveSchemeTest, TheSchemeChosenInThePauseDialogIsStoredAndUsedAtTheNextL
   HudTestBed bed(4, 1, 0, 0, [](engine::Store& s) { s.SetInt(game::ProgressKeys::MoveScheme, 1); });
   EXPECT_TRUE(HudTestBed::Shown(bed.session->buttons));
   EXPECT_FALSE(HudTestBed::Shown(&bed.session->joystickMove->object()));
+}
+
+}  // namespace
+
+namespace {
+
+// Playing again from the pause or the defeat dialog opens the level's loadout;
+// nothing leaves until its play button is pressed.
+TEST(HudReplayTest, ReplayingFromThePauseOrTheDefeatGoesThroughTheLoadout) {
+  for (const char* from : {"DialogPause", "DialogDefeat"}) {
+    HudTestBed bed(3);
+    const bool pause = std::string(from) == "DialogPause";
+    if (pause) {
+      bed.Back();
+    } else {
+      GameContext::playerDie = true;
+      bed.hud->ShowDialogDefeat();
+    }
+    bed.world().StepSeconds(4);
+    engine::Object* dialog = pause ? bed.hud->dialogPause : bed.hud->objDialogDefeat;
+    bed.Tap(ButtonIn(dialog, "Replay"));
+    game::LoadoutManager* loadout = game::LoadoutManager::current;
+    ASSERT_NE(loadout, nullptr);
+    EXPECT_TRUE(loadout->isOpen()) << from;
+    bed.world().StepSeconds(1);
+    EXPECT_EQ(HudTestBed::TextOf(loadout->textLevel), "关卡 1-3") << from;
+    EXPECT_EQ(bed.world().runtime().scenes().active()->name(), "Test") << from;
+    // A replay after a defeat keeps counting the starts in a row (more power-ups next time).
+    EXPECT_EQ(GameContext::countPlayLevel == 0, pause) << from;
+  }
 }
 
 }  // namespace
