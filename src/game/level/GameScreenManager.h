@@ -5,6 +5,10 @@
 // with the progress store, the guns that can be switched to and the one in
 // hand, death and revive, the result bookkeeping of victory and defeat, and
 // leaving the level. One per level scene, reached as GameScreenManager.current.
+// Its sections live in files of their own: GameScreenManager.cpp (creation and
+// start), GameScreenManagerGuns.cpp, GameScreenManagerCounters.cpp (counters and
+// results), GameScreenManagerRevive.cpp, GameScreenManagerControls.cpp and
+// GameScreenManagerLeaving.cpp.
 
 #include <functional>
 #include <string>
@@ -14,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Picture.h"
+#include "game/base/GunID.h"
 
 namespace engine {
 class Object;
@@ -39,7 +44,15 @@ class PopupUnlockGun;
 
 class GameScreenManager : public engine::Component {
  public:
-  enum class Guns { Gun_M = 1, Gun_S = 2, Gun_F = 4, Gun_C = 6, Gun_L = 7, Gun_H = 9 };
+  /// The base guns a level carries, numbered as GunID.
+  enum class Guns {
+    Gun_M = GUN_M,
+    Gun_S = GUN_S,
+    Gun_F = GUN_F,
+    Gun_C = GUN_C,
+    Gun_L = GUN_L,
+    Gun_H = GUN_H
+  };
   enum class CharacterID { Meii = 1, Gordon = 2, Sia = 3 };
   enum class ButtonControl { Skill = 0, Grenade = 1, Fire = 2, Jump = 3, Heal = 4 };
 
