@@ -7,8 +7,10 @@
 
 namespace engine {
 
-void Templates::Register(std::string name, TemplateBuilder builder) {
-  builders_[std::move(name)] = std::move(builder);
+bool Templates::Register(std::string name, TemplateBuilder builder) {
+  auto [it, added] = builders_.try_emplace(std::move(name), std::move(builder));
+  if (!added) log_.Error("Template registered twice: " + it->first);
+  return added;
 }
 
 bool Templates::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }

@@ -26,8 +26,10 @@ class Templates {
  public:
   explicit Templates(Log& log) : log_(log) {}
 
-  /// Registers (or replaces) the builder of `name`.
-  void Register(std::string name, TemplateBuilder builder);
+  /// Registers the builder of `name`. A name already taken is refused: the
+  /// first builder stays, the log gets the error "Template registered twice:
+  /// <name>", and the result is false.
+  bool Register(std::string name, TemplateBuilder builder);
   bool Has(std::string_view name) const;
   std::vector<std::string> Names() const;
 

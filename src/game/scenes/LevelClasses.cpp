@@ -60,7 +60,7 @@ void AddTriggerBox(MapBuild& b) {
   b.target.SetLayer(GameLayers::Marker);
 }
 
-void BuildTerrain(MapBuild& b, const LevelLayout& layout) {
+void BuildTerrain(MapBuild& b, LevelLayout& layout) {
   if (!OnlyTag(b)) return;
   const std::string tag = b.source.tag().empty() ? "Ground" : b.source.tag();
   static const char* kTags[] = {"Ground", "CanJump", "CanotJump", "StoneMove", "Abyss"};
@@ -115,169 +115,223 @@ void BossFromTemplate(MapBuild& b, const char* name) {
   b.Apply(*boss, Boss::Fields());
 }
 
+void BuildMarker(MapBuild& b, LevelLayout&) {
+  static const char* kTags[] = {"CheckSpawEnemy", "LockCamera", "BtnJump", "BtnFire",
+                                "BtnGrenade",     "BtnHeal",    "BtnSkill"};
+  if (!OnlyTag(b)) return;
+  std::string tag = b.source.tag();
+  if (std::find(std::begin(kTags), std::end(kTags), tag) == std::end(kTags)) {
+    b.Fail("marker tag \"" + tag +
+           "\" is not one of CheckSpawEnemy, LockCamera, BtnJump, BtnFire, BtnGrenade, "
+           "BtnHeal, BtnSkill");
+    return;
+  }
+  AddTriggerBox(b);
+}
+
+void BuildSubWay(MapBuild& b, LevelLayout&) { MarkerWith<SubWay>(b, "SubWay"); }
+
+void BuildDirectionWay(MapBuild& b, LevelLayout&) { MarkerWith<DirectionWay>(b, "DirectionWay"); }
+
+void BuildSpawnItemPowerUp(MapBuild& b, LevelLayout&) { MarkerWith<SpawnItemPowerUp>(b, "SpawnItemPower"); }
+
+void BuildSpawEnemy(MapBuild& b, LevelLayout&) {
+  b.Apply(b.target.AddComponent<SpawEnemy>(), SpawEnemy::Fields());
+}
+
+void BuildStateControl(MapBuild& b, LevelLayout& layout) {
+  if (layout.stateControl) {
+    b.Fail("a level has one StateControl");
+    return;
+  }
+  layout.stateControl = &b.target;
+  b.Apply(b.target.AddComponent<StateControl>(), StateControl::Fields());
+}
+
+void BuildRebornPoint(MapBuild& b, LevelLayout&) { OnlyTag(b); }
+
+void BuildPlayerSpawn(MapBuild& b, LevelLayout& layout) {
+  if (OnlyTag(b)) layout.playerSpawn = &b.target;
+}
+
+void BuildBoundary(MapBuild& b, LevelLayout& layout) {
+  if (!OnlyTag(b)) return;
+  float x = b.source.position.x;
+  if (!layout.hasBoundaries) layout.boundaryLeft = layout.boundaryRight = x;
+  layout.boundaryLeft = std::min(layout.boundaryLeft, x);
+  layout.boundaryRight = std::max(layout.boundaryRight, x);
+  layout.hasBoundaries = true;
+  layout.boundaries.push_back(&b.target);
+}
+
+void BuildExitDoor(MapBuild& b, LevelLayout&) {
+  AddTriggerBox(b);
+  if (b.context.failed()) return;
+  b.target.SetTag("MissionComplete");
+  auto& door = b.target.AddComponent<ExitDoor>();
+  door.size = b.source.size;
+  if (!b.Apply(door, ExitDoor::Fields())) return;
+  if (!door.openFromStart) b.target.SetActive(false);  // shown when the level is won
+}
+
+void BuildFallingCrate(MapBuild& b, LevelLayout&) {
+  // A crate that rests while its ground probe finds ground and falls once it does not.
+  auto& body = b.target.AddComponent<engine::Rigidbody>();
+  body.SetFixedRotation(true);
+  b.target.AddComponent<engine::BoxCollider>(engine::Vec2{1, 1}, engine::Vec2{0, 0.5f});
+  b.target.SetLayer(GameLayers::Ground);
+  b.target.SetTag("CanotJump");
+  auto& decor = b.target.AddComponent<Decor>();
+  decor.kind = "crate";
+  decor.sortingLayer = DrawLayers::Terrain;
+  engine::Object& probe = b.scene.CreateObject("Ground probe", &b.target);
+  probe.transform().SetLocalPosition({0, -0.2f});
+  auto& crate = b.target.AddComponent<BarrierScript>();
+  crate.groundProbe = &probe;
+  b.Apply(crate, BarrierScript::Fields());
+}
+
+void BuildMovingPlatform(MapBuild& b, LevelLayout& layout) {
+  // A jump-through ledge that carries whoever stands on it to and fro.
+  if (b.source.shape != MapObject::Shape::Rectangle || b.source.size.x <= 0 || b.source.size.y <= 0) {
+    b.Fail("a MovingPlatform must be a rectangle");
+    return;
+  }
+  std::vector<engine::Vec2> outline = OutlineOf(b.source);
+  b.target.SetTag("StoneMove");
+  b.target.AddComponent<engine::PolygonCollider>(outline);
+  b.target.SetLayer(GameLayers::OneWay);
+  auto& look = b.target.AddComponent<Terrain>();
+  look.outline = std::move(outline);
+  look.world = layout.world;
+  look.platform = true;
+  look.sortingLayer = DrawLayers::Terrain;
+  b.Apply(b.target.AddComponent<MovingPlatform>(), MovingPlatform::Fields());
+}
+
+void BuildCrumblingPlatform(MapBuild& b, LevelLayout& layout) {
+  if (b.source.shape != MapObject::Shape::Rectangle) {
+    b.Fail("a CrumblingPlatform must be a rectangle");
+    return;
+  }
+  b.target.SetTag("CanJump");
+  b.target.SetLayer(GameLayers::OneWay);
+  b.target.AddComponent<engine::BoxCollider>(b.source.size);
+  auto& look = b.target.AddComponent<Terrain>();
+  look.outline = OutlineOf(b.source);
+  look.world = layout.world;
+  look.platform = true;
+  look.sortingLayer = DrawLayers::Terrain;
+  b.Apply(b.target.AddComponent<PlatformBreak>(), PlatformBreak::Fields());
+  // The sensor on top that notices the player.
+  engine::Object& top = b.scene.CreateObject("Sensor", &b.target);
+  top.transform().SetLocalPosition({0, b.source.size.y * 0.5f + 0.1f});
+  top.SetLayer(GameLayers::Marker);
+  top.AddComponent<engine::BoxCollider>(engine::Vec2{b.source.size.x, 0.2f}).SetTrigger(true);
+  top.AddComponent<PlatformCheckPlayer>();
+}
+
+void BuildEnemyManager(MapBuild& b, LevelLayout&) {
+  b.Apply(b.target.AddComponent<EnemyManager>(), EnemyManager::Fields());
+}
+
+void BuildFlyBoss(MapBuild& b, LevelLayout&) { BossFromTemplate<FlyBoss>(b, "FlyBoss"); }
+
+void BuildFlyBossSuper(MapBuild& b, LevelLayout&) { BossFromTemplate<FlyBossSuper>(b, "FlyBossSuper"); }
+
+void BuildPoolFlyBoss(MapBuild& b, LevelLayout&) {
+  if (OnlyTag(b)) FromTemplate(b, "PoolFlyBoss");
+}
+
+void BuildBossWall(MapBuild& b, LevelLayout&) {
+  // An unseen wall high at an arena's edge that turns a flying boss back.
+  if (!OnlyTag(b)) return;
+  if (b.source.shape != MapObject::Shape::Rectangle) {
+    b.Fail("a BossWall must be a rectangle");
+    return;
+  }
+  b.target.AddComponent<engine::BoxCollider>(b.source.size);
+  b.target.SetLayer(GameLayers::Ground);
+  b.target.SetTag("CanotJump");
+}
+
+void BuildFlyBossArena(MapBuild& b, LevelLayout&) {
+  // The volume before the arena: the map object's rectangle wakes the boss.
+  if (b.source.shape != MapObject::Shape::Rectangle) {
+    b.Fail("a FlyBossArena must be a rectangle");
+    return;
+  }
+  if (!FromTemplate(b, "CheckActiveFlyBoss")) return;
+  if (auto* box = b.target.GetComponent<engine::BoxCollider>()) box->SetSize(b.source.size);
+  if (auto* arena = b.target.GetComponent<CheckActiveFlyBoss>())
+    b.Apply(*arena, CheckActiveFlyBoss::Fields());
+}
+
+void BuildElevator(MapBuild& b, LevelLayout&) {
+  b.Apply(b.target.AddComponent<Elevator>(), Elevator::Fields());
+}
+
+void BuildCheckStartElevator(MapBuild& b, LevelLayout&) {
+  AddTriggerBox(b);
+  if (!b.context.failed()) b.Apply(b.target.AddComponent<CheckStartElevator>(), CheckStartElevator::Fields());
+}
+
+void BuildMoveElevatorFloor(MapBuild& b, LevelLayout& layout) {
+  // A shaft segment: a wall section drawn like the world's rock, scrolling while the car moves.
+  if (b.source.shape != MapObject::Shape::Rectangle) {
+    b.Fail("a MoveElevatorFloor must be a rectangle");
+    return;
+  }
+  auto& look = b.target.AddComponent<Terrain>();
+  look.outline = OutlineOf(b.source);
+  look.world = layout.world;
+  look.sortingLayer = DrawLayers::ShaftWall;
+  b.Apply(b.target.AddComponent<MoveElevatorFloor>(), MoveElevatorFloor::Fields());
+}
+
+void BuildDecor(MapBuild& b, LevelLayout& layout) {
+  auto& decor = b.target.AddComponent<Decor>();
+  decor.world = layout.world;
+  decor.sortingLayer = DrawLayers::Decor;
+  if (!b.Apply(decor, Decor::Fields())) return;
+  if (!Decor::KnownKind(decor.kind)) b.Fail("decor kind \"" + decor.kind + "\" is not known");
+}
+
+// The level classes, one line each: the class name a map object carries and
+// the function that builds it.
+using LevelClassBuilder = void (*)(MapBuild&, LevelLayout&);
+const std::pair<const char*, LevelClassBuilder> kLevelClasses[] = {
+    {"Terrain", BuildTerrain},
+    {"Marker", BuildMarker},
+    {"SubWay", BuildSubWay},
+    {"DirectionWay", BuildDirectionWay},
+    {"SpawnItemPowerUp", BuildSpawnItemPowerUp},
+    {"SpawEnemy", BuildSpawEnemy},
+    {"StateControl", BuildStateControl},
+    {"RebornPoint", BuildRebornPoint},
+    {"PlayerSpawn", BuildPlayerSpawn},
+    {"Boundary", BuildBoundary},
+    {"ExitDoor", BuildExitDoor},
+    {"FallingCrate", BuildFallingCrate},
+    {"MovingPlatform", BuildMovingPlatform},
+    {"CrumblingPlatform", BuildCrumblingPlatform},
+    {"EnemyManager", BuildEnemyManager},
+    {"FlyBoss", BuildFlyBoss},
+    {"FlyBossSuper", BuildFlyBossSuper},
+    {"PoolFlyBoss", BuildPoolFlyBoss},
+    {"BossWall", BuildBossWall},
+    {"FlyBossArena", BuildFlyBossArena},
+    {"Elevator", BuildElevator},
+    {"CheckStartElevator", BuildCheckStartElevator},
+    {"MoveElevatorFloor", BuildMoveElevatorFloor},
+    {"Decor", BuildDecor},
+};
+
 }  // namespace
 
 void LevelClasses::Register(MapBuilder& builder, LevelLayout& layout) {
-  builder.Register("Terrain", [&layout](MapBuild& b) { BuildTerrain(b, layout); });
-  builder.Register("Marker", [](MapBuild& b) {
-    static const char* kTags[] = {"CheckSpawEnemy", "LockCamera", "BtnJump", "BtnFire",
-                                  "BtnGrenade",     "BtnHeal",    "BtnSkill"};
-    if (!OnlyTag(b)) return;
-    std::string tag = b.source.tag();
-    if (std::find(std::begin(kTags), std::end(kTags), tag) == std::end(kTags)) {
-      b.Fail("marker tag \"" + tag +
-             "\" is not one of CheckSpawEnemy, LockCamera, BtnJump, BtnFire, BtnGrenade, "
-             "BtnHeal, BtnSkill");
-      return;
-    }
-    AddTriggerBox(b);
-  });
-  builder.Register("SubWay", [](MapBuild& b) { MarkerWith<SubWay>(b, "SubWay"); });
-  builder.Register("DirectionWay", [](MapBuild& b) { MarkerWith<DirectionWay>(b, "DirectionWay"); });
-  builder.Register("SpawnItemPowerUp",
-                   [](MapBuild& b) { MarkerWith<SpawnItemPowerUp>(b, "SpawnItemPower"); });
-  builder.Register("SpawEnemy",
-                   [](MapBuild& b) { b.Apply(b.target.AddComponent<SpawEnemy>(), SpawEnemy::Fields()); });
-  builder.Register("StateControl", [&layout](MapBuild& b) {
-    if (layout.stateControl) {
-      b.Fail("a level has one StateControl");
-      return;
-    }
-    layout.stateControl = &b.target;
-    b.Apply(b.target.AddComponent<StateControl>(), StateControl::Fields());
-  });
-  builder.Register("RebornPoint", [](MapBuild& b) { OnlyTag(b); });
-  builder.Register("PlayerSpawn", [&layout](MapBuild& b) {
-    if (OnlyTag(b)) layout.playerSpawn = &b.target;
-  });
-  builder.Register("Boundary", [&layout](MapBuild& b) {
-    if (!OnlyTag(b)) return;
-    float x = b.source.position.x;
-    if (!layout.hasBoundaries) layout.boundaryLeft = layout.boundaryRight = x;
-    layout.boundaryLeft = std::min(layout.boundaryLeft, x);
-    layout.boundaryRight = std::max(layout.boundaryRight, x);
-    layout.hasBoundaries = true;
-    layout.boundaries.push_back(&b.target);
-  });
-  builder.Register("ExitDoor", [](MapBuild& b) {
-    AddTriggerBox(b);
-    if (b.context.failed()) return;
-    b.target.SetTag("MissionComplete");
-    auto& door = b.target.AddComponent<ExitDoor>();
-    door.size = b.source.size;
-    if (!b.Apply(door, ExitDoor::Fields())) return;
-    if (!door.openFromStart) b.target.SetActive(false);  // shown when the level is won
-  });
-  builder.Register("FallingCrate", [](MapBuild& b) {
-    // A crate that rests while its ground probe finds ground and falls once it does not.
-    auto& body = b.target.AddComponent<engine::Rigidbody>();
-    body.SetFixedRotation(true);
-    b.target.AddComponent<engine::BoxCollider>(engine::Vec2{1, 1}, engine::Vec2{0, 0.5f});
-    b.target.SetLayer(GameLayers::Ground);
-    b.target.SetTag("CanotJump");
-    auto& decor = b.target.AddComponent<Decor>();
-    decor.kind = "crate";
-    decor.sortingLayer = DrawLayers::Terrain;
-    engine::Object& probe = b.scene.CreateObject("Ground probe", &b.target);
-    probe.transform().SetLocalPosition({0, -0.2f});
-    auto& crate = b.target.AddComponent<BarrierScript>();
-    crate.groundProbe = &probe;
-    b.Apply(crate, BarrierScript::Fields());
-  });
-  builder.Register("MovingPlatform", [&layout](MapBuild& b) {
-    // A jump-through ledge that carries whoever stands on it to and fro.
-    if (b.source.shape != MapObject::Shape::Rectangle || b.source.size.x <= 0 || b.source.size.y <= 0) {
-      b.Fail("a MovingPlatform must be a rectangle");
-      return;
-    }
-    std::vector<engine::Vec2> outline = OutlineOf(b.source);
-    b.target.SetTag("StoneMove");
-    b.target.AddComponent<engine::PolygonCollider>(outline);
-    b.target.SetLayer(GameLayers::OneWay);
-    auto& look = b.target.AddComponent<Terrain>();
-    look.outline = std::move(outline);
-    look.world = layout.world;
-    look.platform = true;
-    look.sortingLayer = DrawLayers::Terrain;
-    b.Apply(b.target.AddComponent<MovingPlatform>(), MovingPlatform::Fields());
-  });
-  builder.Register("CrumblingPlatform", [&layout](MapBuild& b) {
-    if (b.source.shape != MapObject::Shape::Rectangle) {
-      b.Fail("a CrumblingPlatform must be a rectangle");
-      return;
-    }
-    b.target.SetTag("CanJump");
-    b.target.SetLayer(GameLayers::OneWay);
-    b.target.AddComponent<engine::BoxCollider>(b.source.size);
-    auto& look = b.target.AddComponent<Terrain>();
-    look.outline = OutlineOf(b.source);
-    look.world = layout.world;
-    look.platform = true;
-    look.sortingLayer = DrawLayers::Terrain;
-    b.Apply(b.target.AddComponent<PlatformBreak>(), PlatformBreak::Fields());
-    // The sensor on top that notices the player.
-    engine::Object& top = b.scene.CreateObject("Sensor", &b.target);
-    top.transform().SetLocalPosition({0, b.source.size.y * 0.5f + 0.1f});
-    top.SetLayer(GameLayers::Marker);
-    top.AddComponent<engine::BoxCollider>(engine::Vec2{b.source.size.x, 0.2f}).SetTrigger(true);
-    top.AddComponent<PlatformCheckPlayer>();
-  });
-  builder.Register("EnemyManager", [](MapBuild& b) {
-    b.Apply(b.target.AddComponent<EnemyManager>(), EnemyManager::Fields());
-  });
-  builder.Register("FlyBoss", [](MapBuild& b) { BossFromTemplate<FlyBoss>(b, "FlyBoss"); });
-  builder.Register("FlyBossSuper", [](MapBuild& b) { BossFromTemplate<FlyBossSuper>(b, "FlyBossSuper"); });
-  builder.Register("PoolFlyBoss", [](MapBuild& b) {
-    if (OnlyTag(b)) FromTemplate(b, "PoolFlyBoss");
-  });
-  builder.Register("BossWall", [](MapBuild& b) {
-    // An unseen wall high at an arena's edge that turns a flying boss back.
-    if (!OnlyTag(b)) return;
-    if (b.source.shape != MapObject::Shape::Rectangle) {
-      b.Fail("a BossWall must be a rectangle");
-      return;
-    }
-    b.target.AddComponent<engine::BoxCollider>(b.source.size);
-    b.target.SetLayer(GameLayers::Ground);
-    b.target.SetTag("CanotJump");
-  });
-  builder.Register("FlyBossArena", [](MapBuild& b) {
-    // The volume before the arena: the map object's rectangle wakes the boss.
-    if (b.source.shape != MapObject::Shape::Rectangle) {
-      b.Fail("a FlyBossArena must be a rectangle");
-      return;
-    }
-    if (!FromTemplate(b, "CheckActiveFlyBoss")) return;
-    if (auto* box = b.target.GetComponent<engine::BoxCollider>()) box->SetSize(b.source.size);
-    if (auto* arena = b.target.GetComponent<CheckActiveFlyBoss>())
-      b.Apply(*arena, CheckActiveFlyBoss::Fields());
-  });
-  builder.Register("Elevator",
-                   [](MapBuild& b) { b.Apply(b.target.AddComponent<Elevator>(), Elevator::Fields()); });
-  builder.Register("CheckStartElevator", [](MapBuild& b) {
-    AddTriggerBox(b);
-    if (!b.context.failed())
-      b.Apply(b.target.AddComponent<CheckStartElevator>(), CheckStartElevator::Fields());
-  });
-  builder.Register("MoveElevatorFloor", [&layout](MapBuild& b) {
-    // A shaft segment: a wall section drawn like the world's rock, scrolling while the car moves.
-    if (b.source.shape != MapObject::Shape::Rectangle) {
-      b.Fail("a MoveElevatorFloor must be a rectangle");
-      return;
-    }
-    auto& look = b.target.AddComponent<Terrain>();
-    look.outline = OutlineOf(b.source);
-    look.world = layout.world;
-    look.sortingLayer = DrawLayers::ShaftWall;
-    b.Apply(b.target.AddComponent<MoveElevatorFloor>(), MoveElevatorFloor::Fields());
-  });
-  builder.Register("Decor", [&layout](MapBuild& b) {
-    auto& decor = b.target.AddComponent<Decor>();
-    decor.world = layout.world;
-    decor.sortingLayer = DrawLayers::Decor;
-    if (!b.Apply(decor, Decor::Fields())) return;
-    if (!Decor::KnownKind(decor.kind)) b.Fail("decor kind \"" + decor.kind + "\" is not known");
-  });
+  for (const auto& [className, build] : kLevelClasses)
+    builder.Register(className, [build, &layout](MapBuild& b) { build(b, layout); });
 }
 
 }  // namespace game

@@ -2,8 +2,10 @@
 
 namespace game {
 
-void MapBuilder::Register(std::string className, ClassBuilder builder) {
-  builders_[std::move(className)] = std::move(builder);
+bool MapBuilder::Register(std::string className, ClassBuilder builder) {
+  auto [it, added] = builders_.try_emplace(std::move(className), std::move(builder));
+  if (!added && registeredTwice_.empty()) registeredTwice_ = it->first;
+  return added;
 }
 
 engine::Object* MapBuilder::Built(int id) const {
@@ -13,6 +15,10 @@ engine::Object* MapBuilder::Built(int id) const {
 
 engine::Object* MapBuilder::Build(engine::Scene& scene, const LevelMap& map, MapError& error) const {
   built_.clear();
+  if (!registeredTwice_.empty()) {
+    error = MapError{map.name(), 0, "class " + registeredTwice_ + " is registered twice"};
+    return nullptr;
+  }
   MapBindContext context(map.name());
   engine::Object& root = scene.Build(map.name(), nullptr, [&](engine::Object& rootObject) {
     BuildObjects(scene, map, rootObject, context);

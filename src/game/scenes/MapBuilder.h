@@ -37,8 +37,10 @@ class MapBuilder {
  public:
   using ClassBuilder = std::function<void(MapBuild&)>;
 
-  /// Registers the builder of map objects of class `className`.
-  void Register(std::string className, ClassBuilder builder);
+  /// Registers the builder of map objects of class `className`. A class name
+  /// already taken is refused (the first builder stays, the result is false),
+  /// and every later Build fails with "class <name> is registered twice".
+  bool Register(std::string className, ClassBuilder builder);
   bool Has(const std::string& className) const { return builders_.count(className) > 0; }
 
   /// Builds every object of `map` into `scene`, one child object per map layer
@@ -54,6 +56,7 @@ class MapBuilder {
   void BuildObjects(engine::Scene& scene, const LevelMap& map, engine::Object& root,
                     MapBindContext& context) const;
   std::map<std::string, ClassBuilder> builders_;
+  std::string registeredTwice_;  ///< the first class name registered a second time
   mutable std::map<int, engine::Object*> built_;
 };
 

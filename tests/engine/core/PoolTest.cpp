@@ -62,6 +62,16 @@ TEST_F(PoolTest, UnknownTemplatesAndForeignObjectsAreReported) {
   EXPECT_TRUE(world.log().Contains("did not make stray"));
 }
 
+TEST_F(PoolTest, ASecondTemplateUnderATakenNameIsRefusedAndNamed) {
+  auto& templates = world.runtime().templates();
+  EXPECT_FALSE(templates.Register("Bullet", [](Object& o) { o.SetName("impostor"); }));
+  EXPECT_TRUE(world.log().Contains("Template registered twice: Bullet"));
+  Object* made = templates.Instantiate(world.scene(), "Bullet", {});
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made->GetComponent<Bullet>(), nullptr) << "the first builder stays";
+  EXPECT_NE(made->name(), "impostor");
+}
+
 TEST_F(PoolTest, ListPoolerHandsOutFirstInactiveAndGrowsOnlyWhenAllowed) {
   for (bool grow : {true, false}) {
     Object& holder = world.scene().CreateObject("pooler");

@@ -86,4 +86,11 @@ TEST_F(MapBuilderTest, BrokenMapIsRefusedAndNothingOfItWakes) {
   EXPECT_EQ(Spawner::awakened, 0);
 }
 
+TEST_F(MapBuilderTest, AClassRegisteredTwiceIsRefusedAndEveryBuildNamesIt) {
+  EXPECT_FALSE(builder.Register("Marker", [](game::MapBuild& b) { b.target.SetName("impostor"); }));
+  game::MapError error;
+  EXPECT_EQ(Build(R"({"id":1,"type":"SpawEnemy","x":0,"y":0,"point":true})", error), nullptr);
+  EXPECT_NE(error.ToString().find("class Marker is registered twice"), std::string::npos) << error.ToString();
+}
+
 }  // namespace
