@@ -12,6 +12,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/AssetReader.h"
@@ -65,6 +66,29 @@ bool Application::PrepareDirectories(std::string& error) {
     return false;
   }
   return true;
+}
+
+int Application::ListScenes() {
+  std::string error;
+  if (!PrepareDirectories(error)) {
+    std::fprintf(stderr, "salvo: %s\n", error.c_str());
+    return 1;
+  }
+  runtime_ = std::make_unique<engine::Runtime>(options_.seed);
+  settings_.headless = true;
+  settings_.dataDir = options_.dataDir;
+  settings_.assetsDir = options_.assetsDir;
+  error = game::Launch(*runtime_, settings_);
+  if (!error.empty()) {
+    std::fprintf(stderr, "salvo: %s\n", error.c_str());
+    return 1;
+  }
+  for (const engine::SceneManager::Listed& scene : runtime_->scenes().List()) {
+    std::string position = scene.buildIndex >= 0 ? std::to_string(scene.buildIndex) : "-";
+    std::printf("%s\t%s\n", position.c_str(), scene.name.c_str());
+  }
+  runtime_.reset();
+  return 0;
 }
 
 int Application::Run() {

@@ -35,6 +35,10 @@ class Application {
 
   /// Runs to the end; returns the process exit code.
   int Run();
+  /// Registers the game without showing anything and prints one line per
+  /// scene to stdout: its list position ("-" outside the list), a tab, its
+  /// name. Returns the process exit code.
+  int ListScenes();
   engine::Runtime& runtime() { return *runtime_; }
   /// Ticks run so far.
   long ticks() const { return ticks_; }

@@ -33,6 +33,8 @@ std::string Help() {
          "  --audio-out FILE.wav     headless: the run's music and effects mixed into a 48 kHz\n"
          "                           stereo WAV file\n"
          "  --dump-store             print the whole progress store as one JSON object and exit\n"
+         "  --list-scenes            print every scene: its list position (- outside the list), a tab,\n"
+         "                           its name; then exit\n"
          "  --remote-guns-url URL    where to fetch the remote gun file (none by default)\n"
          "  --log FILE               append the engine log to FILE\n"
          "  --design COMMAND [ARGS]  the data authoring tool (--design help)\n"

@@ -37,7 +37,7 @@ std::string Usage() {
          "             [--screenshot-every S --screenshot-dir DIR] [--report FILE.json] [--dump-store]\n"
          "             [--remote-guns-url URL] [--log FILE] [--audio-out FILE.wav] [--design COMMAND "
          "[ARGS...]]\n"
-         "             [--version] [--help]\n";
+         "             [--list-scenes] [--version] [--help]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -80,6 +80,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   std::map<std::string, bool*> flags = {{"--headless", &o.headless},
                                         {"--autoplay", &o.autoplay},
                                         {"--dump-store", &o.dumpStore},
+                                        {"--list-scenes", &o.listScenes},
                                         {"--help", &o.help},
                                         {"--version", &o.version}};
 

@@ -28,6 +28,7 @@ struct Options {
   std::string remoteGunsUrl;
   std::string logFile;
   std::vector<std::string> design;  // --design COMMAND [ARGS...]: the data authoring tool
+  bool listScenes = false;  // print the scenes (position, tab, name) and end
   bool help = false;
   bool version = false;
 };

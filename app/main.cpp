@@ -32,5 +32,5 @@ int main(int argc, char** argv) {
     return game::ProgressSetup::DumpStore(o.dataDir.empty() ? app::DefaultDataDir() : o.dataDir, stdout,
                                           stderr);
   app::Application application(parsed.options);
-  return application.Run();
+  return o.listScenes ? application.ListScenes() : application.Run();
 }

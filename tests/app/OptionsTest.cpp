@@ -110,3 +110,57 @@ TEST(ExecutableTest, ReportHoldsTheRunInTheDocumentedShape) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scene list as `salvo --list-scenes` prints it: "position<TAB>name" lines.
+std::vector<std::pair<std::string, std::string>> ListedScenes(int& code) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "salvo-list-XXXXXX").string();
+  std::string data = ::mkdtemp(pattern.data()) ? pattern : std::string();
+  FILE* p =
+      popen((std::string(SALVO_EXE) + " --list-scenes --data-dir " + data + " 2>/dev/null").c_str(), "r");
+  std::vector<std::pair<std::string, std::string>> lines;
+  char buf[256];
+  while (p && fgets(buf, sizeof buf, p)) {
+    std::string line(buf);
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    auto tab = line.find('\t');
+    lines.push_back(tab == std::string::npos ? std::pair{line, std::string()}
+                                             : std::pair{line.substr(0, tab), line.substr(tab + 1)});
+  }
+  int status = p ? pclose(p) : -1;
+  code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+  return lines;
+}
+
+TEST(ExecutableTest, ListScenesPrintsPositionTabNameInListOrderWithTheGalleryOutside) {
+  int code = 0;
+  auto scenes = ListedScenes(code);
+  EXPECT_EQ(code, 0);
+  auto at = [&](const std::string& name) {
+    for (const auto& [position, n] : scenes)
+      if (n == name) return position;
+    return std::string("missing");
+  };
+  EXPECT_EQ(at("Splash"), "1");
+  EXPECT_EQ(at("Loading"), "2");
+  EXPECT_EQ(at("Stage 0"), "4");
+  EXPECT_EQ(at("Stage 1-1"), "5");
+  EXPECT_EQ(at("Gallery"), "-");
+  int last = -1;
+  bool outside = false;
+  for (const auto& [position, name] : scenes) {
+    ASSERT_FALSE(name.empty()) << "a line without a tab: " << position;
+    if (position == "-") {
+      outside = true;
+      continue;
+    }
+    EXPECT_FALSE(outside) << name << " is listed after the scenes outside the list";
+    EXPECT_GT(std::stoi(position), last) << name;
+    last = std::stoi(position);
+  }
+}
+
+}  // namespace

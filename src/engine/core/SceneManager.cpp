@@ -25,6 +25,17 @@ void SceneManager::Add(int buildIndex, std::string name, SceneBuilder builder) {
   entries_.push_back({buildIndex, std::move(name), std::move(builder)});
 }
 
+std::vector<SceneManager::Listed> SceneManager::List() const {
+  std::vector<Listed> listed;
+  for (const auto& e : entries_) listed.push_back({e.buildIndex, e.name});
+  std::stable_sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
+    bool aIn = a.buildIndex >= 0, bIn = b.buildIndex >= 0;
+    if (aIn != bIn) return aIn;
+    return aIn && a.buildIndex < b.buildIndex;
+  });
+  return listed;
+}
+
 const SceneManager::Entry* SceneManager::Find(std::string_view name) const {
   for (const auto& e : entries_)
     if (e.name == name) return &e;

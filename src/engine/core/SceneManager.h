@@ -64,6 +64,14 @@ class SceneManager {
   /// Name at list position `buildIndex`, or "" when none.
   std::string NameAt(int buildIndex) const;
   int sceneCount() const { return static_cast<int>(entries_.size()); }
+  /// One registered scene: its list position (negative outside the list) and name.
+  struct Listed {
+    int buildIndex;
+    std::string name;
+  };
+  /// Every registered scene, by list position; those outside the list last, in
+  /// the order they were added.
+  std::vector<Listed> List() const;
 
   /// Replaces the active scene at the end of this tick. An unknown name or
   /// position logs an error and changes nothing; returns false then.
