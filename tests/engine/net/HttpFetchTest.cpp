@@ -6,6 +6,10 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <chrono>
+#include <future>
+#include <memory>
+
 #include "engine/net/HttpFetch.h"
 #include "engine/net/LocalHttpServer.h"
 
@@ -65,9 +69,14 @@ TEST(HttpFetchTest, ASlowServerRunsIntoTheTimeout) {
 
 TEST(HttpFetchTest, DestroyingAFetchInFlightCancelsIt) {
   LocalHttpServer server;
-  auto fetch = std::make_unique<HttpFetch>(HttpRequest{server.Url("/slow"), 60.0, 4096});
-  fetch.reset();  // must return long before the minute is up, without leaking the thread
-  SUCCEED();
+  auto fetch = std::make_unique<HttpFetch>(HttpRequest{server.Url("/slow"), 600.0, 4096});
+  // The server never answers: a destructor that waited the request out would
+  // hold on for its ten minutes. Cancelling returns at once; the bound is a
+  // tenth of the timeout, so a loaded machine does not fail it. (The thread is
+  // not leaked: the sanitizer build would report it.)
+  auto destroyed = std::async(std::launch::async, [&fetch] { fetch.reset(); });
+  EXPECT_EQ(destroyed.wait_for(std::chrono::seconds(60)), std::future_status::ready)
+      << "destroying the fetch waited for the request instead of cancelling it";
 }
 
 // ---- a TLS server whose certificate nobody vouches for ----
