@@ -8,7 +8,6 @@
 #include "engine/physics/Collider.h"
 #include "game/enemies/AttackBoxEnemy.h"
 #include "game/enemies/EnemySounds.h"
-#include "game/base/GameUtil.h"
 #include "game/progress/GameContext.h"
 
 namespace game {
@@ -84,9 +83,7 @@ void BladeEnemy::OnSpineEvent(const std::string& name) {
     sttdistance = sttshot = false;
   } else if (name == startDie) {
     SetSlash(false);
-    if (engine::Object* blast = GameUtil::objectPoolSpawn(scene(), "Explosion1",
-                                                          transform().position() + engine::Vec2{0, 0.4f}, 0))
-      blast->transform().SetLocalScale({0.7f, 0.7f});
+    DeathBlast();
   } else if (name == enddie && die) {
     Rearm();
     ReturnToPool();

@@ -10,6 +10,7 @@
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/Collider.h"
 #include "game/art/Palette.h"
+#include "game/base/GameUtil.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/DifficultyScale.h"
 #include "game/enemies/EnemyPool.h"
@@ -280,6 +281,12 @@ float EnemyGeneral::CheckPlayerSide() {
   if (stRight && !FacingLeft()) stmoveleft = true;
   if (!stRight && FacingLeft()) stmoveright = true;
   return std::fabs(px - x);
+}
+
+void EnemyGeneral::DeathBlast() {
+  if (engine::Object* blast =
+          GameUtil::objectPoolSpawn(scene(), "Explosion1", transform().position() + engine::Vec2{0, 0.4f}, 0))
+    blast->transform().SetLocalScale({0.7f, 0.7f});
 }
 
 }  // namespace game

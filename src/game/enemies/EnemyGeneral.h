@@ -121,6 +121,8 @@ class EnemyGeneral : public engine::Component, public SpawEnemy::Spawned {
   float CheckPlayerSide();
   /// Leaving the view: a targeted enemy gives up the aim.
   void GiveUpTarget() { LevelPlayer::ReleaseTarget(scene(), isTargeting); }
+  /// The small blast of a falling soldier: "Explosion1" at 0.7 scale, a little above the feet.
+  void DeathBlast();
 
   /// Seconds a hurt flash keeps the skeleton tinted.
   static constexpr float kHurtFlashSeconds = 0.2f;

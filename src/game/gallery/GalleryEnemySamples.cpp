@@ -312,6 +312,29 @@ void FlyersSample(const GalleryCard& card) {
        {"Bomber", "enemies/carrier", "", "fly", &FlyerTour(), {1.2f, 0.6f}, false, up, s, &blast}});
 }
 
+// ---- the heavy kinds ----
+
+const std::vector<Move>& BomberTour() {
+  static const std::vector<Move> moves = {
+      {"walk", 1.6f},
+      {"idle", 0.8f},
+      {"throw", 1.0f, false},
+      {"openshield", 2.0f},
+      {"idle", 0.6f, true, true},
+      {"jump", 0.4f, false},
+      {"die", 1.6f, false},
+  };
+  return moves;
+}
+
+void HeavySample(const GalleryCard& card) {
+  const float s = 0.6f;
+  CastSample(
+      card,
+      {{"Bomber", "enemies/bomber", "bomber", "idle", &BomberTour(), {0.9f, 1.8f}, false, 0, s},
+       {"BomberHard", "enemies/bomber", "bomberHard", "idle", &BomberTour(), {0.9f, 1.8f}, false, 0, s}});
+}
+
 // The support crate taking a hit every 0.7 s, its bar refilled when it is down.
 class CrateHits : public engine::Component {
  public:
@@ -374,6 +397,7 @@ void GalleryEnemySamples::Register(GallerySamples& samples) {
   samples.Add("敌人 Enemies", EnemiesSample);
   samples.Add("近战敌人 Melee enemies", MeleeSample);
   samples.Add("飞行敌人 Flying enemies", FlyersSample);
+  samples.Add("重装敌人 Heavy enemies", HeavySample);
   samples.Add("道具 Pickups", PickupsSample);
 }
 

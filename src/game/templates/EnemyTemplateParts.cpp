@@ -87,6 +87,15 @@ engine::SkeletonAnimation& AddGeneralBody(engine::Runtime& runtime, Object& root
   return anim;
 }
 
+void NameGeneralAnimations(EnemyGeneral& e) {
+  e.walkSpine = "walk";
+  e.idleSpine = "idle";
+  e.dieSpine = "die";
+  e.jumpSpine = "jump";
+  e.enddie = "enddie";
+  e.stSpawCoin = true;
+}
+
 Object& Hurter(Object& parent, const char* name, Vec2 size, Vec2 at) {
   Object& o = Child(parent, name, at);
   o.SetLayer(GameLayers::EnemyBullet);  // meets the player's hurt box, not the aim or the shots

@@ -62,6 +62,10 @@ struct GeneralBody {
 engine::SkeletonAnimation& AddGeneralBody(engine::Runtime& runtime, engine::Object& root, EnemyGeneral& enemy,
                                           const GeneralBody& body);
 
+/// The animation and event names every general ground kind's skeleton uses
+/// (walk, idle, die, jump, enddie), and the coin it drops.
+void NameGeneralAnimations(EnemyGeneral& e);
+
 /// A contact hurter child at `at`, a trigger box of `size` centred on it, on
 /// the layer that meets only the player's hurt box.
 engine::Object& Hurter(engine::Object& parent, const char* name, engine::Vec2 size, engine::Vec2 at);

@@ -21,6 +21,7 @@
 #include "game/enemies/SpineAnimationEnemy.h"
 #include "game/enemies/VisibilityBox.h"
 #include "game/projectiles/ProjectileSprite.h"
+#include "game/templates/BomberTemplates.h"
 #include "game/templates/EnemyTemplateParts.h"
 #include "game/templates/FlyingEnemyTemplates.h"
 #include "game/templates/MeleeEnemyTemplates.h"
@@ -162,6 +163,7 @@ void RegisterEnemyTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) 
 
   RegisterMeleeEnemyTemplates(runtime, catalog);
   RegisterFlyingEnemyTemplates(runtime, catalog);
+  RegisterBomberTemplates(runtime, catalog);
 }
 
 }  // namespace game

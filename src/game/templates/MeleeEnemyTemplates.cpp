@@ -30,16 +30,6 @@ using templateparts::Trigger;
 
 namespace {
 
-// The names every general melee kind's skeleton uses.
-void NameGeneralAnimations(EnemyGeneral& e) {
-  e.walkSpine = "walk";
-  e.idleSpine = "idle";
-  e.dieSpine = "die";
-  e.jumpSpine = "jump";
-  e.enddie = "enddie";
-  e.stSpawCoin = true;
-}
-
 // ---- the blade soldiers ----
 
 struct BladeLook {
@@ -51,7 +41,7 @@ struct BladeLook {
 
 void BuildBlade(engine::Runtime& runtime, Object& root, const BladeLook& look) {
   auto& b = root.AddComponent<BladeEnemy>();
-  NameGeneralAnimations(b);
+  enemyparts::NameGeneralAnimations(b);
   b.attackSpine = "attack";
   b.startHealth = look.health;
   b.speed = look.speed;
@@ -68,7 +58,7 @@ void BuildBlade(engine::Runtime& runtime, Object& root, const BladeLook& look) {
 
 void BuildBerserker(engine::Runtime& runtime, Object& root) {
   auto& b = root.AddComponent<BersekerEnemy>();
-  NameGeneralAnimations(b);
+  enemyparts::NameGeneralAnimations(b);
   b.agrySpine = "angry";
   b.runSpine = "run";
   b.startHealth = 60;
@@ -88,7 +78,7 @@ void BuildBerserker(engine::Runtime& runtime, Object& root) {
 
 void BuildFeral(engine::Runtime& runtime, Object& root) {
   auto& f = root.AddComponent<FeralGirl>();
-  NameGeneralAnimations(f);
+  enemyparts::NameGeneralAnimations(f);
   f.attackSpine = "attack";
   f.startHealth = 30;
   f.speed = 2.8f;

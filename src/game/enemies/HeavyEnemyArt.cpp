@@ -1,0 +1,25 @@
+#include "game/enemies/HeavyEnemyArt.h"
+
+#include "game/art/Palette.h"
+#include "game/art/ShapeArt.h"
+
+namespace game {
+
+using engine::DrawList;
+using engine::DrawPlacement;
+using engine::Vec2;
+
+std::shared_ptr<const engine::ShapeGroup> HeavyEnemyArt::Bomb(float radius) {
+  return std::make_shared<const engine::ShapeGroup>(
+      engine::ShapeGroup::Record([radius](DrawList& l, const DrawPlacement& at) {
+        const float r = radius;
+        ShapeArt::ShadedCircle(l, {0, 0}, r, Palette::gunMetal, at);
+        // The fuse cap and its spark: a lit bomb, so the player knows it is live.
+        l.Rect({-r * 0.22f, r * 0.82f}, {r * 0.44f, r * 0.3f}, Palette::steelDark, at);
+        l.Line({0, r * 1.1f}, {r * 0.25f, r * 1.45f}, r * 0.12f, Palette::belt, at);
+        l.Circle({r * 0.28f, r * 1.5f}, r * 0.22f, Palette::fireOrange, at, 10);
+        l.Circle({r * 0.28f, r * 1.5f}, r * 0.11f, Palette::fireCore, at, 8);
+      }));
+}
+
+}  // namespace game
