@@ -1,4 +1,4 @@
-// salvo: the game's executable.
+// salvo: the game's executable (and, as the library "main", its Android entry).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "Help.h"
 #include "Options.h"
+#include "engine/render/EntryPoint.h"
 #include "game/data/GameDesig.h"
 #include "game/data/ProgressSetup.h"
 

@@ -1,4 +1,9 @@
 # Every dependency is a Debian package found here; nothing is downloaded.
+# Android builds them from source instead (AndroidDependencies.cmake).
+if(ANDROID)
+  include(cmake/AndroidDependencies.cmake)
+  return()
+endif()
 find_package(SDL2 REQUIRED)
 find_package(SDL2_ttf REQUIRED)
 find_package(SDL2_image REQUIRED)
