@@ -98,6 +98,8 @@ def bones(ch):
         {"name": "foreArmFront", "parent": "upperArmFront", "x": 0.36, "rotation": 35, "length": 0.36},
         {"name": "handFront", "parent": "foreArmFront", "x": 0.36},
         {"name": "gun", "parent": "handFront", "rotation": -15},
+        # the rifle's barrel end: where the muzzle flash burns
+        {"name": "muzzle", "parent": "gun", "x": 0.86, "y": 0.035},
         {"name": "thighBack", "parent": "hip", "x": -0.05, "rotation": -90, "length": 0.3},
         {"name": "shinBack", "parent": "thighBack", "x": 0.3, "length": 0.3},
         {"name": "footBack", "parent": "shinBack", "x": 0.3, "rotation": 90},

@@ -66,11 +66,27 @@ Vec2 CameraRig::Bounded(Vec2 centre) const {
   return b->Clamp(centre, cam->ViewHalfWidth(), cam->ViewHalfHeight());
 }
 
+float CameraRig::Lead(Vec2 p, float dt) {
+  Camera* cam = camera();
+  if (lookAheadShare <= 0 || !cam) return 0;
+  constexpr float kMoving = 0.5f;  // units a second: slower drift does not turn the lead
+  float dx = p.x - lastPoint_.x;
+  bool moving = dt > 0 && std::fabs(dx) > kMoving * dt;
+  if (moving) leadSign_ = dx > 0 ? 1.0f : -1.0f;
+  // A point that stands still (a fight) gets the view centred back on it.
+  float target = moving ? leadSign_ * lookAheadShare * cam->ViewHalfWidth() : 0.0f;
+  lead_ = lookAheadTime <= 0 ? target : target + (lead_ - target) * std::exp(-dt / lookAheadTime);
+  return lead_;
+}
+
 void CameraRig::CenterOnTargets() {
-  if (auto p = FollowPoint())
-    follow_ = Bounded(*p);
-  else
+  if (auto p = FollowPoint()) {
+    lastPoint_ = *p;
+    lead_ = lookAheadShare > 0 && camera() ? leadSign_ * lookAheadShare * camera()->ViewHalfWidth() : 0;
+    follow_ = Bounded(*p + Vec2{lead_, 0});
+  } else {
     follow_ = transform().position();
+  }
   placed_ = true;
   transform().SetPosition(follow_);
 }
@@ -86,7 +102,9 @@ void CameraRig::LateUpdate() {
     auto approach = [dt](float from, float to, float smooth) {
       return smooth <= 0 ? to : to + (from - to) * std::exp(-dt / smooth);
     };
-    follow_ = {approach(follow_.x, p->x, smoothTimeX), approach(follow_.y, p->y, smoothTimeY)};
+    float lead = Lead(*p, dt);
+    lastPoint_ = *p;
+    follow_ = {approach(follow_.x, p->x + lead, smoothTimeX), approach(follow_.y, p->y, smoothTimeY)};
   }
   if (CameraBoundaries* b = boundaries(); b && b->enabled() && cam)
     b->Advance(dt, follow_, cam->ViewHalfWidth(), cam->ViewHalfHeight());

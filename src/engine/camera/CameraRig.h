@@ -41,6 +41,14 @@ class CameraRig : public Component {
   float smoothTimeY = 0.2f;
   /// Added to the followed point (look a little ahead or above).
   Vec2 offset;
+  /// Look-ahead: the view leads the followed point by this share of its half
+  /// width in the direction the point last moved (0: none), so the way ahead
+  /// opens up; 1/3 puts a runner about a third of the width in from the side
+  /// it comes from. A point that stands still (a fight) has the view centred
+  /// back on it.
+  float lookAheadShare = 0;
+  /// Seconds the lead takes to swing most of the way over when the direction turns.
+  float lookAheadTime = 0.5f;
 
   // ---- follow targets ----
   /// Adds `target` (or changes its weights and offset when already followed).
@@ -68,8 +76,13 @@ class CameraRig : public Component {
  private:
   Vec2 Bounded(Vec2 centre) const;
   std::vector<FollowTarget> targets_;
+  /// The lead of the look-ahead for the point `p` this tick (updates its state).
+  float Lead(Vec2 p, float dt);
   bool placed_ = false;  ///< the first follow jumps instead of gliding in from afar
   Vec2 follow_;          ///< where the follow has the view (before cinematics)
+  Vec2 lastPoint_;       ///< the followed point of the last tick
+  float leadSign_ = 1;   ///< the direction it last moved in (levels start to the right)
+  float lead_ = 0;       ///< the present lead, world units
 };
 
 }  // namespace engine

@@ -80,6 +80,7 @@ class Painter {
   int order() const { return order_; }
 
  private:
+  void AddVignette(const Shape& shape, Color tint);
   void Emit(Poly& localPoly);
   void EmitPiece(Poly& poly);
 

@@ -33,10 +33,18 @@ Shape Shape::ConvexPolygon(Color fill, std::vector<Vec2> points, RectF box) {
   return s;
 }
 
+Shape Shape::Vignette(Color edge, float clear, RectF box) {
+  Shape s = Box(edge, box);
+  s.kind = Kind::Vignette;
+  s.clearShare = clear;
+  return s;
+}
+
 void Shape::Points(const RectF& rect, std::vector<Vec2>& out) const {
   const RectF local{rect.At(box.min), rect.At(box.max)};
   switch (kind) {
     case Kind::Rect:
+    case Kind::Vignette:
       RectPoints(local, out);
       break;
     case Kind::RoundedRect:

@@ -17,7 +17,7 @@ namespace engine::ui {
 /// the image's rectangle (0,0 its lower-left corner, 1,1 its upper-right), so
 /// a picture stretches with its image.
 struct Shape {
-  enum class Kind : std::uint8_t { Rect, RoundedRect, Ellipse, Polygon };
+  enum class Kind : std::uint8_t { Rect, RoundedRect, Ellipse, Polygon, Vignette };
   Kind kind = Kind::Rect;
   RectF box{{0, 0}, {1, 1}};
   /// RoundedRect: corner radius in the image's local units (not normalised),
@@ -33,11 +33,18 @@ struct Shape {
   /// An outline drawn inside the shape's edge; `outlineWidth` in local units.
   Color outline{0, 0, 0, 0};
   float outlineWidth = 0;
+  /// Vignette: the share of the box (each way, around its centre) that stays
+  /// clear; `fill` is reached at the box's edges and corners.
+  float clearShare = 0.6f;
 
   static Shape Box(Color fill, RectF box = {{0, 0}, {1, 1}});
   static Shape Rounded(Color fill, float cornerRadius, RectF box = {{0, 0}, {1, 1}});
   static Shape Oval(Color fill, RectF box = {{0, 0}, {1, 1}});
   static Shape ConvexPolygon(Color fill, std::vector<Vec2> points, RectF box = {{0, 0}, {1, 1}});
+  /// A smooth radial frame: clear inside an ellipse of `clearShare` of the box,
+  /// easing out to `edge` at the box's edges and most at its corners (a
+  /// damage vignette). It covers its box, as a rectangle does, for touches.
+  static Shape Vignette(Color edge, float clearShare = 0.6f, RectF box = {{0, 0}, {1, 1}});
   Shape& Outlined(Color color, float width) {
     outline = color;
     outlineWidth = width;

@@ -304,23 +304,8 @@ HudArt::Picture HudArt::DialogButton(Color fill) {
 }
 
 HudArt::Picture HudArt::HurtEdges() {
-  const Color red = Palette::danger.WithAlpha(0.55f), clear = Palette::danger.WithAlpha(0);
-  Shape bottom = Shape::Box(clear, Box(0, 0, 1, 0.12f));
-  bottom.fill = red;
-  bottom.Gradient(clear);
-  Shape top = Shape::Box(clear, Box(0, 0.88f, 1, 1));
-  top.Gradient(red);
-  Shapes shapes{bottom, top};
-  // The sides fade inwards in thin slices of falling alpha.
-  constexpr int kSlices = 6;
-  constexpr float kSlice = 0.014f;
-  for (int i = 0; i < kSlices; ++i) {
-    Color c = Palette::danger.WithAlpha(0.55f * (1 - static_cast<float>(i) / kSlices));
-    float x = static_cast<float>(i) * kSlice;
-    shapes.push_back(Shape::Box(c, Box(x, 0, x + kSlice, 1)));
-    shapes.push_back(Shape::Box(c, Box(1 - x - kSlice, 0, 1 - x, 1)));
-  }
-  return Picture::Of(std::move(shapes));
+  // A smooth red frame around a clear middle, deepest in the corners.
+  return Picture::Of(Shape::Vignette(Palette::danger.WithAlpha(0.6f), 0.62f));
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -229,6 +230,10 @@ void Enemys::Die() {
   isActive = false;
   SetKillAchievement();
   isDie = true;
+  deathLine_ = transform().position().y;
+  if (engine::SkeletonAnimation* skeleton =
+          spineAnimationEnemy ? spineAnimationEnemy->skeletonAnimation : nullptr)
+    skeletonRest_ = skeleton->transform().localPosition();
   if (spawnCoin) SpawCoin();
   if (spineAnimationEnemy) spineAnimationEnemy->SetAnimation(spineAnimationEnemy->dieAnimation, false);
   engine::Vec2 at = transform().position();
@@ -267,7 +272,24 @@ void Enemys::DeSpawEnemy() {
   isTargeting = false;
   velocity_ = {};
   lastGroundY_.reset();
+  if (deathLine_ && spineAnimationEnemy && spineAnimationEnemy->skeletonAnimation)
+    spineAnimationEnemy->skeletonAnimation->transform().SetLocalPosition(skeletonRest_);
+  deathLine_.reset();
   if (object().activeInHierarchy()) scene().pools().Despawn(kEnemyPool, object());
+}
+
+void Enemys::LateUpdate() {
+  if (isDie) KeepCorpseAboveLine();
+}
+
+void Enemys::KeepCorpseAboveLine() {
+  // A die pose that turns the figure over or lays it down may swing parts
+  // under its feet: the whole figure is lifted so none goes into the ground.
+  engine::SkeletonAnimation* skeleton =
+      spineAnimationEnemy ? spineAnimationEnemy->skeletonAnimation : nullptr;
+  if (!deathLine_ || !skeleton || !skeleton->valid()) return;
+  float below = *deathLine_ - kCorpseSlack - skeleton->WorldBounds().min.y;
+  if (below > 0) skeleton->transform().SetPosition(skeleton->transform().position() + engine::Vec2{0, below});
 }
 
 void Enemys::AcceptTargetWhenVisible() {

@@ -12,8 +12,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/level/SpawEnemy.h"
 #include "game/base/MapFields.h"
+#include "game/level/SpawEnemy.h"
 
 namespace engine {
 class BoxCollider;
@@ -67,12 +67,16 @@ class Enemys : public engine::Component, public SpawEnemy::Spawned {
   engine::BoxCollider* myBox = nullptr;
   bool needUpdate = true, isJump2 = false;
 
+  /// How far a corpse's ink outline may reach under the line it died on.
+  static constexpr float kCorpseSlack = 0.04f;
   /// Rest after the last bullet of a burst before the idle-aim pose.
   static constexpr float kBurstEndPause = 0.5f;
 
   Enemys();
   void Awake() override;
   void Start() override;
+  /// A corpse is kept on or above the line it died on (after its pose was set).
+  void LateUpdate() override;
 
   // ---- data and health ----
   void LoadData();
@@ -156,6 +160,11 @@ class Enemys : public engine::Component, public SpawEnemy::Spawned {
   engine::CharacterMotor* controller_ = nullptr;
   engine::Vec2 velocity_{};
   std::optional<float> lastGroundY_;  ///< height of the last footing in this life
+  /// While dead: where its feet were at the death, and the skeleton's place
+  /// before any lift (given back for the next life).
+  std::optional<float> deathLine_;
+  engine::Vec2 skeletonRest_{};
+  void KeepCorpseAboveLine();
   float baseHealth_ = 0;  ///< the record's (or template's) health before share and difficulty
   bool dataLoaded_ = false;
 };

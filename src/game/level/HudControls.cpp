@@ -6,6 +6,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/art/HudArt.h"
 #include "game/art/Palette.h"
+#include "game/level/ControlsFade.h"
 #include "game/level/GameScreenManager.h"
 #include "game/level/HealthBarManager.h"
 #include "game/level/UIGameScreenManager.h"
@@ -353,6 +354,10 @@ HudControls::Parts HudControls::Build(Object& safe, GameScreenManager& session, 
   BuildFireStick(controls, session);
   BuildActions(controls, session, hud);
   BuildSwitchGun(controls, session);
+  // The controls on the right lie over the fight ahead: they fade out of its way.
+  auto& fade = controls.AddComponent<ControlsFade>();
+  for (const char* name : {"JoystickFire", "BtnJump", "BtnBomb", "BtnSkill", "BtnHealing"})
+    if (Object* control = controls.Find(name)) fade.Add(*control);
   return parts;
 }
 

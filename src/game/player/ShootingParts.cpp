@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/anim/BoneFollower.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleEmitter.h"
@@ -37,6 +38,7 @@ constexpr float kE1E2M = 0.05f, kE1E2H = 0.09f;  // half heights of the M and H 
 constexpr std::array<float, 5> kSpreadTurn = {14, 7, 0, -7, -14};
 constexpr float kSpreadStep = 0.05f;
 constexpr Vec2 kFlashAt{1.15f, 0};
+constexpr float kSparksAhead = 0.2f;  // the sparks fly from just before the flash
 constexpr float kAimLength = 14;
 constexpr float kAimGap = 0.08f;  // half the distance between the two probe lines
 constexpr Vec2 kFlameAt{1.45f, 1};
@@ -71,7 +73,12 @@ void AddBulletOrigins(Object& root, PlayerShooting& gun) {
 void AddMuzzleFlash(PlayerShooting& gun) {
   Object& flash = Child(*gun.groupPosBullet, "EffectSpawBullet", kFlashAt);
   flash.AddComponent<PlayerMuzzleFlash>().sortingLayer = kEffectsLayer;
-  Child(flash, "Sparks", {kMuzzleAt.x - kFlashAt.x, 0})
+  // On the barrel's end in whatever pose the arms are in (the shots keep
+  // leaving from the bullet origins).
+  auto& onMuzzle = flash.AddComponent<engine::BoneFollower>();
+  onMuzzle.boneName = "muzzle";
+  onMuzzle.followRotation = true;
+  Child(flash, "Sparks", {kSparksAhead, 0})
       .AddComponent<engine::ParticleEmitter>(ProjectileArt::MuzzleSparks())
       .sortingLayer = kEffectsLayer;
   flash.SetActive(false);

@@ -79,7 +79,9 @@ engine::Object& BuildCamera(engine::Scene& scene, const LevelLayout& layout) {
   engine::Vec2 start = layout.playerSpawn ? layout.playerSpawn->transform().position() : engine::Vec2{0, 5};
   camera.transform().SetPosition(start + engine::Vec2{0, 2});
   camera.AddComponent<engine::Camera>();
-  camera.AddComponent<engine::CameraRig>();
+  // The runner stands about a third of the width in from the side it comes
+  // from, with the way ahead open.
+  camera.AddComponent<engine::CameraRig>().lookAheadShare = 1.0f / 3.0f;
   auto& bounds = camera.AddComponent<engine::CameraBoundaries>();
   if (layout.hasBoundaries) {
     bounds.limits.useLeft = bounds.limits.useRight = true;

@@ -65,6 +65,31 @@ TEST_F(RigFixture, FollowJumpsToItsFirstTargetThenGlidesAfterIt) {
   ExpectNear(View(), {8, 1});
 }
 
+TEST_F(RigFixture, LookAheadLeadsTheWayTheTargetGoesAndCentresWhenItStops) {
+  rig->lookAheadShare = 1.0f / 3.0f;
+  const float lead = camera->ViewHalfWidth() / 3;  // a third of the width in from the side it comes from
+  auto& player = Target("Player", {0, 1});
+  rig->AddFollowTarget(player);
+  world.Step();
+  // Walk right, stop, walk left, stop: the view leads the way it walks.
+  const struct {
+    float speed;  // units a second
+    float seconds;
+    float viewMinusPlayer;
+  } legs[] = {{4, 3, lead}, {0, 3, 0}, {-4, 4, -lead}, {0, 3, 0}};
+  for (const auto& leg : legs) {
+    for (int tick = 0; tick < static_cast<int>(leg.seconds * 60); ++tick) {
+      player.transform().Translate({leg.speed / 60, 0});
+      world.Step();
+    }
+    const float ahead = View().x - player.transform().position().x;
+    if (leg.speed == 0)
+      EXPECT_NEAR(ahead, 0, 0.05f);
+    else  // on the move the follow's smoothing trails a little behind the lead
+      EXPECT_GT(ahead / leg.viewMinusPlayer, 0.7f) << "speed " << leg.speed;
+  }
+}
+
 TEST_F(RigFixture, WeightsAndOffsetsShapeTheFollowedPoint) {
   auto& a = Target("A", {0, 0});
   auto& b = Target("B", {8, 6});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/physics/CharacterMotor.h"
 #include "game/enemies/BulletEnemyNormal.h"
 #include "game/enemies/Enemy1.h"
 #include "game/enemies/EnemyShooter1.h"
@@ -263,6 +264,27 @@ TEST_F(EnemyCore, AHitFlashesTheEnemyAndItsHurtAnimationReturnsToTheDefaultOne) 
   EXPECT_EQ(glue.currentAnimation, "run");  // the default the skeleton started with
   EXPECT_EQ(glue.skeletonAnimation->color(), (engine::Color{1, 1, 1, 1}));
   EXPECT_EQ(glue.skeletonAnimation->flash().a, 0.0f);
+}
+
+TEST_F(EnemyCore, ACorpseStaysOnTheGroundThroughItsWholeDeath) {
+  // The ground's top is at y 0; the soldier lies down, the spider turns over.
+  for (Kind kind : {Kind::EnemyShooter1, Kind::EnemySpider}) {
+    auto& enemy = w.Spawn<game::Enemys>(kind, {3, 0});
+    ASSERT_TRUE(w.StepUntil([&] { return enemy.controller()->isGrounded(); }, 60));
+    w.Step(10);
+    enemy.object().SendMessage("TakeDamage", 10000);
+    ASSERT_TRUE(enemy.isDie);
+    engine::SkeletonAnimation& skeleton = *enemy.spineAnimationEnemy->skeletonAnimation;
+    float lowest = 1e9f;
+    for (int tick = 0; tick < 70; ++tick) {
+      w.Step();
+      if (!enemy.object().activeInHierarchy()) break;  // back in the pool: not drawn
+      lowest = std::min(lowest, skeleton.WorldBounds().min.y);
+    }
+    EXPECT_GE(lowest, -game::Enemys::kCorpseSlack - 1e-3f) << static_cast<int>(kind);
+    enemy.DeSpawEnemy();
+    EXPECT_EQ(skeleton.transform().localPosition(), (engine::Vec2{})) << "the next life stands on its feet";
+  }
 }
 
 }  // namespace
