@@ -15,6 +15,11 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
+/// `text` made safe to print on one line: valid UTF-8 (the game's Chinese texts)
+/// and printable ASCII are kept; control characters and bytes that are not
+/// UTF-8 (from a damaged file, say) become `\xNN`.
+std::string Printable(std::string_view text);
+
 /// One written line.
 struct LogLine {
   LogLevel level = LogLevel::Info;
@@ -22,7 +27,8 @@ struct LogLine {
 };
 
 /// A thread-safe line log. Lines are written whole; a line never interleaves
-/// with another. Safe to call from any thread.
+/// with another, and each is written through `Printable`. Safe to call from any
+/// thread.
 class Log {
  public:
   Log();
@@ -36,7 +42,10 @@ class Log {
   void Write(LogLevel level, std::string_view text);
 
   /// Echo lines at or above `level` to stderr (default: Warning). Tests turn it off.
-  void SetConsoleLevel(LogLevel level) { consoleLevel_ = level; consoleOn_ = true; }
+  void SetConsoleLevel(LogLevel level) {
+    consoleLevel_ = level;
+    consoleOn_ = true;
+  }
   void SetConsoleEnabled(bool on) { consoleOn_ = on; }
   /// Appends every line to the file at `path`. Returns false when it cannot be opened.
   bool OpenFile(const std::string& path);

@@ -1,9 +1,7 @@
 #include "engine/store/Store.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <cerrno>
 #include <cmath>
@@ -14,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/store/StoreRows.h"
 
 namespace engine {
 
@@ -25,12 +24,9 @@ namespace {
 // set aside rather than written into.
 constexpr int kApplicationId = 0x53414C56;
 
-// Broken files are set aside and replaced; any other failure (permissions,
-// full disk, busy) is reported and nothing is moved.
-bool IsBrokenCode(int code) {
-  int primary = code & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
-}
+// How often a snapshot copies the files again when the game changed the
+// database while it was being copied.
+constexpr int kSnapshotAttempts = 20;
 
 std::string TimeStamp() {
   std::time_t now = std::time(nullptr);
@@ -42,7 +38,7 @@ std::string TimeStamp() {
 }
 
 // Renames the database (and its write-ahead log, which belongs to it) to a free
-// name with a time stamp; the shared-memory index is rebuilt by SQLite, so it is removed.
+// name with a time stamp; an index file left by an older version goes.
 bool MoveAside(const std::string& path, std::string& movedTo, std::string& error) {
   std::string base = path + ".broken-" + TimeStamp();
   movedTo = base;
@@ -54,13 +50,40 @@ bool MoveAside(const std::string& path, std::string& movedTo, std::string& error
     error = ec.message();
     return false;
   }
-  if (fs::exists(path + "-wal", ec)) fs::rename(path + "-wal", movedTo + "-wal", ec);
+  // An empty log holds nothing (opening the file made it): it goes rather than moves.
+  if (fs::exists(path + "-wal", ec) && fs::file_size(path + "-wal", ec) == 0)
+    fs::remove(path + "-wal", ec);
+  else if (fs::exists(path + "-wal", ec))
+    fs::rename(path + "-wal", movedTo + "-wal", ec);
   if (ec) {
     error = "the journal " + path + "-wal: " + ec.message();
     return false;
   }
   fs::remove(path + "-shm", ec);
   return true;
+}
+
+// The whole file, or nothing when it does not exist; false when it exists and
+// cannot be read.
+bool ReadBytes(const std::string& path, std::optional<std::string>& bytes) {
+  bytes.reset();
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return errno == ENOENT;
+  std::string data;
+  char buffer[16384];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) data.append(buffer, n);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  if (ok) bytes = std::move(data);
+  return ok;
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
 }
 
 class Statement {
@@ -76,6 +99,11 @@ class Statement {
   int code_ = SQLITE_OK;
 };
 
+const char* Text(sqlite3_stmt* s, int column) {
+  const unsigned char* text = sqlite3_column_text(s, column);
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 }  // namespace
 
 std::unique_ptr<Store> Store::Open(const std::string& directory, Log& log, std::string& error,
@@ -85,153 +113,99 @@ std::unique_ptr<Store> Store::Open(const std::string& directory, Log& log, std::
     error = "the data directory " + directory + " does not exist";
     return nullptr;
   }
-  const std::string lockPath = (fs::path(directory) / kLockName).string();
-  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0 && options.readOnly) fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = "cannot create the lock file " + lockPath + ": " + std::strerror(errno);
-    return nullptr;
-  }
-  if (::flock(fd, (options.readOnly ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
-    int why = errno;
-    ::close(fd);
-    error = why == EWOULDBLOCK
-                ? "the data directory " + directory +
-                      " is in use by another running instance of the game (lock " + lockPath + ")"
-                : "cannot lock " + lockPath + ": " + std::strerror(why);
-    return nullptr;
-  }
   const std::string path = (fs::path(directory) / kFileName).string();
-  std::unique_ptr<Store> store(new Store(log, path, fd, options.readOnly));
-  if (options.readOnly && !fs::exists(path, ec)) return store;  // nothing stored yet: an empty store
+  std::unique_ptr<Store> store(new Store(log, path, options.readOnly));
+  if (options.readOnly) return store->TakeSnapshot(error) ? std::move(store) : nullptr;
 
   std::string why;
-  if (store->Connect(why)) return store;
-  const bool broken = why.rfind("broken: ", 0) == 0;
-  if (broken) why.erase(0, 8);  // the marker is for this function only
-  if (options.readOnly || !broken) {
-    error = "cannot read the progress store " + path + ": " + why;
-    return nullptr;
+  const Verdict verdict = store->Connect(path, why);
+  switch (verdict) {
+    case Verdict::Sound:
+      return store;
+    case Verdict::InUse:
+      error = "the data directory " + directory + " is in use by another running instance of the game (" +
+              path + " is locked)";
+      return nullptr;
+    case Verdict::Refused:
+      error = "cannot open the progress store " + path + ": " + why;
+      return nullptr;
+    case Verdict::Damaged:
+    case Verdict::Foreign:
+      return store->SetAside(why, verdict, error) ? std::move(store) : nullptr;
   }
-  store->Disconnect();
-  std::string movedTo, moveError;
-  if (!MoveAside(path, movedTo, moveError)) {
-    error = "the progress store " + path + " cannot be read (" + why +
-            ") and could not be moved aside: " + moveError;
-    return nullptr;
-  }
-  log.Error("progress store " + path + " could not be read (" + why + "); moved it to " + movedTo +
-            " and started a fresh store");
-  if (!store->Connect(why)) {
-    error = "cannot create a fresh progress store at " + path + ": " + why;
-    return nullptr;
-  }
-  return store;
+  return nullptr;
 }
 
-Store::Store(Log& log, std::string path, int lockFd, bool readOnly)
-    : log_(log), path_(std::move(path)), lockFd_(lockFd), readOnly_(readOnly) {}
+// Which failures are the file's fault. Locks mean another connection; the
+// platform's refusals (permissions, full disk, input/output) are reported and
+// nothing is moved; every other failure comes from what is in the file.
+Store::Verdict Store::VerdictOf(int code) {
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Store::Verdict::InUse;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_FULL:
+    case SQLITE_NOMEM:
+    case SQLITE_IOERR:
+    case SQLITE_AUTH:
+    case SQLITE_NOLFS:
+    case SQLITE_INTERRUPT:
+    case SQLITE_PROTOCOL:
+      return Store::Verdict::Refused;
+    case SQLITE_NOTADB:
+      return Store::Verdict::Foreign;
+    default:
+      return Store::Verdict::Damaged;
+  }
+}
+
+Store::Store(Log& log, std::string path, bool readOnly)
+    : log_(log), path_(std::move(path)), readOnly_(readOnly) {}
 
 Store::~Store() {
   if (device_) device_->RemoveAppListener(listener_);
-  Disconnect();
-  if (lockFd_ >= 0) ::close(lockFd_);  // releases the lock
+  Disconnect();  // releases the lock
 }
 
-// Opens the database, checks that it is a readable store of ours and loads every
-// value into memory. `why` starts with "broken: " when the file itself is bad.
-bool Store::Connect(std::string& why) {
+// Opens `file` for writing, takes the exclusive lock on it (held until the
+// connection closes), checks it before anything is written to it, switches it
+// to the write-ahead log and reads every value into memory.
+Store::Verdict Store::Connect(const std::string& file, std::string& why) {
   auto fail = [&](int code, const std::string& what) {
-    why = (IsBrokenCode(code) ? "broken: " : "") + what + ": " +
-          (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
-    return false;
+    why = what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+    return VerdictOf(code);
   };
-  int flags = readOnly_ ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = sqlite3_open_v2(file.c_str(), &db_,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) return fail(rc, "open");
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, 2000);
-  if (!readOnly_) {
+  // Before the first read: the lock, once taken, is kept for the connection's life.
+  if ((rc = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    return fail(rc, "lock");
+  if ((rc = sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    return fail(rc, "lock");
+  Verdict checked = Check(why);
+  if ((rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK && checked == Verdict::Sound)
+    return fail(rc, "check");
+  if (checked != Verdict::Sound) return checked;
+  {
     Statement wal(db_, "PRAGMA journal_mode=WAL");
-    if (wal.code() != SQLITE_OK) return fail(wal.code(), "journal");
-    if (wal.Step() != SQLITE_ROW) return fail(wal.code(), "journal");
-    const unsigned char* mode = sqlite3_column_text(wal.get(), 0);
-    if (!mode || std::strcmp(reinterpret_cast<const char*>(mode), "wal") != 0) {
+    if (wal.code() != SQLITE_OK || wal.Step() != SQLITE_ROW) return fail(wal.code(), "journal");
+    if (std::strcmp(Text(wal.get(), 0), "wal") != 0) {
       why = "the write-ahead journal cannot be used here";
-      return false;
-    }
-    if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
-      return fail(rc, "settings");
-  }
-  {
-    Statement check(db_, "PRAGMA quick_check");
-    if (check.code() != SQLITE_OK) return fail(check.code(), "check");
-    if (check.Step() != SQLITE_ROW) return fail(check.code(), "check");
-    const unsigned char* verdict = sqlite3_column_text(check.get(), 0);
-    if (!verdict || std::strcmp(reinterpret_cast<const char*>(verdict), "ok") != 0) {
-      why =
-          std::string("broken: integrity check: ") + (verdict ? reinterpret_cast<const char*>(verdict) : "?");
-      return false;
+      return Verdict::Refused;
     }
   }
-  {
-    Statement id(db_, "PRAGMA application_id");
-    if (id.code() != SQLITE_OK || id.Step() != SQLITE_ROW) return fail(id.code(), "check");
-    int found = sqlite3_column_int(id.get(), 0);
-    if (found != 0 && found != kApplicationId) {
-      why = "broken: it is a database of another program";
-      return false;
-    }
-  }
-  if (!readOnly_) {
-    const char* schema =
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
-        "CREATE TABLE IF NOT EXISTS saves(id TEXT PRIMARY KEY NOT NULL, body TEXT NOT NULL);"
-        "PRAGMA application_id=1396788310;";
-    static_assert(kApplicationId == 1396788310);
-    if ((rc = sqlite3_exec(db_, schema, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc, "schema");
-  }
-  Statement rows(db_, "SELECT key, type, value FROM prefs");
-  if (rows.code() != SQLITE_OK) {
-    // Read only, a database without our tables simply holds nothing yet; when
-    // writing, the tables exist by now, so a failing read means a layout that
-    // is not ours and cannot be trusted.
-    if (readOnly_ && (rows.code() & 0xff) == SQLITE_ERROR) return true;
-    why = std::string("broken: unexpected layout: ") + sqlite3_errmsg(db_);
-    return false;
-  }
-  values_.clear();
-  while (rows.Step() == SQLITE_ROW) {
-    const unsigned char* key = sqlite3_column_text(rows.get(), 0);
-    if (!key) continue;
-    Value v;
-    switch (sqlite3_column_int(rows.get(), 1)) {
-      case 0: {
-        sqlite3_int64 n = sqlite3_column_int64(rows.get(), 2);
-        v.type = ValueType::Int;
-        v.i = static_cast<std::int32_t>(n);
-        break;
-      }
-      case 1:
-        v.type = ValueType::Float;
-        v.f = sqlite3_column_type(rows.get(), 2) == SQLITE_NULL
-                  ? std::numeric_limits<float>::quiet_NaN()
-                  : static_cast<float>(sqlite3_column_double(rows.get(), 2));
-        break;
-      case 2: {
-        v.type = ValueType::Text;
-        const unsigned char* text = sqlite3_column_text(rows.get(), 2);
-        v.text.assign(text ? reinterpret_cast<const char*>(text) : "",
-                      static_cast<std::size_t>(sqlite3_column_bytes(rows.get(), 2)));
-        break;
-      }
-      default:
-        continue;  // a value of no known type is left in the file and not read
-    }
-    values_.emplace(reinterpret_cast<const char*>(key), std::move(v));
-  }
-  if (rows.code() != SQLITE_DONE) return fail(rows.code(), "read");
-  if (readOnly_) return true;
+  if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    return fail(rc, "settings");
+  // Tables that exist already are left as they are until they have been read.
+  const char* schema =
+      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+      "CREATE TABLE IF NOT EXISTS saves(id TEXT PRIMARY KEY NOT NULL, body TEXT NOT NULL);";
+  if ((rc = sqlite3_exec(db_, schema, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc, "schema");
   upsert_ = Prepare(
       "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
@@ -241,9 +215,146 @@ bool Store::Connect(std::string& why) {
       "INSERT INTO saves(id, body) VALUES(?1, ?2) ON CONFLICT(id) DO UPDATE SET body = excluded.body");
   loadFile_ = Prepare("SELECT body FROM saves WHERE id = ?1");
   deleteFile_ = Prepare("DELETE FROM saves WHERE id = ?1");
-  if (!upsert_ || !deleteKey_ || !deleteAll_ || !saveFile_ || !loadFile_ || !deleteFile_)
-    return fail(sqlite3_errcode(db_), "prepare");
+  if (!upsert_ || !deleteKey_ || !deleteAll_ || !saveFile_ || !loadFile_ || !deleteFile_) {
+    // The tables are there but are not the store's (a key without its unique
+    // constraint, a missing column): the file's fault, whatever code SQLite gave.
+    why = std::string("the tables are not the store's: ") + sqlite3_errmsg(db_);
+    return Verdict::Damaged;
+  }
+  StoreRows rows;
+  int code = SQLITE_OK;
+  if (std::string unsound = rows.ReadWhole(db_, code); !unsound.empty()) {
+    why = unsound;
+    return code == SQLITE_OK ? Verdict::Damaged : VerdictOf(code);
+  }
+  static_assert(kApplicationId == 1396788310);
+  if ((rc = sqlite3_exec(db_, "PRAGMA application_id=1396788310", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    return fail(rc, "schema");
+  Keep(rows);
+  return Verdict::Sound;
+}
+
+// Inside the locking transaction, before anything is written: whose file it
+// is and whether every page, row and index entry in it is sound.
+Store::Verdict Store::Check(std::string& why) {
+  Statement id(db_, "PRAGMA application_id");
+  if (id.code() != SQLITE_OK || id.Step() != SQLITE_ROW) {
+    why = std::string("check: ") + sqlite3_errmsg(db_);
+    return VerdictOf(id.code());
+  }
+  const int found = sqlite3_column_int(id.get(), 0);
+  if (found != 0 && found != kApplicationId) {
+    why = "it is a database of another program";
+    return Verdict::Foreign;
+  }
+  Statement check(db_, "PRAGMA integrity_check(1)");
+  if (check.code() != SQLITE_OK || check.Step() != SQLITE_ROW) {
+    why = std::string("check: ") + sqlite3_errmsg(db_);
+    return VerdictOf(check.code());
+  }
+  if (std::strcmp(Text(check.get(), 0), "ok") != 0) {
+    why = std::string("integrity check: ") + Text(check.get(), 0);
+    return Verdict::Damaged;
+  }
+  return Verdict::Sound;
+}
+
+void Store::Keep(const StoreRows& rows) {
+  values_.clear();
+  for (const Entry& e : rows.values) values_[e.key] = Value{e.type, e.intValue, e.floatValue, e.textValue};
+  files_.clear();
+  if (readOnly_)  // a snapshot keeps its save files too: its copy is gone once read
+    for (const auto& [id, body] : rows.files) files_[id] = body;
+}
+
+// The rows salvaged from a damaged file, written into the fresh store in one
+// transaction.
+bool Store::WriteRows(const StoreRows& rows) {
+  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  bool ok = true;
+  for (const Entry& e : rows.values) {
+    Value v{e.type, e.intValue, e.floatValue, e.textValue};
+    values_.erase(e.key);
+    ok = ok && Write(e.key, std::move(v));
+  }
+  for (const auto& [id, body] : rows.files) ok = ok && SaveFile(id, body);
+  if (sqlite3_exec(db_, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  return ok;
+}
+
+// A damaged or foreign file: what can still be read is kept, the file is
+// closed without touching it, moved aside with its log, and a fresh store
+// starts with what was kept. One line says it all.
+bool Store::SetAside(const std::string& why, Verdict verdict, std::string& error) {
+  StoreRows rows;
+  if (db_ && verdict == Verdict::Damaged) rows.Salvage(db_);
+  if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  Disconnect();
+  std::string movedTo, moveError;
+  if (!MoveAside(path_, movedTo, moveError)) {
+    error = "the progress store " + path_ + " cannot be read (" + why +
+            ") and could not be moved aside: " + moveError;
+    return false;
+  }
+  std::string freshWhy;
+  if (Connect(path_, freshWhy) != Verdict::Sound) {
+    error = "cannot create a fresh progress store at " + path_ + ": " + freshWhy;
+    return false;
+  }
+  if (!WriteRows(rows)) {
+    error = "cannot write what was kept of the damaged progress store into " + path_ + " (the old file is " +
+            movedTo + "): " + sqlite3_errmsg(db_);
+    return false;
+  }
+  const std::string kept = verdict == Verdict::Foreign
+                               ? std::string("kept nothing from it")
+                               : "kept " + std::to_string(rows.values.size()) + " values and " +
+                                     std::to_string(rows.files.size()) +
+                                     " save files that could still be read";
+  log_.Error("progress store " + path_ + " could not be read whole (" + why + "); " + kept +
+             ", moved it to " + movedTo + " and started a fresh store" +
+             (verdict == Verdict::Foreign ? "" : " with them"));
   return true;
+}
+
+// A snapshot: the database and its log are copied byte for byte (again, when
+// the database changed while they were copied, so that the two belong together)
+// into a private folder, read there and the copy removed.
+bool Store::TakeSnapshot(std::string& error) {
+  std::optional<std::string> db, wal, again;
+  for (int attempt = 0;; ++attempt) {
+    if (!ReadBytes(path_, db) || !ReadBytes(path_ + "-wal", wal) || !ReadBytes(path_, again)) {
+      error = "cannot read the progress store " + path_ + ": " + std::strerror(errno);
+      return false;
+    }
+    if (db == again) break;
+    if (attempt == kSnapshotAttempts) {
+      error = "cannot read the progress store " + path_ + ": it kept changing while it was copied";
+      return false;
+    }
+  }
+  if (!db) return true;  // nothing stored yet: an empty store
+  std::string folder = (fs::temp_directory_path() / "salvo-snapshot-XXXXXX").string();
+  if (!::mkdtemp(folder.data())) {
+    error = "cannot make a folder for reading the progress store: " + std::string(std::strerror(errno));
+    return false;
+  }
+  const std::string copy = (fs::path(folder) / kFileName).string();
+  std::string why;
+  bool ok = WriteBytes(copy, *db) && (!wal || WriteBytes(copy + "-wal", *wal));
+  Verdict verdict = ok ? Connect(copy, why) : Verdict::Refused;
+  if (!ok) why = std::string("copying it: ") + std::strerror(errno);
+  Disconnect();
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+  if (verdict == Verdict::Sound) return true;
+  values_.clear();
+  files_.clear();
+  error = "cannot read the progress store " + path_ + ": " + why +
+          (verdict == Verdict::Damaged || verdict == Verdict::Foreign
+               ? " (the game keeps what can be read and sets the file aside when it next starts)"
+               : "");
+  return false;
 }
 
 sqlite3_stmt* Store::Prepare(const char* sql) {
@@ -263,12 +374,28 @@ void Store::Disconnect() {
 }
 
 bool Store::Run(sqlite3_stmt* statement, const char* what, std::string_view name) {
-  int rc = sqlite3_step(statement);
+  int rc = FileStillThere() ? sqlite3_step(statement) : SQLITE_READONLY_DBMOVED;
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
-  log_.Error("progress store " + path_ + ": " + what + std::string(name) + " failed: " + sqlite3_errmsg(db_));
+  if (!fileGone_)
+    log_.Error("progress store " + path_ + ": " + what + std::string(name) +
+               " failed: " + sqlite3_errmsg(db_));
   return false;
+}
+
+// A file deleted or replaced under an open store would take every later write
+// into a file nobody reads, while another instance may already write the new
+// one: from then on writes are refused, with one line.
+bool Store::FileStillThere() {
+  if (fileGone_ || !db_) return false;
+  int moved = 0;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved) {
+    fileGone_ = true;
+    log_.Error("progress store " + path_ +
+               " was deleted or replaced while the game ran; changes from now on last for this run only");
+  }
+  return !fileGone_;
 }
 
 // ---- reading ----
@@ -382,14 +509,12 @@ bool Store::SaveFile(std::string_view id, std::string_view body) {
 }
 
 std::optional<std::string> Store::LoadFile(std::string_view id) const {
-  if (!db_) return std::nullopt;
-  sqlite3_stmt* statement = loadFile_;
-  std::unique_ptr<Statement> own;
-  if (!statement) {  // read-only stores prepare on demand
-    own = std::make_unique<Statement>(db_, "SELECT body FROM saves WHERE id = ?1");
-    if (own->code() != SQLITE_OK) return std::nullopt;
-    statement = own->get();
+  if (readOnly_) {
+    auto it = files_.find(id);
+    return it != files_.end() ? std::optional<std::string>(it->second) : std::nullopt;
   }
+  sqlite3_stmt* statement = loadFile_;
+  if (!statement) return std::nullopt;
   sqlite3_bind_text(statement, 1, id.data(), static_cast<int>(id.size()), SQLITE_TRANSIENT);
   std::optional<std::string> body;
   if (sqlite3_step(statement) == SQLITE_ROW) {
@@ -411,7 +536,7 @@ bool Store::DeleteFile(std::string_view id) {
 }
 
 bool Store::DeleteAllFiles() {
-  if (!db_ || readOnly_) return false;
+  if (!db_ || readOnly_ || !FileStillThere()) return false;
   if (sqlite3_exec(db_, "DELETE FROM saves", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
   log_.Error("progress store " + path_ + ": deleting the save files failed: " + sqlite3_errmsg(db_));
   return false;

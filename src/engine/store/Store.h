@@ -11,10 +11,19 @@
 /// database file and syncs it, which makes everything written so far safe against
 /// power loss as well.
 ///
-/// A database that cannot be read (corrupt, not a database, not ours) is moved
-/// aside with a time stamp in its name and a fresh store is started; one log line
-/// says where the old file went. The data directory is locked while a store is
-/// open, so a second running instance gets a clear error instead of sharing it.
+/// A database that fails its check (damaged pages, a row the store never
+/// writes, tables that are not its own) is salvaged: every value and save file
+/// that can still be read goes into a fresh store, and the old file is moved
+/// aside with a time stamp in its name; one log line says how many values were
+/// kept and where the old file went. Another program's database or a file that
+/// is no database is moved aside the same way, keeping nothing from it.
+///
+/// The database file itself is locked while a store is open (SQLite's exclusive
+/// locking mode, so the write-ahead log's index lives in memory and no lock or
+/// index file beside it matters): a second running instance gets a clear error
+/// instead of sharing it, whichever files beside it are deleted. When the file
+/// itself is deleted or replaced while open, writes are refused with one line
+/// rather than going into a file nobody will read.
 ///
 /// All calls run on the game thread; the class is not thread-safe.
 
@@ -31,21 +40,23 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+struct StoreRows;
 class Log;
 class Device;
 
 /// How a store is opened.
 struct StoreOpenOptions {
-  /// Read only: no file is created, a broken file is reported instead of being
-  /// moved aside, writes are refused. Other readers may share the directory.
+  /// A read-only snapshot: the database and its log are copied as they are
+  /// (beside a running game too) and read from a private copy, so nothing in
+  /// the data directory is created, changed or locked. A damaged file is
+  /// reported instead of being salvaged; writes are refused.
   bool readOnly = false;
 };
 
 class Store {
  public:
-  /// The database and lock file names inside the data directory.
+  /// The database file name inside the data directory.
   static constexpr const char* kFileName = "progress.db";
-  static constexpr const char* kLockName = "progress.lock";
 
   enum class ValueType { Int, Float, Text };
   /// One stored value (only the member of its type is meaningful).
@@ -115,17 +126,32 @@ class Store {
     std::string text;
     bool operator==(const Value&) const = default;
   };
-  Store(Log& log, std::string path, int lockFd, bool readOnly);
-  bool Connect(std::string& error);
+  /// What opening a database file found.
+  enum class Verdict {
+    Sound,    ///< locked, checked and read whole
+    InUse,    ///< locked by another connection
+    Refused,  ///< not the file's fault (permissions, full disk, ...): reported, nothing moved
+    Damaged,  ///< fails its check: salvage what can be read, set it aside
+    Foreign,  ///< no database of ours: set it aside, keep nothing
+  };
+  static Verdict VerdictOf(int sqliteCode);
+  Store(Log& log, std::string path, bool readOnly);
+  Verdict Connect(const std::string& file, std::string& why);
+  Verdict Check(std::string& why);
+  void Keep(const StoreRows& rows);
+  bool WriteRows(const StoreRows& rows);
+  bool TakeSnapshot(std::string& error);
+  bool SetAside(const std::string& why, Verdict verdict, std::string& error);
   void Disconnect();
+  bool FileStillThere();
   bool Write(std::string_view key, Value value);
   bool Run(sqlite3_stmt* statement, const char* what, std::string_view name);
   sqlite3_stmt* Prepare(const char* sql);
 
   Log& log_;
   std::string path_;
-  int lockFd_ = -1;
   bool readOnly_ = false;
+  bool fileGone_ = false;  // the database file was deleted or replaced while open
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* deleteKey_ = nullptr;
@@ -134,6 +160,7 @@ class Store {
   sqlite3_stmt* loadFile_ = nullptr;
   sqlite3_stmt* deleteFile_ = nullptr;
   std::map<std::string, Value, std::less<>> values_;
+  std::map<std::string, std::string, std::less<>> files_;  // a snapshot's save files
   Device* device_ = nullptr;
   int listener_ = 0;
 };

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
@@ -142,11 +143,99 @@ TEST_F(StoreTest, ASecondInstanceIsRefusedWhileTheFirstRuns) {
   auto second = Open();
   EXPECT_FALSE(second);
   EXPECT_NE(error.find("in use by another running instance"), std::string::npos) << error;
-  EXPECT_FALSE(Open({.readOnly = true})) << "a reader may not share a directory being written";
+  auto reader = Open({.readOnly = true});
+  ASSERT_TRUE(reader) << "a snapshot may be taken beside a running instance: " << error;
+  EXPECT_EQ(reader->GetInt("TotalCoin"), 5);
   first.reset();
   auto again = Open();
   ASSERT_TRUE(again) << error;
   EXPECT_EQ(again->GetInt("TotalCoin"), 5);
+}
+
+// A child process that opens the store in `dir`, writes `coins` to TotalCoin
+// and then waits to be killed; the parent reads one byte once the write returned.
+struct RunningInstance {
+  explicit RunningInstance(const std::string& dir, int coins) {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    pid = ::fork();
+    if (pid == 0) {
+      ::close(fds[0]);
+      engine::Log quiet;
+      quiet.SetConsoleEnabled(false);
+      std::string e;
+      auto store = Store::Open(dir, quiet, e);
+      char ok = store && store->SetInt("TotalCoin", coins) ? 1 : 0;
+      if (::write(fds[1], &ok, 1) != 1) ::_exit(3);
+      for (;;) ::pause();
+    }
+    ::close(fds[1]);
+    char ok = 0;
+    started = ::read(fds[0], &ok, 1) == 1 && ok == 1;
+    ::close(fds[0]);
+  }
+  ~RunningInstance() { Kill(); }
+  void Kill() {
+    if (pid <= 0) return;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    pid = -1;
+  }
+  pid_t pid = -1;
+  bool started = false;
+};
+
+// The lock is on the database itself: whichever files beside it go (a lock
+// file an older version left, the index of the log), a second instance stays
+// out until the first has ended, even by SIGKILL.
+TEST_F(StoreTest, ASecondInstanceIsRefusedWhileTheFirstRunsWhateverFilesBesideItAreDeleted) {
+  TempDir::Write(dir / "progress.lock", "");
+  RunningInstance first(dir.path(), 462);
+  ASSERT_TRUE(first.started);
+  for (const auto& e : fs::directory_iterator(dir.path())) {
+    const std::string name = e.path().filename().string();
+    if (name != Store::kFileName && name != std::string(Store::kFileName) + "-wal") fs::remove(e.path());
+  }
+  EXPECT_FALSE(Open());
+  EXPECT_NE(error.find("in use by another running instance"), std::string::npos) << error;
+  first.Kill();
+  auto again = Open();
+  ASSERT_TRUE(again) << error;
+  EXPECT_EQ(again->GetInt("TotalCoin"), 462);
+  EXPECT_TRUE(BrokenFiles().empty());
+}
+
+// A store whose file is deleted or replaced while it runs stops writing into a
+// file nobody reads (another instance may already own the new one).
+TEST_F(StoreTest, AStoreWhoseFileIsDeletedRefusesFurtherWritesWithOneLine) {
+  auto store = Open();
+  ASSERT_TRUE(store) << error;
+  ASSERT_TRUE(store->SetInt("TotalCoin", 5));
+  fs::rename(dir / Store::kFileName, dir / "elsewhere.db");
+  EXPECT_FALSE(store->SetInt("TotalCoin", 6));
+  EXPECT_FALSE(store->SaveFile("Achievement.txt", "{}"));
+  EXPECT_EQ(store->GetInt("TotalCoin"), 6) << "the value still holds for the rest of the run";
+  EXPECT_TRUE(log.Contains("was deleted or replaced while the game ran"));
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+// A snapshot reads the database and its log as they are, beside a running
+// instance too, and leaves the folder exactly as it found it.
+TEST_F(StoreTest, ASnapshotBesideARunningInstanceSeesItsWritesAndCreatesNothing) {
+  RunningInstance running(dir.path(), 77);
+  ASSERT_TRUE(running.started);
+  auto listing = [&] {
+    std::map<std::string, std::uintmax_t> files;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+      files[e.path().filename().string()] = e.file_size();
+    return files;
+  };
+  const auto before = listing();
+  auto snapshot = Open({.readOnly = true});
+  ASSERT_TRUE(snapshot) << error;
+  EXPECT_EQ(snapshot->GetInt("TotalCoin"), 77);
+  EXPECT_FALSE(snapshot->SetInt("TotalCoin", 1));
+  EXPECT_EQ(listing(), before);
 }
 
 TEST_F(StoreTest, BrokenFilesAreSetAsideAndAFreshStoreStarts) {
