@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -10,6 +12,7 @@
 #include <system_error>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -42,6 +45,23 @@ std::string DefaultAssetsDir() {
 }
 
 std::string SourceAssetsDir() { return SALVO_SOURCE_ASSETS; }
+namespace {
+// Whether a file can be made at `path`, asked before the run so that a bad
+// path is refused at once rather than after the whole run.
+bool ScreenshotWritable(const std::string& path, std::string& error) {
+  std::error_code ec;
+  fs::path file(path);
+  fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (fs::is_directory(file, ec)) return error = "it is a folder", false;
+  if (!fs::is_directory(folder, ec))
+    return error = "the folder " + folder.string() + " does not exist", false;
+  if (::access(folder.c_str(), W_OK) != 0)
+    return error = "the folder " + folder.string() + " is not writable", false;
+  if (fs::exists(file, ec) && ::access(file.c_str(), W_OK) != 0)
+    return error = "the file is not writable", false;
+  return true;
+}
+}  // namespace
 
 Application::Application(Options options) : options_(std::move(options)) {}
 Application::~Application() = default;
@@ -68,10 +88,16 @@ bool Application::PrepareDirectories(std::string& error) {
   return true;
 }
 
+namespace {
+void PrintLine(const std::string& line) {
+  std::fprintf(stderr, "salvo: %s\n", engine::Printable(line).c_str());
+}
+}  // namespace
+
 int Application::ListScenes() {
   std::string error;
   if (!PrepareDirectories(error)) {
-    std::fprintf(stderr, "salvo: %s\n", error.c_str());
+    PrintLine(error);
     return 1;
   }
   runtime_ = std::make_unique<engine::Runtime>(options_.seed);
@@ -80,7 +106,7 @@ int Application::ListScenes() {
   settings_.assetsDir = options_.assetsDir;
   error = game::Launch(*runtime_, settings_);
   if (!error.empty()) {
-    std::fprintf(stderr, "salvo: %s\n", error.c_str());
+    PrintLine(error);
     return 1;
   }
   for (const engine::SceneManager::Listed& scene : runtime_->scenes().List()) {
@@ -94,30 +120,33 @@ int Application::ListScenes() {
 int Application::Run() {
   std::string error;
   if (!PrepareDirectories(error)) {
-    std::fprintf(stderr, "salvo: %s\n", error.c_str());
+    PrintLine(error);
+    return 1;
+  }
+  if (!options_.screenshot.empty() && !ScreenshotWritable(options_.screenshot, error)) {
+    PrintLine("cannot write the screenshot " + options_.screenshot + ": " + error);
     return 1;
   }
   runtime_ = std::make_unique<engine::Runtime>(options_.seed);
   if (!options_.logFile.empty() && !runtime_->log().OpenFile(options_.logFile)) {
-    std::fprintf(stderr, "salvo: cannot write the log file %s\n", options_.logFile.c_str());
+    PrintLine("cannot write the log file " + options_.logFile);
     return 1;
   }
   if (!OpenScreen(error)) {
-    std::fprintf(stderr, "salvo: %s\n", error.c_str());
+    PrintLine(error);
     return 1;
   }
   if (!options_.screenshotDir.empty()) {
     std::error_code ec;
     fs::create_directories(options_.screenshotDir, ec);
     if (ec) {
-      std::fprintf(stderr, "salvo: cannot make the screenshot folder %s: %s\n",
-                   options_.screenshotDir.c_str(), ec.message().c_str());
+      PrintLine("cannot make the screenshot folder " + options_.screenshotDir + ": " + ec.message());
       return 1;
     }
     shotInterval_ = std::max(1L, std::lround(options_.screenshotEvery * 60.0));
   }
   if (!options_.audioOut.empty() && !OpenAudioOut(error)) {
-    std::fprintf(stderr, "salvo: %s\n", error.c_str());
+    PrintLine(error);
     return 1;
   }
   game::LaunchSettings& settings = settings_;
@@ -129,10 +158,11 @@ int Application::Run() {
   settings.dataDir = options_.dataDir;
   settings.assetsDir = options_.assetsDir;
   settings.remoteGunsUrl = options_.remoteGunsUrl;
-  error = game::Launch(*runtime_, settings);
+  int launchCode = 1;
+  error = game::Launch(*runtime_, settings, &launchCode);
   if (!error.empty()) {
-    std::fprintf(stderr, "salvo: %s\n", error.c_str());
-    return 1;
+    PrintLine(error);
+    return launchCode;
   }
   pilot_ = runtime_->Service<game::Pilot>();
   limit_ = options_.seconds > 0 ? std::lround(options_.seconds * 60.0) : -1;
@@ -141,16 +171,21 @@ int Application::Run() {
   else
     LoopHeadless();
   int code = 0;
+  if (std::string broken = game::RunFailure(*runtime_); !broken.empty()) {
+    // The scene asked for could not be built: its one line, and nothing else.
+    PrintLine(broken);
+    runtime_.reset();
+    return 1;
+  }
   if (!failure_.empty()) {
-    std::fprintf(stderr, "salvo: %s\n", failure_.c_str());
+    PrintLine(failure_);
     code = 1;
   } else if (!options_.screenshot.empty() && !WriteScreenshot(options_.screenshot, error)) {
-    std::fprintf(stderr, "salvo: cannot write the screenshot %s: %s\n", options_.screenshot.c_str(),
-                 error.c_str());
+    PrintLine("cannot write the screenshot " + options_.screenshot + ": " + error);
     code = 1;
   }
   if (wav_.isOpen() && !wav_.Close(error)) {
-    std::fprintf(stderr, "salvo: %s\n", error.c_str());
+    PrintLine(error);
     code = 1;
   }
   if (!options_.report.empty()) {
@@ -158,7 +193,7 @@ int Application::Run() {
                                    updateMsMax_};
     if (std::string why = game::RunReport::Write(*runtime_, settings_, timing, options_.report);
         !why.empty()) {
-      std::fprintf(stderr, "salvo: %s\n", why.c_str());
+      PrintLine(why);
       code = 1;
     }
   }
@@ -199,9 +234,10 @@ bool Application::OpenScreen(std::string& error) {
 }
 
 bool Application::Finished() const {
-  // An autoplay level run ends once its result dialog has credited the coins.
+  // An autoplay level run ends once its result dialog has credited the coins;
+  // a run started on a level whose map cannot be built ends at once.
   return runtime_->device().quitRequested() || !failure_.empty() || (limit_ >= 0 && ticks_ >= limit_) ||
-         (pilot_ && pilot_->finished());
+         (pilot_ && pilot_->finished()) || !game::RunFailure(*runtime_).empty();
 }
 
 void Application::TickOnce() {

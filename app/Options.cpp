@@ -16,6 +16,12 @@ bool ParseDouble(const std::string& text, double& out) {
   return end && *end == '\0' && std::isfinite(out);
 }
 
+const char* const kSecondsRange = "must be a number of seconds above 0 and at most 86400";
+
+bool ParseSeconds(const std::string& text, double& out) {
+  return ParseDouble(text, out) && out > 0 && out <= kMaxSeconds;
+}
+
 bool ParseU64(const std::string& text, std::uint64_t& out) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && ptr == text.data() + text.size() && !text.empty();
@@ -64,18 +70,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
        [&o](const std::string& v) { return ParseChoice(v, 1, 3, o.mode) ? "" : "must be 1, 2 or 3"; }},
       {"--character",
        [&o](const std::string& v) { return ParseChoice(v, 1, 3, o.character) ? "" : "must be 1, 2 or 3"; }},
-      {"--seconds",
-       [&o](const std::string& v) {
-         return ParseDouble(v, o.seconds) && o.seconds > 0 ? "" : "must be a number of seconds above 0";
-       }},
+      {"--seconds", [&o](const std::string& v) { return ParseSeconds(v, o.seconds) ? "" : kSecondsRange; }},
       {"--seed",
        [&o](const std::string& v) { return ParseU64(v, o.seed) ? "" : "must be a whole number >= 0"; }},
       {"--screenshot-every",
-       [&o](const std::string& v) {
-         return ParseDouble(v, o.screenshotEvery) && o.screenshotEvery > 0
-                    ? ""
-                    : "must be a number of seconds above 0";
-       }},
+       [&o](const std::string& v) { return ParseSeconds(v, o.screenshotEvery) ? "" : kSecondsRange; }},
   };
   std::map<std::string, bool*> flags = {{"--headless", &o.headless},
                                         {"--autoplay", &o.autoplay},

@@ -9,6 +9,11 @@
 
 namespace app {
 
+/// The longest run --seconds and --screenshot-every accept: one day of
+/// simulated time (5,184,000 ticks), far beyond any soak and well inside the
+/// tick counter.
+constexpr double kMaxSeconds = 86400.0;
+
 struct Options {
   bool headless = false;
   std::string dataDir;    // empty: $XDG_DATA_HOME/salvo or ~/.local/share/salvo
@@ -17,7 +22,7 @@ struct Options {
   int mode = 1;           // 1 Normal, 2 Hard, 3 Hell
   int character = 0;      // 0: the equipped character
   bool autoplay = false;
-  double seconds = 0.0;  // 0: run until quit
+  double seconds = 0.0;  // 0: run until quit; at most kMaxSeconds
   std::uint64_t seed = 1;
   std::string screenshot;
   double screenshotEvery = 0.0;

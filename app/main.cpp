@@ -7,6 +7,7 @@
 #include "Help.h"
 #include "Options.h"
 #include "engine/render/EntryPoint.h"
+#include "engine/core/Log.h"
 #include "game/data/GameDesig.h"
 #include "game/data/ProgressSetup.h"
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   app::ParseResult parsed = app::ParseOptions(args);
   if (!parsed.ok()) {
-    std::fprintf(stderr, "salvo: %s\n", parsed.error.c_str());
+    std::fprintf(stderr, "salvo: %s\n", engine::Printable(parsed.error).c_str());
     return 2;
   }
   if (parsed.options.help) {

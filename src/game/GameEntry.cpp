@@ -9,6 +9,9 @@
 #include "engine/ui/RendererTextMeasure.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/store/Store.h"
+#include "engine/ui/RendererTextMeasure.h"
 #include "game/autoplay/Pilot.h"
 #include "game/gallery/GalleryBossSamples.h"
 #include "game/home/AudioClips.h"
@@ -18,6 +21,7 @@
 #include "game/progress/GameContext.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/rewards/Notification.h"
+#include "game/scenes/BrokenLevel.h"
 #include "game/data/ProgressSetup.h"
 #include "game/gallery/GalleryAnimationSamples.h"
 #include "game/gallery/GalleryCharacterSamples.h"
@@ -46,12 +50,23 @@ std::string OpenSkeletons(engine::Runtime& runtime) {
   if (runtime.Service<engine::SkeletonCache>()) return {};
   const engine::AssetReader& assets = runtime.Service<engine::Resources>()->assets();
   auto& cache = runtime.SetService(std::make_unique<engine::SkeletonCache>(assets, runtime.log()));
-  if (cache.Names().empty()) {
-    runtime.log().Warning("No skeleton folder: " + assets.FileOf(engine::SkeletonCache::kFolder));
-    return {};
-  }
+  if (cache.Names().empty())
+    return assets.index() ? "skeleton folder not found: " + assets.FileOf(engine::SkeletonCache::kFolder)
+                          : assets.indexFault();
   std::vector<std::string> errors = cache.LoadAll();
   return errors.empty() ? std::string() : "broken skeleton file: " + errors.front();
+}
+// Every skeleton a template draws is in the cache before the first scene: a
+// deleted file stops the launch by name instead of a figure playing unseen.
+std::string CheckNeededSkeletons(engine::Runtime& runtime, const TemplateCatalog& catalog) {
+  auto* cache = runtime.Service<engine::SkeletonCache>();
+  const engine::AssetReader& assets = runtime.Service<engine::Resources>()->assets();
+  for (const std::string& name : catalog.skeletons()) {
+    const std::string path = std::string(engine::SkeletonCache::kFolder) + "/" + name + ".json";
+    if (!assets.Has(path)) return "missing skeleton file: " + assets.FileOf(path);
+    if (!cache->Get(name)) return "broken skeleton file: " + assets.FileOf(path);
+  }
+  return {};
 }
 // Sound (silent when headless), the clip table, the on-screen notice, and text
 // measured with the renderer's own font.
@@ -59,7 +74,8 @@ void OpenAudioAndInterface(engine::Runtime& runtime, bool headless) {
   if (!runtime.Service<engine::Audio>()) runtime.SetService(engine::Audio::Open(runtime.log(), headless));
   AudioClips::Ensure(runtime);
   Notification::Ensure(runtime);
-  if (auto* renderer = runtime.Service<engine::Renderer>(); renderer && !runtime.Service<engine::ui::TextMeasure>())
+  if (auto* renderer = runtime.Service<engine::Renderer>();
+      renderer && !runtime.Service<engine::ui::TextMeasure>())
     runtime.SetService<engine::ui::TextMeasure>(std::make_unique<engine::ui::RendererTextMeasure>(*renderer));
 }
 // A level opened straight from the command line plays in the given mode, as
@@ -73,7 +89,8 @@ void ApplySceneChoice(const LaunchSettings& settings) {
     numberedLevel = level.level >= 1;
     GameContext::isTryRoom = level.level < 0;
     if (level.level >= 0) GameContext::currentLevel = level.level;
-    if (GameContext::isTryRoom && settings.character > 0) GameContext::currentPlayerIDToTry = settings.character;
+    if (GameContext::isTryRoom && settings.character > 0)
+      GameContext::currentPlayerIDToTry = settings.character;
     GameContext::isSceneIntro = level.level == 0;
   }
   // A character asked for is equipped, and the stored rounds are carried in,
@@ -83,9 +100,22 @@ void ApplySceneChoice(const LaunchSettings& settings) {
     CacheGame::store().SetInt(ProgressKeys::CurrentCharacterEquip, settings.character);
   if (numberedLevel) CacheGame::LoadCarriedRounds();
 }
+// A level asked for by name has its map read and checked before anything is
+// written for it, so a broken map ends the launch with its line.
+std::string CheckSceneMap(engine::Runtime& runtime, const std::string& scene) {
+  for (const LevelScene::Level& level : LevelScene::Levels()) {
+    if (level.name != scene) continue;
+    MapError error;
+    if (!LevelScene::ReadMap(runtime, level, error)) return error.ToString();
+  }
+  return {};
+}
 }  // namespace
 
-std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
+std::string RunFailure(engine::Runtime& runtime) { return BrokenLevel::Failure(runtime); }
+
+std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings, int* exitCode) {
+  if (exitCode) *exitCode = 1;
   // Progress store, resource folder and data files first: nothing may read
   // records or progress before they are there.
   if (std::string error =
@@ -112,14 +142,22 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings) {
     auto& catalog = runtime.SetService(std::make_unique<TemplateCatalog>());
     RegisterAllTemplates(runtime, catalog);
   }
+  if (std::string error = CheckNeededSkeletons(runtime, *runtime.Service<TemplateCatalog>()); !error.empty())
+    return error;
   SceneList::Register(runtime);
-  ApplySceneChoice(settings);
   // Without a scene asked for, the normal road starts with the story, which
   // passes on to the splash screen at once when it was seen before.
   std::string first = settings.scene.empty() ? std::string(StoryScene::kName) : settings.scene;
-  if (!scenes.Has(first)) return "unknown scene '" + first + "'";
+  if (!scenes.Has(first)) {
+    if (exitCode) *exitCode = 2;
+    return "unknown scene '" + first + "'";
+  }
+  if (std::string error = CheckSceneMap(runtime, settings.scene); !error.empty()) return error;
+  if (!settings.scene.empty()) BrokenLevel::StartOn(runtime, settings.scene);
+  ApplySceneChoice(settings);
   // The pilot plays through the touch controls; the application lets it look before every tick.
-  if (settings.autoplay && !runtime.Service<Pilot>()) runtime.SetService(std::make_unique<Pilot>(runtime, Pilot::Settings{}));
+  if (settings.autoplay && !runtime.Service<Pilot>())
+    runtime.SetService(std::make_unique<Pilot>(runtime, Pilot::Settings{}));
   scenes.LoadScene(first);
   return {};
 }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,6 +12,11 @@
 #include "Help.h"
 #include "Options.h"
 #include "RunSalvo.h"
+#include "engine/core/Log.h"
+#include "engine/store/Store.h"
+#include "engine/resources/TestAssetTree.h"
+#include "engine/store/TempDir.h"
+#include "game/progress/ProgressTestBed.h"
 
 namespace {
 
@@ -57,6 +64,8 @@ TEST(OptionsTest, BadCommandLinesAreRefusedWithTheReason) {
       {{"--seconds", "-1"}, "--seconds must be"}, {{"--seconds", "abc"}, "--seconds must be"},
       {{"--seed", "-5"}, "--seed must be"},       {{"--screenshot-every", "1"}, "needs --screenshot-dir"},
       {{"--design"}, "--design needs a command"}, {{"--audio-out", "a.wav"}, "--audio-out needs --headless"},
+      {{"--seconds", "2e17"}, "at most 86400"},  {{"--seconds", "86400.5"}, "at most 86400"},
+      {{"--screenshot-every", "1e300"}, "at most 86400"},
   };
   for (const auto& c : cases) {
     auto r = app::ParseOptions(c.args);
@@ -161,6 +170,94 @@ TEST(ExecutableTest, ListScenesPrintsPositionTabNameInListOrderWithTheGalleryOut
     EXPECT_GT(std::stoi(position), last) << name;
     last = std::stoi(position);
   }
+}
+
+namespace fs = std::filesystem;
+using testing_support::RunSalvoIn;
+using testing_support::TempDir;
+
+bool StoreHas(const std::string& data, const char* key) {
+  engine::Log log;
+  log.SetConsoleEnabled(false);
+  std::string error;
+  auto store = engine::Store::Open(data, log, error, {.readOnly = true});
+  EXPECT_TRUE(store) << error;
+  return store && store->HasKey(key);
+}
+
+// A scene that is not there is a bad option: exit 2, one line, and the store
+// gets nothing of what the run would have set up (the character asked for).
+TEST(ExecutableTest, AnUnknownSceneExitsWithCodeTwoAndWritesNothing) {
+  TempDir data;
+  auto [code, err] = RunSalvoIn(data.path(), "--headless --scene Nope --character 2");
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(err, "salvo: unknown scene 'Nope'\n");
+  EXPECT_FALSE(StoreHas(data.path(), "CurrentCharacterEquip"));
+}
+
+// The map with its first decoration turned into a class nobody knows: it reads,
+// but cannot be built.
+std::string WithDragon(std::string map) {
+  const std::string decor = "\"type\": \"Decor\"";
+  map.replace(map.find(decor), decor.size(), "\"type\": \"Dragon\"");
+  return map;
+}
+
+// A level map that cannot be read or built, opened with --scene: exit 1 and one line
+// naming the file, at once (no --seconds needed), with nothing written for it.
+TEST(ExecutableTest, ABrokenMapUnderSceneEndsWithCodeOneAndOneLine) {
+  TempDir assets, data;
+  fs::copy(SALVO_ASSET_TREE, assets.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  const struct {
+    const char* name;
+    std::string text;
+    const char* says;
+    bool readFirst;  // refused before the run starts, so nothing is written for it
+  } cases[] = {
+      {"empty", "", "level map stage-1-1.tmj: not a JSON map", true},
+      {"truncated", TempDir::Read(assets / "levels/stage-1-1.tmj").substr(0, 500), "not a JSON map", true},
+      {"random bytes", std::string("\x89\x01\xfe garbage \x7f", 14), "not a JSON map", true},
+      {"a wrong-typed field", R"({"orientation": 7, "layers": []})", "\"orientation\" should be a text",
+       true},
+      {"an unknown class", WithDragon(TempDir::Read(assets / "levels/stage-1-1.tmj")),
+       "unknown class \"Dragon\"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir::Write(assets / "levels/stage-1-1.tmj", c.text);
+    testing_support::WriteAssetIndex(assets.path());
+    auto [code, err] =
+        RunSalvoIn(data.path(), "--headless --assets " + assets.path() +
+                                    " --scene 'Stage 1-1' --character 3 --report " + (data / "r.json"));
+    EXPECT_EQ(code, 1) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("salvo: level map stage-1-1.tmj", 0), 0u) << err;
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(data / "r.json")) << "no run, no report";
+    if (c.readFirst) {
+      EXPECT_FALSE(StoreHas(data.path(), "CurrentCharacterEquip"));
+    }
+  }
+}
+
+// A screenshot that cannot be written is refused before the run, not after it.
+TEST(ExecutableTest, ABadScreenshotPathIsRefusedBeforeTheRun) {
+  TempDir data;
+  for (const std::string& shot : {std::string("/nonexistent/dir/shot.png"), data.path()}) {
+    SCOPED_TRACE(shot);
+    auto [code, err] = RunSalvoIn(
+        data.path(), "--headless --seconds 86400 --screenshot " + shot + " --report " + (data / "r.json"));
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(err.rfind("salvo: cannot write the screenshot " + shot, 0), 0u) << err;
+    EXPECT_FALSE(fs::exists(data / "r.json")) << "the run never started";
+  }
+}
+
+// Bytes from the command line or a damaged file are shown escaped, never raw.
+TEST(ExecutableTest, RawBytesInMessagesAreEscaped) {
+  auto [code, err] = testing_support::RunSalvo("--headless --scene \"$(printf '\\377\\033[2J\\001')\"");
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(err, "salvo: unknown scene '\\xff\\x1b[2J\\x01'\n");
 }
 
 }  // namespace

@@ -64,7 +64,9 @@ struct MapError {
 
 class LevelMap {
  public:
-  /// Reads a map from Tiled JSON text. `mapName` names it in errors.
+  /// Reads a map from Tiled JSON text. `mapName` names it in errors. Every
+  /// field is read as the type Tiled writes it: a field of another type, a
+  /// shape out of range or a property of no known type refuses the map.
   static std::optional<LevelMap> Parse(const std::string& mapName, const std::string& json, MapError& error);
 
   const std::string& name() const { return name_; }
@@ -78,7 +80,14 @@ class LevelMap {
   const MapObject* FindObject(int id) const;
 
  private:
+  bool ReadRoot(const nlohmann::json& root, std::string& problem);
+  bool ReadLayers(const nlohmann::json& root, MapError& error);
+  bool ReadObject(const nlohmann::json& object, MapLayer& layer, MapError& error);
+  engine::Vec2 ToWorld(double px, double py) const;
+
   std::string name_;
+  double tileWidth_ = 32, tileHeight_ = 32;
+  double heightPx_ = 0;  // the map's height in pixels: Tiled's y grows downwards from the top
   float pixelsPerUnit_ = 32;
   engine::Vec2 worldSize_;
   MapProperties properties_;

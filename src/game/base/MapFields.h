@@ -9,7 +9,9 @@
 // an enumeration may specialise MapEnum<E> to accept its member names.
 
 #include <charconv>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -121,6 +123,15 @@ inline bool IsNumeric(const MapProperty& p) {
          p.type == MapProperty::Type::Bool || p.type == MapProperty::Type::Object;
 }
 
+// True when `value` is a whole number that an integer of type I holds.
+template <class I>
+bool FitsWhole(double value) {
+  if (!(value >= static_cast<double>(std::numeric_limits<I>::lowest()) &&
+        value <= static_cast<double>(std::numeric_limits<I>::max())))
+    return false;
+  return value == std::floor(value);
+}
+
 // Assigns one property to one value; false with `why` when it does not fit.
 template <class F>
 bool Assign(F& field, const MapProperty& p, MapBindContext& ctx, int objectId, const std::string& path,
@@ -133,13 +144,13 @@ bool Assign(F& field, const MapProperty& p, MapBindContext& ctx, int objectId, c
     else
       return why = "needs true or false", false;
   } else if constexpr (std::is_enum_v<F>) {
-    if (IsNumeric(p))
+    if (IsNumeric(p)) {
+      if (!FitsWhole<int>(p.number)) return why = "is not a known value", false;
       field = static_cast<F>(static_cast<int>(p.number));
-    else if (!MapEnum<F>::FromName(p.text, field))
+    } else if (!MapEnum<F>::FromName(p.text, field))
       return why = "is not a known value: \"" + p.text + "\"", false;
   } else if constexpr (std::is_integral_v<F>) {
-    if (!IsNumeric(p) || p.number != static_cast<double>(static_cast<long long>(p.number)))
-      return why = "needs a whole number", false;
+    if (!IsNumeric(p) || !FitsWhole<F>(p.number)) return why = "needs a whole number in range", false;
     field = static_cast<F>(p.number);
   } else if constexpr (std::is_floating_point_v<F>) {
     if (!IsNumeric(p)) return why = "needs a number", false;
@@ -158,6 +169,7 @@ bool Assign(F& field, const MapProperty& p, MapBindContext& ctx, int objectId, c
     if (p.type != MapProperty::Type::Object && p.type != MapProperty::Type::Int)
       return why = "needs an object", false;
     field = nullptr;
+    if (!FitsWhole<int>(p.number)) return why = "needs an object", false;
     ctx.DeferReference(objectId, path, static_cast<int>(p.number), [&field](engine::Object* o, std::string&) {
       field = o;
       return true;
@@ -168,6 +180,7 @@ bool Assign(F& field, const MapProperty& p, MapBindContext& ctx, int objectId, c
     if (p.type != MapProperty::Type::Object && p.type != MapProperty::Type::Int)
       return why = "needs an object", false;
     field = nullptr;
+    if (!FitsWhole<int>(p.number)) return why = "needs an object", false;
     ctx.DeferReference(objectId, path, static_cast<int>(p.number),
                        [&field](engine::Object* o, std::string& reason) {
                          field = o->GetComponent<C>();

@@ -19,6 +19,7 @@
 #include "game/level/EnemyManager.h"
 #include "game/level/LevelHud.h"
 #include "game/level/StateControl.h"
+#include "game/scenes/BrokenLevel.h"
 #include "game/scenes/LevelClasses.h"
 #include "game/scenes/SceneList.h"
 #include "game/stage/CameraManager.h"
@@ -40,6 +41,21 @@ std::vector<LevelScene::Level> LevelScene::Levels() {
 
 std::string LevelScene::MapPath(const Level& level) { return "levels/" + level.mapFile; }
 
+std::optional<LevelMap> LevelScene::ReadMap(engine::Runtime& runtime, const Level& level, MapError& error) {
+  error = MapError{level.mapFile, 0, {}};
+  const auto* resources = runtime.Service<engine::Resources>();
+  engine::AssetBytes file = resources ? resources->assets().Read(MapPath(level)) : engine::AssetBytes{};
+  if (!resources) {
+    error.message = "no asset tree";
+    return std::nullopt;
+  }
+  if (!file.ok()) {
+    error.message = file.Line();
+    return std::nullopt;
+  }
+  return LevelMap::Parse(level.mapFile, file.bytes, error);
+}
+
 void LevelScene::Register(engine::Runtime& runtime) {
   auto& scenes = runtime.scenes();
   const auto* resources = runtime.Service<engine::Resources>();
@@ -60,6 +76,7 @@ struct LevelBuild {
   MapBuilder builder;
   LevelLayout layout;
   bool failed = false;
+  std::string error;  // why the map could not be built
 };
 
 void ShowRefusal(engine::Scene& scene, const std::string& message) {
@@ -101,24 +118,15 @@ engine::Object& BuildCamera(engine::Scene& scene, const LevelLayout& layout) {
   return camera;
 }
 
-bool ReadMap(LevelBuild& b, engine::Runtime& runtime) {
-  MapError error{b.level.mapFile, 0, {}};
-  const auto* resources = runtime.Service<engine::Resources>();
-  engine::AssetBytes file =
-      resources ? resources->assets().Read(LevelScene::MapPath(b.level)) : engine::AssetBytes{};
-  if (!resources) {
-    error.message = "no asset tree";
-  } else if (!file.ok()) {
-    error.message = file.Line();
-  } else {
-    b.map = LevelMap::Parse(b.level.mapFile, file.bytes, error);
-    if (b.map) {
-      auto world = b.map->properties().find("world");
-      b.layout.world = world != b.map->properties().end() ? static_cast<int>(world->second.number) : 1;
-      return true;
-    }
+bool ReadLevelMap(LevelBuild& b, engine::Runtime& runtime) {
+  MapError error;
+  b.map = LevelScene::ReadMap(runtime, b.level, error);
+  if (b.map) {
+    auto world = b.map->properties().find("world");
+    b.layout.world = world != b.map->properties().end() ? static_cast<int>(world->second.number) : 1;
+    return true;
   }
-  runtime.log().Error(error.ToString());
+  b.error = error.ToString();
   b.failed = true;
   return false;
 }
@@ -132,12 +140,12 @@ void LevelScene::Build(engine::SceneLoad& load, const Level& level) {
   b->level = level;
   LevelClasses::Register(b->builder, b->layout);
 
-  load.Step("map", [b, &runtime] { ReadMap(*b, runtime); });
-  load.Step("terrain", [b, &scene, &runtime] {
+  load.Step("map", [b, &runtime] { ReadLevelMap(*b, runtime); });
+  load.Step("terrain", [b, &scene] {
     if (b->failed) return;
     MapError error;
     if (!b->builder.Build(scene, *b->map, error)) {
-      runtime.log().Error(error.ToString());
+      b->error = error.ToString();
       b->failed = true;
       return;
     }
@@ -147,11 +155,13 @@ void LevelScene::Build(engine::SceneLoad& load, const Level& level) {
     if (b->failed) return;
     if (const auto* catalog = runtime.Service<TemplateCatalog>()) catalog->PrewarmPools(scene);
   });
-  load.Step("hud", [b, &scene] {
+  load.Step("hud", [b, &scene, &runtime] {
     if (b->failed) {
       ShowRefusal(scene, "地图 " + b->level.mapFile + " 无法载入，请查看日志。");
+      BrokenLevel::Report(scene, b->level.name, b->error);
       return;
     }
+    BrokenLevel::Built(runtime);
     // The camera and the level flow first: the level session hands the character to both.
     engine::Object& camera = BuildCamera(scene, b->layout);
     if (!b->layout.stateControl) scene.CreateObject("StateControl").AddComponent<StateControl>();

@@ -4,10 +4,12 @@
 // and checked, the terrain, markers, spawners and scenery are made, the pools
 // are filled, and the HUD and level flow are set up.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "game/base/LevelMap.h"
 
 namespace engine {
 class Runtime;
@@ -31,6 +33,9 @@ class LevelScene {
   static void Build(engine::SceneLoad& load, const Level& level);
   /// The map file's path inside the asset tree ("levels/stage-1-1.tmj").
   static std::string MapPath(const Level& level);
+  /// Reads and checks the level's map; nothing when it cannot be read or is
+  /// refused (`error` says why, naming the file).
+  static std::optional<LevelMap> ReadMap(engine::Runtime& runtime, const Level& level, MapError& error);
   /// The name of the object that shows a map's refusal on screen.
   static constexpr const char* kBrokenMapNotice = "Broken map";
 };

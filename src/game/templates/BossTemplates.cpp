@@ -323,7 +323,9 @@ void RegisterArena(engine::Templates& t) {
 }  // namespace
 
 void RegisterBossTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) {
-  (void)catalog;  // the boss keeps its own pools (PoolFlyBoss), none of the pool service
+  // The boss keeps its own pools (PoolFlyBoss), none of the pool service.
+  catalog.NeedSkeleton(kGunshipSkeleton);
+  catalog.NeedSkeleton(kExplosionSkeleton);
   engine::Templates& t = runtime.templates();
   RegisterForms(t);
   RegisterBombs(t);

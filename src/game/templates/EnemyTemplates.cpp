@@ -47,6 +47,9 @@ using enemyparts::Sprite;
 // the auto-aim finds (on the Enemy layer, a child so that the aim's
 // "TargetNow" reaches the root), the skeleton with its glue, the health bar
 // and the ice overlay.
+constexpr const char* kShooterSkeleton = "enemies/shooter";
+constexpr const char* kSpiderSkeleton = "enemies/spider";
+
 struct EnemyBody {
   const char* skeleton;
   const char* skin;
@@ -95,7 +98,7 @@ void BuildShooter(engine::Runtime& runtime, Object& root, int enemyID, const cha
   shooter.enemyID = enemyID;
   shooter.layerWall = GameLayers::kTerrain;
   SpineAnimationEnemy& glue =
-      AddBody(runtime, root, shooter, {"enemies/shooter", skin, {0.8f, 1.85f}, 2.2f, "idle"});
+      AddBody(runtime, root, shooter, {kShooterSkeleton, skin, {0.8f, 1.85f}, 2.2f, "idle"});
   glue.shootAnimation = "shoot";
   glue.shootAnimation45 = "shoot45";
   glue.shootAnimation90 = "shoot90";
@@ -125,7 +128,7 @@ void BuildSpider(engine::Runtime& runtime, Object& root, const char* skin) {
   auto& spider = root.AddComponent<Enemy1>();
   spider.enemyID = 0;
   spider.layerBoundary = GameLayers::kTerrain;
-  AddBody(runtime, root, spider, {"enemies/spider", skin, {1.3f, 0.8f}, 1.25f, "run"});
+  AddBody(runtime, root, spider, {kSpiderSkeleton, skin, {1.3f, 0.8f}, 1.25f, "run"});
   spider.posCheckWall = &Child(root, "PosCheckWall", {0.95f, 0.4f});
   Object& bite = Child(root, "BoxDame", {});
   bite.SetLayer(GameLayers::EnemyBullet);  // meets the player's hurt box, not the aim or the shots
@@ -155,6 +158,8 @@ void RegisterEnemyTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) 
   t.Register("EnemySpiderCave", [rt](Object& o) { BuildSpider(*rt, o, "cave"); });
   t.Register("Bullet enemy normal", [](Object& o) { BuildEnemyBullet(o); });
 
+  catalog.NeedSkeleton(kShooterSkeleton);
+  catalog.NeedSkeleton(kSpiderSkeleton);
   catalog.Pool("EnemyPool", "EnemyShooter1", 6);
   catalog.Pool("EnemyPool", "EnemyShooter2", 4);
   catalog.Pool("EnemyPool", "EnemySpider", 8);

@@ -35,6 +35,10 @@ using templateparts::Trigger;
 namespace {
 
 constexpr int kLayer = DrawLayers::Pickups;
+constexpr const char* kCoinSkeleton = "pickups/coin";
+constexpr const char* kAmmoCrateSkeleton = "pickups/ammo-crate";
+constexpr const char* kDroneSkeleton = "pickups/drone";
+constexpr const char* kSupportCrateSkeleton = "pickups/support-crate";
 
 engine::SkeletonAnimation& Skeleton(engine::Runtime& runtime, Object& o, const char* name,
                                     const char* start) {
@@ -83,7 +87,7 @@ void BuildCoin(engine::Runtime& runtime, Object& o, int xLeft, int xRight) {
   auto& solid = o.AddComponent<engine::CircleCollider>(0.22f);
   solid.SetRestitution(0.35f);
   o.AddComponent<engine::CircleCollider>(0.4f).SetTrigger(true);
-  auto& anim = Skeleton(runtime, o, "pickups/coin", "New State");
+  auto& anim = Skeleton(runtime, o, kCoinSkeleton, "New State");
   auto& coin = o.AddComponent<ItemCoin>();
   // Worth 15: with half of the enemies dropping one, a Normal level pays a few
   // hundred coins with its rank bonus, what the upgrade prices are made for.
@@ -118,7 +122,7 @@ void BuildHealthPack(Object& o) {
 void BuildAmmoCrate(engine::Runtime& runtime, Object& o, int gunID, int rounds) {
   FallingBody(o, {0.9f, 0.62f}, {0, 0.31f}, 1.0f);
   Object& picture = Child(o, "Crate", {});
-  auto& anim = Skeleton(runtime, picture, "pickups/ammo-crate", "idle");
+  auto& anim = Skeleton(runtime, picture, kAmmoCrateSkeleton, "idle");
   anim.initialSkin = ItemBullet::Letter(gunID);
   auto& crate = o.AddComponent<ItemBullet>();
   crate.bulletID = gunID;
@@ -131,14 +135,14 @@ void BuildAmmoCrate(engine::Runtime& runtime, Object& o, int gunID, int rounds) 
 
 void BuildDrone(engine::Runtime& runtime, Object& o) {
   Shootable(o, {1.3f, 1.1f}, {0, -0.15f});
-  Skeleton(runtime, o, "pickups/drone", "fly");
+  Skeleton(runtime, o, kDroneSkeleton, "fly");
   o.AddComponent<MoveItemPower>();
   o.AddComponent<DromeItem>();
 }
 
 void BuildSupportCrate(engine::Runtime& runtime, Object& o) {
   Shootable(o, {1.5f, 1.5f}, {0, 0.75f});
-  auto& anim = Skeleton(runtime, o, "pickups/support-crate", "idle");
+  auto& anim = Skeleton(runtime, o, kSupportCrateSkeleton, "idle");
   auto& crate = o.AddComponent<ItemSupport>();
   crate.skeletonAnimation = &anim;
   Object& frame = Child(o, "HealthBG", {0, 2.1f});
@@ -177,6 +181,8 @@ void RegisterPickupTemplates(engine::Runtime& runtime, TemplateCatalog& catalog)
   t.Register("DroneItem", [rt](Object& o) { BuildDrone(*rt, o); });
   t.Register("ItemSupport", [rt](Object& o) { BuildSupportCrate(*rt, o); });
 
+  for (const char* skeleton : {kCoinSkeleton, kAmmoCrateSkeleton, kDroneSkeleton, kSupportCrateSkeleton})
+    catalog.NeedSkeleton(skeleton);
   catalog.Pool("Coin", "Coin", 20);
   catalog.Pool("Coin", "CoinLeft", 6);
   catalog.Pool("Coin", "CoinRight", 6);

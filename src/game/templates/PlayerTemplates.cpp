@@ -214,9 +214,11 @@ void BuildCharacter(Object& root, const CharacterDef& def) {
 
 }  // namespace
 
-void RegisterPlayerTemplates(engine::Runtime& runtime, TemplateCatalog& /*catalog*/) {
-  for (const CharacterDef& def : kCharacters)
+void RegisterPlayerTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) {
+  for (const CharacterDef& def : kCharacters) {
     runtime.templates().Register(def.templateName, [def](Object& root) { BuildCharacter(root, def); });
+    catalog.NeedSkeleton(def.skeleton);
+  }
 }
 
 }  // namespace game

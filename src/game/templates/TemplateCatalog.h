@@ -29,11 +29,16 @@ class TemplateCatalog {
     pools_.push_back({std::move(pool), std::move(templateName), prewarm});
   }
   const std::vector<PoolEntry>& pools() const { return pools_; }
+  /// Declares that a template draws the skeleton `name` (as the skeleton cache
+  /// names it): the launch checks every such skeleton before the first scene.
+  void NeedSkeleton(std::string name) { skeletons_.push_back(std::move(name)); }
+  const std::vector<std::string>& skeletons() const { return skeletons_; }
   /// Pre-warms every planned pool in `scene` (level scenes call it while loading).
   void PrewarmPools(engine::Scene& scene) const;
 
  private:
   std::vector<PoolEntry> pools_;
+  std::vector<std::string> skeletons_;
 };
 
 /// Registers every family's templates into `runtime` and fills `catalog`.

@@ -56,9 +56,16 @@ TEST(LevelMapTest, ObjectsComeOutInWorldUnitsYUp) {
   EXPECT_EQ(map->properties().at("music").text, "stage1");
 }
 
+// A class value nested `depth` times.
+std::string Nested(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({"a":)";
+  return text + "1" + std::string(static_cast<std::size_t>(depth), '}');
+}
+
 TEST(LevelMapTest, BrokenMapsAreRefusedWithMapAndObject) {
   struct Case {
-    const char* json;
+    std::string json;
     const char* fragment;
     int objectId;
   };
@@ -73,6 +80,31 @@ TEST(LevelMapTest, BrokenMapsAreRefusedWithMapAndObject) {
       {R"({"width":1,"height":1,"tilewidth":32,"tileheight":32,"layers":[{"type":"objectgroup","name":"a",
           "objects":[{"id":7,"x":0,"y":0,"polygon":[{"x":0,"y":0},{"x":1,"y":0}]}]}]})",
        "at least 3 points", 7},
+      // Fields of the wrong type are refused by name, never read as a default.
+      {R"({"orientation":3,"layers":[]})", "\"orientation\" should be a text, not a number", 0},
+      {R"({"width":"40","height":1,"layers":[]})", "\"width\" should be a number, not a text", 0},
+      {R"({"width":1,"height":1,"layers":[{"type":"objectgroup","name":5}]})",
+       "layer 1: \"name\" should be a text", 0},
+      {R"({"width":1,"height":1,"layers":[{"type":"objectgroup","name":"a","visible":"yes"}]})",
+       "\"visible\" should be true or false, not a text", 0},
+      {R"({"width":1,"height":1,"layers":[{"type":"objectgroup","name":"a","objects":7}]})",
+       "\"objects\" should be a list", 0},
+      {R"({"width":1,"height":1,"layers":[{"type":"objectgroup","name":"a","objects":[{"id":2,"name":1}]}]})",
+       "\"name\" should be a text, not a number", 2},
+      {R"({"width":1,"height":1,"layers":[{"type":"objectgroup","name":"a","objects":[{"id":2,"type":1}]}]})",
+       "\"type\" should be a text, not a number", 2},
+      {R"({"width":1,"height":1,"layers":[{"type":"objectgroup","name":"a","objects":[{"id":2,"visible":0}]}]})",
+       "\"visible\" should be true or false, not a number", 2},
+      {R"({"width":1,"height":1,"layers":[{"type":"objectgroup","name":"a","objects":[{"id":2,"x":"3"}]}]})",
+       "\"x\" should be a number, not a text", 2},
+      {R"({"width":1,"height":1,"layers":[{"type":"objectgroup","name":"a","objects":[{"id":1e30}]}]})",
+       "has no id", 0},
+      {R"({"width":1,"height":1,"layers":[{"type":"objectgroup","name":"a","objects":[{"id":2,
+          "properties":[{"name":"hp","type":"int","value":"ten"}]}]}]})",
+       "property hp should be a whole number, not a text", 2},
+      {R"({"width":1,"height":1,"layers":[],"properties":[{"name":"p","type":"class","value":)" + Nested(40) +
+           "}]}",
+       "nest deeper", 0},
   };
   for (const auto& c : cases) {
     MapError error;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/resources/TestAssetTree.h"
 #include "engine/store/Store.h"
 #include "game/GameEntry.h"
 #include "game/data/ProgressSetup.h"
@@ -26,13 +27,14 @@ namespace {
 struct LaunchTest : ::testing::Test {
   LaunchTest() {
     testing_support::ResetGameStatics();
-    fs::copy(testing_support::SourceAssets() + "/Resources", assets / "Resources",
-             fs::copy_options::recursive);
+    for (const char* folder : {"Resources", "skeletons"})
+      fs::copy(testing_support::SourceAssets() + "/" + folder, assets / folder, fs::copy_options::recursive);
     runtime.log().SetConsoleEnabled(false);
     runtime.log().SetCapture(true);
   }
   ~LaunchTest() override { testing_support::ResetGameStatics(); }
   std::string Launch() {
+    testing_support::WriteAssetIndex(assets.path());
     game::LaunchSettings settings;
     settings.dataDir = data.path();
     settings.assetsDir = assets.path();
@@ -76,6 +78,7 @@ TEST_F(LaunchTest, ABrokenOrMissingDataFileStopsTheStartWithOneLine) {
     game::LaunchSettings settings;
     settings.dataDir = data.path();
     settings.assetsDir = assets.path();
+    testing_support::WriteAssetIndex(assets.path());
     std::string error = game::Launch(fresh, settings);
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
     EXPECT_NE(error.find(assets / c.file), std::string::npos) << "the line names the file: " << error;

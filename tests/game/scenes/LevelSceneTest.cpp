@@ -14,8 +14,11 @@
 #include "game/level/StateControl.h"
 #include "game/level/UIGameScreenManager.h"
 #include "game/progress/ProgressTestBed.h"
+#include "game/rewards/Notification.h"
+#include "game/scenes/BrokenLevel.h"
 #include "game/scenes/LevelScene.h"
 #include "game/stage/Terrain.h"
+#include "game/scenes/SceneList.h"
 
 namespace {
 
@@ -123,6 +126,36 @@ TEST_F(LevelSceneTest, ABrokenMapIsRefusedWithItsNameAndObject) {
   EXPECT_TRUE(world.log().Contains("level map stage-1-1.tmj, object 17: unknown class \"Dragon\""));
   EXPECT_NE(scene().Find(game::LevelScene::kBrokenMapNotice), nullptr);
   EXPECT_TRUE(scene().FindObjectsOfType<game::SpawEnemy>().empty()) << "nothing of the map is left";
+}
+
+// Reached through the game's own flow, a level that cannot be built shows the
+// notice and goes back home through the loading scene.
+TEST_F(LevelSceneTest, ABrokenLevelInTheGamesFlowShowsTheNoticeAndGoesHome) {
+  std::string broken = kGoodMap;
+  broken.replace(broken.find("\"type\": \"Decor\""), 15, "\"type\": \"Dragon\"");
+  WriteMap(broken);
+  game::Notification::Ensure(world.runtime());
+  game::SceneList::Register(world.runtime());
+  world.runtime().scenes().Add(game::SceneList::kHome, "Home", [](engine::SceneLoad&) {});
+  Open();
+  ASSERT_NE(game::Notification::Instance(), nullptr);
+  EXPECT_EQ(game::Notification::Instance()->text(), game::BrokenLevel::kNotice);
+  EXPECT_EQ(game::RunFailure(world.runtime()), "") << "the flow goes on";
+  world.StepUntil([&] { return world.runtime().scenes().active()->name() == "Home"; },
+                  static_cast<int>(60 * (game::BrokenLevel::kSecondsBeforeHome + 10)));
+  EXPECT_EQ(world.runtime().scenes().active()->name(), "Home");
+}
+
+// Opened on its own (salvo --scene), the same level ends the run with its line.
+TEST_F(LevelSceneTest, ABrokenLevelOpenedOnItsOwnEndsTheRunWithItsLine) {
+  std::string broken = kGoodMap;
+  broken.replace(broken.find("\"type\": \"Decor\""), 15, "\"type\": \"Dragon\"");
+  WriteMap(broken);
+  game::BrokenLevel::StartOn(world.runtime(), "Stage 1-1");
+  Open();
+  EXPECT_EQ(game::RunFailure(world.runtime()),
+            "level map stage-1-1.tmj, object 17: unknown class \"Dragon\"");
+  EXPECT_FALSE(world.log().Contains("unknown class")) << "the application prints the one line";
 }
 
 // Every map the game ships builds without a fault, in a game launched as the

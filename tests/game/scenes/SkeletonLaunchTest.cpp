@@ -1,6 +1,6 @@
 // The game's launch reads every skeleton file: a sound folder fills the
-// skeleton cache, a broken file stops the launch with its line, and a missing
-// folder is reported without stopping it.
+// skeleton cache; a broken file, a deleted one that a template needs or a
+// missing folder stops the launch with one line naming it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,10 +25,9 @@ struct SkeletonLaunchTest : ::testing::Test {
     runtime.log().SetCapture(true);
   }
   ~SkeletonLaunchTest() override { testing_support::ResetGameStatics(); }
-  // Only the sample soldier: whether every shipped file is sound is the anim tests' matter.
-  void CopySoldier() {
-    fs::create_directories(assets / "skeletons");
-    fs::copy(testing_support::SourceAssets() + "/skeletons/soldier.json", assets / "skeletons/soldier.json");
+  void CopySkeletons() {
+    fs::copy(testing_support::SourceAssets() + "/skeletons", assets / "skeletons",
+             fs::copy_options::recursive);
   }
   std::string Launch() {
     testing_support::WriteAssetIndex(assets.path());
@@ -42,7 +41,7 @@ struct SkeletonLaunchTest : ::testing::Test {
 };
 
 TEST_F(SkeletonLaunchTest, TheSkeletonsAreReadyInTheCache) {
-  CopySoldier();
+  CopySkeletons();
   ASSERT_EQ(Launch(), "");
   auto* cache = runtime.Service<engine::SkeletonCache>();
   ASSERT_TRUE(cache);
@@ -50,17 +49,44 @@ TEST_F(SkeletonLaunchTest, TheSkeletonsAreReadyInTheCache) {
 }
 
 TEST_F(SkeletonLaunchTest, ABrokenSkeletonFileStopsTheLaunchWithItsLine) {
-  CopySoldier();
+  CopySkeletons();
   TempDir::Write(assets / "skeletons/enemies/spider.json",
                  R"({"bones": [{"name": "root", "parent": "body"}]})");
   EXPECT_EQ(Launch(), "broken skeleton file: " + (assets / "skeletons/enemies/spider.json") +
                           ": /bones/0/parent: unknown bone \"body\" (parents come before their children)");
 }
 
-TEST_F(SkeletonLaunchTest, AMissingSkeletonFolderIsReportedButDoesNotStopTheLaunch) {
+TEST_F(SkeletonLaunchTest, AMissingSkeletonFolderStopsTheLaunchWithItsLine) {
+  EXPECT_EQ(Launch(), "skeleton folder not found: " + (assets / "skeletons"));
+}
+
+// A skeleton a template draws, deleted: the launch stops naming it instead of
+// the figure playing unseen. One the templates do not need may go.
+TEST_F(SkeletonLaunchTest, ADeletedSkeletonThatATemplateNeedsStopsTheLaunch) {
+  CopySkeletons();
+  for (const char* needed : {"meii", "enemies/spider", "flyboss/gunship", "pickups/coin"}) {
+    SCOPED_TRACE(needed);
+    const std::string file = assets / (std::string("skeletons/") + needed + ".json");
+    const std::string good = TempDir::Read(file);
+    auto launch = [&] {
+      testing_support::ResetGameStatics();
+      engine::Runtime fresh;
+      fresh.log().SetConsoleEnabled(false);
+      game::LaunchSettings settings;
+      settings.dataDir = data.path();
+      settings.assetsDir = assets.path();
+      return game::Launch(fresh, settings);
+    };
+    // Deleted after the tree's index was made, and deleted from the index too.
+    testing_support::WriteAssetIndex(assets.path());
+    fs::remove(file);
+    EXPECT_EQ(launch().rfind("broken skeleton file: " + file, 0), 0u);
+    testing_support::WriteAssetIndex(assets.path());
+    EXPECT_EQ(launch(), "missing skeleton file: " + file);
+    TempDir::Write(file, good);
+  }
+  fs::remove(assets / "skeletons/soldier.json");
   EXPECT_EQ(Launch(), "");
-  EXPECT_TRUE(runtime.log().Contains("No skeleton folder: " + (assets / "skeletons")));
-  EXPECT_EQ(runtime.Service<engine::SkeletonCache>()->Get("soldier"), nullptr);
 }
 
 }  // namespace
