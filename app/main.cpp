@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   const app::Options& o = parsed.options;
   if (!o.design.empty())
     return game::GameDesig::RunCommand(o.design, o.assetsDir.empty() ? app::SourceAssetsDir() : o.assetsDir,
-                                       o.dataDir.empty() ? app::DefaultDataDir() : o.dataDir, stdout, stderr);
+                                       o.dataDir, stdout, stderr);
   if (o.dumpStore)
     return game::ProgressSetup::DumpStore(o.dataDir.empty() ? app::DefaultDataDir() : o.dataDir, stdout,
                                           stderr);

@@ -13,8 +13,8 @@
 #include "Options.h"
 #include "RunSalvo.h"
 #include "engine/core/Log.h"
-#include "engine/store/Store.h"
 #include "engine/resources/TestAssetTree.h"
+#include "engine/store/Store.h"
 #include "engine/store/TempDir.h"
 #include "game/progress/ProgressTestBed.h"
 
@@ -59,12 +59,18 @@ TEST(OptionsTest, TheHelpDescribesEveryOptionOfTheSynopsisAndTheVersionIsAnOptio
 
 TEST(OptionsTest, BadCommandLinesAreRefusedWithTheReason) {
   const BadCase cases[] = {
-      {{"--fly"}, "unknown option '--fly'"},      {{"--mode", "4"}, "--mode must be 1, 2 or 3"},
-      {{"--mode"}, "--mode needs a value"},       {{"--character", "x"}, "--character must be 1, 2 or 3"},
-      {{"--seconds", "-1"}, "--seconds must be"}, {{"--seconds", "abc"}, "--seconds must be"},
-      {{"--seed", "-5"}, "--seed must be"},       {{"--screenshot-every", "1"}, "needs --screenshot-dir"},
-      {{"--design"}, "--design needs a command"}, {{"--audio-out", "a.wav"}, "--audio-out needs --headless"},
-      {{"--seconds", "2e17"}, "at most 86400"},  {{"--seconds", "86400.5"}, "at most 86400"},
+      {{"--fly"}, "unknown option '--fly'"},
+      {{"--mode", "4"}, "--mode must be 1, 2 or 3"},
+      {{"--mode"}, "--mode needs a value"},
+      {{"--character", "x"}, "--character must be 1, 2 or 3"},
+      {{"--seconds", "-1"}, "--seconds must be"},
+      {{"--seconds", "abc"}, "--seconds must be"},
+      {{"--seed", "-5"}, "--seed must be"},
+      {{"--screenshot-every", "1"}, "needs --screenshot-dir"},
+      {{"--design"}, "--design needs a command"},
+      {{"--audio-out", "a.wav"}, "--audio-out needs --headless"},
+      {{"--seconds", "2e17"}, "at most 86400"},
+      {{"--seconds", "86400.5"}, "at most 86400"},
       {{"--screenshot-every", "1e300"}, "at most 86400"},
   };
   for (const auto& c : cases) {
@@ -258,6 +264,17 @@ TEST(ExecutableTest, RawBytesInMessagesAreEscaped) {
   auto [code, err] = testing_support::RunSalvo("--headless --scene \"$(printf '\\377\\033[2J\\001')\"");
   EXPECT_EQ(code, 2);
   EXPECT_EQ(err, "salvo: unknown scene '\\xff\\x1b[2J\\x01'\n");
+}
+
+// The design tool's loads, without --data-dir, leave the player's default data
+// folder alone.
+TEST(ExecutableTest, DesignLoadsWithoutADataFolderCreateNoStore) {
+  TempDir home;
+  for (const char* command : {"load-guns", "load-enemy", "load-player"}) {
+    auto [code, err] = RunSalvoIn("", std::string("--design ") + command, "XDG_DATA_HOME=" + home.path());
+    EXPECT_EQ(code, 0) << err;
+  }
+  EXPECT_FALSE(fs::exists(home / "salvo"));
 }
 
 }  // namespace

@@ -17,9 +17,11 @@ struct SalvoRun {
   std::string err;
 };
 
-/// Runs `env salvo args --data-dir <data>` and returns its exit code and stderr.
+/// Runs `env salvo args --data-dir <data>` (no --data-dir when `data` is empty)
+/// and returns its exit code and stderr.
 inline SalvoRun RunSalvoIn(const std::string& data, const std::string& args, const std::string& env = "") {
-  std::string cmd = env + " " + SALVO_EXE + " " + args + " --data-dir " + data + " 2>&1 >/dev/null";
+  std::string cmd =
+      env + " " + SALVO_EXE + " " + args + (data.empty() ? "" : " --data-dir " + data) + " 2>&1 >/dev/null";
   FILE* p = popen(cmd.c_str(), "r");
   std::string out;
   char buf[256];

@@ -1,5 +1,7 @@
 #include "game/data/GameDesig.h"
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -106,17 +108,46 @@ GameDesig::Player GameDesig::FindPlayer2(int playerID) {
 
 namespace {
 
+// A folder of its own under the system's temporary directory, removed with
+// what is in it.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "salvo-design-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 constexpr const char* kUsage =
     "usage: salvo --design COMMAND [ARGS...]\n"
     "  load-guns | load-enemy | load-player   load a core data file as the game does and report it\n"
+    "                                         (cached into the store of --data-dir, else a scratch one)\n"
     "  check                                  check every data file\n"
     "  list                                   list the data files\n"
     "  show PATH                              print a data file (PATH as \"Data/guns\")\n"
     "  set PATH INDEX FIELD VALUE             change one field of record INDEX and write the file back\n";
 
+// The indentation the file was written with: the spaces before its second line.
+int IndentOf(const std::string& text) {
+  std::size_t line = text.find('\n');
+  if (line == std::string::npos) return 4;
+  std::size_t first = text.find_first_not_of(' ', line + 1);
+  return first == std::string::npos || first == line + 1 ? 4 : static_cast<int>(first - line - 1);
+}
+
 // Sets `field` of record `index` in the data file `file` to `value` (a number
-// when it reads as one, else a text) and writes the file back in its pretty
-// form. Returns "" or the fault.
+// when it reads as one, else a text) and writes the file back as it was written
+// but for that one value: its other numbers keep their form (14 stays 14, 0.5
+// stays 0.5), its keys their order, its indentation its width. The edited file
+// must still read as records. Returns "" or the fault.
 std::string EditField(const engine::Resources& resources, const DataFile& file, const std::string& indexText,
                       const std::string& field, const std::string& value) {
   engine::TextAsset asset = resources.LoadText(file.path);
@@ -125,9 +156,11 @@ std::string EditField(const engine::Resources& resources, const DataFile& file, 
   if (std::find(names.begin(), names.end(), field) == names.end())
     return "no field '" + field + "' in " + file.path;
   std::string error;
-  std::string canonical = Reformat(file.kind, asset.text, error);
+  Reformat(file.kind, asset.text, error);
   if (!error.empty()) return asset.file + ": " + error;
-  nlohmann::ordered_json root = nlohmann::ordered_json::parse(canonical);
+  nlohmann::ordered_json root = nlohmann::ordered_json::parse(asset.text);
+  if (root.empty() || !root.begin().value().is_array())
+    return asset.file + ": the file holds no list of records";
   auto& list = root.begin().value();
   std::size_t index = 0;
   try {
@@ -139,10 +172,10 @@ std::string EditField(const engine::Resources& resources, const DataFile& file, 
     return "record index " + indexText + " is beyond the list (" + std::to_string(list.size()) + ")";
   nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(value, nullptr, false);
   list[index][field] = parsed.is_number() ? parsed : nlohmann::ordered_json(value);
-  std::string edited = Reformat(file.kind, root.dump(), error);
+  Reformat(file.kind, root.dump(), error);
   if (!error.empty()) return "the new value does not fit: " + error;
   std::ofstream outFile(asset.file, std::ios::binary | std::ios::trunc);
-  outFile << edited << "\n";
+  outFile << root.dump(IndentOf(asset.text)) << "\n";
   return outFile ? std::string() : "cannot write " + asset.file;
 }
 
@@ -153,7 +186,7 @@ int GameDesig::RunCommand(const std::vector<std::string>& args, const std::strin
   const std::string& command = args.empty() ? std::string() : args[0];
   engine::Resources resources(assetsDir);
   auto fail = [&](const std::string& text) {
-    std::fprintf(err, "salvo: %s\n", text.c_str());
+    std::fprintf(err, "salvo: %s\n", engine::Printable(text).c_str());
     return 1;
   };
   if (command == "help") return std::fputs(kUsage, out), 0;
@@ -191,17 +224,24 @@ int GameDesig::RunCommand(const std::vector<std::string>& args, const std::strin
   if (command != "load-guns" && command != "load-enemy" && command != "load-player")
     return fail("unknown design command '" + command + "'\n" + kUsage);
 
-  // The loads write the cached copies as the game's start does, so they use the
-  // game's own store.
-  std::error_code ec;
-  fs::create_directories(dataDir, ec);
+  // The loads write the cached copies as the game's start does: into the store
+  // of the data folder given (which must exist), else into a scratch store that
+  // goes when the command ends, so that no player's progress is touched unasked.
+  std::string folder = dataDir;
+  std::unique_ptr<ScratchFolder> scratch;
+  if (folder.empty()) {
+    scratch = std::make_unique<ScratchFolder>();
+    if (scratch->path().empty()) return fail("cannot make a scratch folder for the store");
+    folder = scratch->path();
+    std::fprintf(out, "no --data-dir: the cached copies go to a scratch store and are not kept\n");
+  }
   engine::Log log;
   log.SetConsoleLevel(engine::LogLevel::Info);
   std::string error;
-  std::unique_ptr<engine::Store> store = engine::Store::Open(dataDir, log, error);
+  std::unique_ptr<engine::Store> store = engine::Store::Open(folder, log, error);
   if (!store) return fail(error);
   CacheGame::Bind({store.get(), nullptr, {}});
-  GameDesig tool(log, resources, dataDir);
+  GameDesig tool(log, resources, folder);
   if (command == "load-guns")
     tool.LoadGun();
   else if (command == "load-enemy")
@@ -209,6 +249,7 @@ int GameDesig::RunCommand(const std::vector<std::string>& args, const std::strin
   else
     tool.LoadPlayer();
   CacheGame::Unbind();
+  store.reset();
   return 0;
 }
 

@@ -119,7 +119,9 @@ class GameDesig {
   static Enemy FindEnemy2(int enemyID);
   static Player FindPlayer2(int playerID);
 
-  /// Runs one command line of the tool; returns the exit code.
+  /// Runs one command line of the tool; returns the exit code. The loads cache
+  /// into the store in `dataDir`, which must exist; with an empty `dataDir`
+  /// they use a scratch store that is removed afterwards.
   static int RunCommand(const std::vector<std::string>& args, const std::string& assetsDir,
                         const std::string& dataDir, std::FILE* out, std::FILE* err);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
@@ -42,6 +43,18 @@ struct GameDesigTest : ::testing::Test {
   std::string output, errors;
 };
 
+// The lines of `after` that differ from those of `before` at the same place.
+std::vector<std::string> ChangedLines(const std::string& before, const std::string& after) {
+  std::istringstream a(before), b(after);
+  std::vector<std::string> changed;
+  std::string x, y;
+  while (std::getline(b, y)) {
+    if (!std::getline(a, x)) x.clear();
+    if (x != y) changed.push_back(y);
+  }
+  return changed;
+}
+
 TEST_F(GameDesigTest, ChecksShowsAndEditsDataFiles) {
   EXPECT_EQ(Run({"check"}), 0) << errors;
   EXPECT_NE(output.find("all 21 data files are good"), std::string::npos);
@@ -49,6 +62,11 @@ TEST_F(GameDesigTest, ChecksShowsAndEditsDataFiles) {
   EXPECT_NE(output.find("\"GunName\": \"H Plus\""), std::string::npos);
 
   const std::string gunsFile = assets / "Resources/Data/guns.json";
+  const std::string written = TempDir::Read(gunsFile);
+  EXPECT_EQ(Run({"set", "Data/guns", "1", "DamageBullet", "5"}), 0) << errors;
+  EXPECT_EQ(ChangedLines(written, TempDir::Read(gunsFile)),
+            std::vector<std::string>{"            \"DamageBullet\": 5"})
+      << "the file's other numbers stay as they were written";
   EXPECT_EQ(Run({"set", "Data/guns", "0", "DamageBullet", "5"}), 0) << errors;
   EXPECT_NE(TempDir::Read(gunsFile).find("\"DamageBullet\": 5\n"), std::string::npos);
   EXPECT_EQ(Run({"set", "Data/guns", "0", "GunName", "Mk II"}), 0) << errors;
