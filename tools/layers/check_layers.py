@@ -25,6 +25,7 @@ LAYERS = [
     "missions",     # missions and achievements
     "shop",         # the shop
     "home",         # sound and music, settings, the home screen and its panels
+    "upgrades",     # upgrade steps bought with coins and the inventory screen
     "stage",        # what a level stands on: terrain, platforms, barriers, backdrop, camera helpers
     "level",        # the level session, its flow and waves, the HUD and its builders, victory
     "projectiles",  # bullets, bombs, missiles and their effects

@@ -7,6 +7,7 @@
 #include "game/data/SaveDataEnemy.h"
 #include "game/data/SaveDataGun.h"
 #include "game/data/SaveDataPlayer.h"
+#include "game/data/UpgradeTracks.h"
 #include "game/progress/GunConfig.h"
 
 namespace game {
@@ -25,6 +26,8 @@ std::string LoadDataManager::InitData() {
       return fault;
     }
   }
+  // The files carry the un-upgraded values: the steps bought are put back.
+  UpgradeTracks::ReapplyStepCounters(*resources);
   return {};
 }
 

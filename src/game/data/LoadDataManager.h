@@ -22,7 +22,8 @@ class LoadDataManager : public engine::Component {
   void OnEnable() override { ApplyData(); }
 
   /// Resource files into the cache (players, guns, enemies, ammunition): each
-  /// file's text replaces the cached copy. Returns "" or the first fault (the
+  /// file's text replaces the cached copy, then the stored upgrade step
+  /// counters are applied to the records again. Returns "" or the first fault (the
   /// start of the game checks the files first, so a fault here is logged).
   std::string InitData();
   /// Cache into memory and into the live gun stats.

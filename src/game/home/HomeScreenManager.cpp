@@ -5,12 +5,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Tween.h"
+#include "engine/resources/Resources.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Text.h"
 #include "game/base/SceneNames.h"
 #include "game/base/ScenesIndex.h"
+#include "game/data/UpgradeTracks.h"
 #include "game/home/AudioClips.h"
 #include "game/home/LevelManager.h"
 #include "game/home/LoadoutManager.h"
@@ -506,7 +508,9 @@ void HomeScreenManager::LoadTryRoom() {
 
 void HomeScreenManager::ClearData() {
   CacheGame::store().DeleteAll();
-  // The achievements and upgrade data reset here too once those features exist.
+  // The upgraded records go back to their base values with the step counters.
+  if (const engine::Resources* resources = runtime().Service<engine::Resources>())
+    UpgradeTracks::ResetRecords(*resources);
   ScenesIndex::sceneIndex = kHomeSceneIndex;
   PlayTransitionExit();
 }

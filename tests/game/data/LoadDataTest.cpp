@@ -1,6 +1,6 @@
 // The core data loader on a real store: resource files into the cache, the cache
-// into the holders and the live gun stats, re-enabling, re-creation, and the
-// rules of the live-stat fill.
+// into the holders and the live gun stats, re-enabling, re-creation (which puts
+// the steps bought back), and the rules of the live-stat fill.
 #include <gtest/gtest.h>
 
 #include "game/data/DataJson.h"
@@ -64,9 +64,19 @@ TEST_F(LoadDataTest, ReEnablingReparsesTheCacheAndRecreatingReplacesIt) {
   EXPECT_EQ(SaveDataGun::gunContainer.guns[0].DamageBullet, 77);
 
   CreateLoader();
-  EXPECT_EQ(bed.store().GetString("GunData"), ResourceText("Data/guns"))
-      << "a new loader puts the files back";
-  EXPECT_NE(GunConfig::M_damageBullet, 77);
+  // A new loader puts the files back, then the four steps of gun M bought.
+  GunsContainer expected;
+  std::string error;
+  ASSERT_TRUE(ReadContainer(ResourceText("Data/guns"), expected, error)) << error;
+  GunUpgradeContainer track;
+  ASSERT_TRUE(ReadContainer(ResourceText("Data/Upgrade/Guns/guns_m"), track, error)) << error;
+  const GunUpgrade& step = track.listGunUpgrade.at(4);
+  expected.guns[0] = {1, expected.guns[0].GunName, step.FireRate, step.SpeedBullet, step.DamageBullet};
+  EXPECT_EQ(SaveDataGun::gunContainer, expected);
+  GunsContainer cached;
+  ASSERT_TRUE(ReadContainer(bed.store().GetString("GunData"), cached, error)) << error;
+  EXPECT_EQ(cached, expected);
+  EXPECT_EQ(GunConfig::M_damageBullet, step.DamageBullet);
   EXPECT_EQ(bed.store().GetInt("NumberDamageUpgradeGunM"), 4) << "step counters are not touched";
 }
 
