@@ -1,12 +1,14 @@
 """The heavy enemies' skeletons, written by make_skeletons.py:
 
   enemies/bomber.json    the shielded bomber; skins bomber, bomberHard
+  enemies/worm.json      the small cave worm; skins cave, ceiling
+  enemies/lair.json      the worms' nest, a mound of rock with a mouth
 
 Every figure faces +x with its feet at 0. Rotation keys add to the setup pose.
 A throw winds up first (the arm goes back over the head) so the player sees
 the bomb coming; the shield swings aside only when the bomb leaves the hand.
 """
-from make_skeletons import PALETTE, att, box, circle, ellipse, fade, move, poly, rot, shade, stroke, write
+from make_skeletons import PALETTE, att, box, circle, ellipse, fade, move, poly, rot, scl, shade, stroke, write
 from melee_skeletons import BACK_SLOTS, FRONT_ARM, FRONT_LEGS, boot, breathe, fall_over, humanoid, humanoid_slots, \
     leap, limb, walk
 
@@ -101,5 +103,111 @@ def bomber():
         "animations": anims, "mix": {"default": 0.08}})
 
 
+# =====================================================================
+# The small worm: five segments that ripple, a head with mandibles
+# =====================================================================
+WORM_LOOKS = {"cave": {"shell": "caveShell", "belly": "skin", "eye": "spiderEye"},
+              "ceiling": {"shell": "spiderShell", "belly": "alienGlow", "eye": "fireYellow"}}
+SEGMENTS = 5
+
+
+def worm_skin(look):
+    skin = {}
+    for i in range(SEGMENTS):
+        r = 0.2 - abs(i - 2) * 0.02 if i else 0.15
+        skin["seg%d" % i] = {"seg%d" % i: att([
+            ellipse(0, r, r * 1.15, r, look["shell"]),
+            ellipse(0, r * 0.45, r * 0.9, r * 0.35, look["belly"], flat=True, line=False),
+            stroke([[-r * 0.5, r * 1.7], [r * 0.4, r * 1.75]], 0.025, shade(look["shell"], -0.4)),
+        ])}
+    skin["head"] = {"head": att([
+        ellipse(0.06, 0.22, 0.24, 0.21, look["shell"]),
+        poly([[0.22, 0.12], [0.42, 0.05], [0.3, 0.18]], "ink", flat=True),
+        poly([[0.22, 0.26], [0.42, 0.33], [0.3, 0.2]], "ink", flat=True),
+        circle(0.14, 0.3, 0.05, look["eye"], flat=True),
+        ellipse(0.2, 0.19, 0.07, 0.05, shade(look["belly"], -0.3), flat=True, line=False),
+    ])}
+    return skin
+
+
+def worm():
+    bones = [{"name": "root"}]
+    for i in range(SEGMENTS):
+        bones.append({"name": "seg%d" % i, "parent": "root", "x": -0.44 + i * 0.2, "y": 0.0})
+    bones.append({"name": "head", "parent": "root", "x": 0.5, "y": 0.0})
+    order = ["seg%d" % i for i in range(SEGMENTS)] + ["head"]
+    slots = [{"name": n, "bone": n, "attachment": n} for n in order]
+
+    def ripple(d, h, stretch):
+        bones_ = {}
+        for i, name in enumerate(order):
+            ph = d * i / len(order)
+            bones_[name] = {"translate": move((0, 0, 0), ((ph + d / 2) % d or d / 2, stretch, h), (d, 0, 0))}
+        return bones_
+    anims = {
+        "idle": {"duration": 1.0, "bones": ripple(1.0, 0.03, 0.0)},
+        "run": {"duration": 0.5, "bones": ripple(0.5, 0.08, 0.04)},
+        "fall": {"duration": 0.6, "bones": {n: {"rotate": rot((0, 0), (0.3, 8 if i % 2 else -8), (0.6, 0))}
+                                            for i, n in enumerate(order)}},
+        # Landing: it squashes flat, then curls up ready to crawl.
+        "groundDown": {"duration": 0.4, "bones": {"root": {"scale": [
+            {"time": 0, "x": 1.15, "y": 0.6, "curve": "outQuad"}, {"time": 0.4, "x": 1, "y": 1, "curve": "outQuad"}]}},
+            "events": [{"time": 0.4, "name": "endDown"}]},
+        # The burst: it swells for 0.45 s (the warning), then bursts at "exp".
+        "die": {"duration": 0.6, "bones": dict({"root": {"scale": [
+            {"time": 0, "x": 1, "y": 1, "curve": "inQuad"}, {"time": 0.45, "x": 1.25, "y": 1.6, "curve": "linear"},
+            {"time": 0.5, "x": 1.4, "y": 0.3, "curve": "linear"}]}}),
+            "slots": fade(order, 0.45, 0.55), "events": [{"time": 0.5, "name": "exp"}]},
+    }
+    write("enemies/worm.json", {
+        "skeleton": {"format": 1, "defaultAnimation": "fall", "skin": "cave"},
+        "colors": PALETTE, "bones": bones, "slots": slots,
+        "skins": {name: worm_skin(look) for name, look in WORM_LOOKS.items()},
+        "events": {"endDown": {}, "exp": {}},
+        "animations": anims, "mix": {"default": 0.06}})
+
+
+# =====================================================================
+# The lair: a rock mound with a glowing mouth that pulses
+# =====================================================================
+def lair():
+    rock, dark = "caveShell", shade("caveShell", -0.45)
+    bones = [{"name": "root"}, {"name": "mound", "parent": "root"},
+             {"name": "mouth", "parent": "mound", "x": 0.0, "y": 0.62}]
+    slots = [{"name": "mound", "bone": "mound", "attachment": "mound"},
+             {"name": "mouth", "bone": "mouth", "attachment": "mouth"}]
+    skin = {
+        "mound": {"mound": att([
+            poly([[-1.15, 0], [-1.0, 0.5], [-0.6, 1.05], [-0.1, 1.3], [0.5, 1.2], [0.95, 0.7], [1.15, 0]], rock),
+            poly([[-0.8, 0.2], [-0.6, 0.6], [-0.4, 0.3]], dark, flat=True),
+            poly([[0.55, 0.25], [0.8, 0.55], [0.9, 0.2]], dark, flat=True),
+            stroke([[-0.3, 1.05], [0.0, 0.95], [0.3, 1.08]], 0.03, dark),
+        ])},
+        "mouth": {"mouth": att([
+            ellipse(0, 0, 0.42, 0.3, "ink"),
+            ellipse(0, -0.04, 0.3, 0.18, "alienGlow", flat=True),
+            poly([[-0.3, 0.12], [-0.2, -0.05], [-0.1, 0.14], [0.0, -0.06], [0.1, 0.14], [0.2, -0.05], [0.3, 0.12]],
+                 "white", flat=True),
+        ])},
+    }
+    anims = {
+        "idle": {"duration": 1.6, "bones": {
+            "mouth": {"scale": scl((0, 1, 1), (0.8, 1.12, 1.2), (1.6, 1, 1))},
+            "mound": {"scale": scl((0, 1, 1), (0.8, 1.02, 0.98), (1.6, 1, 1))}}},
+        "die": {"duration": 1.0, "bones": {
+            "mound": {"scale": scl((0, 1, 1), (0.2, 1.1, 1.1), (0.9, 1.1, 0.2), curve="inQuad"),
+                      "rotate": rot((0, 0), (0.1, 4), (0.2, -4), (0.3, 3), (0.4, 0))},
+            "mouth": {"scale": scl((0, 1, 1), (0.2, 1.4, 1.4), (0.5, 0.2, 0.2))}},
+                "slots": fade(["mound", "mouth"], 0.5, 0.95),
+                "events": [{"time": 0.3, "name": "dieEvent"}, {"time": 1.0, "name": "enddie"}]},
+    }
+    write("enemies/lair.json", {
+        "skeleton": {"format": 1, "defaultAnimation": "idle"},
+        "colors": PALETTE, "bones": bones, "slots": slots, "skins": {"default": skin},
+        "events": {"dieEvent": {}, "enddie": {}}, "animations": anims, "mix": {"default": 0.1}})
+
+
 def all_heavy():
     bomber()
+    worm()
+    lair()

@@ -22,4 +22,17 @@ std::shared_ptr<const engine::ShapeGroup> HeavyEnemyArt::Bomb(float radius) {
       }));
 }
 
+std::shared_ptr<const engine::ShapeGroup> HeavyEnemyArt::Saliva(float radius) {
+  return std::make_shared<const engine::ShapeGroup>(
+      engine::ShapeGroup::Record([radius](DrawList& l, const DrawPlacement& at) {
+        const float r = radius;
+        const std::vector<Vec2> blob{
+            {-r, 0},        {-r * 0.7f, r * 0.75f}, {0, r},  {r * 0.8f, r * 0.6f},
+            {r * 1.15f, 0}, {r * 0.7f, -r * 0.8f},  {0, -r}, {-r * 0.75f, -r * 0.7f}};
+        l.Polygon(blob, Palette::alienGlow, at);
+        l.Outline(blob, ShapeArt::kOutline * 0.6f, Palette::Shade(Palette::alienGlow, -0.55f), at);
+        l.Circle({-r * 0.3f, r * 0.35f}, r * 0.28f, Palette::fireCore.WithAlpha(0.8f), at, 10);
+      }));
+}
+
 }  // namespace game

@@ -327,12 +327,27 @@ const std::vector<Move>& BomberTour() {
   return moves;
 }
 
+const std::vector<Move>& WormTour() {
+  static const std::vector<Move> moves = {
+      {"fall", 0.8f}, {"groundDown", 0.4f, false}, {"run", 2.0f},
+      {"idle", 1.0f}, {"run", 0.6f, true, true},   {"die", 0.8f, false},
+  };
+  return moves;
+}
+
+const std::vector<Move>& LairTour() {
+  static const std::vector<Move> moves = {{"idle", 3.2f}, {"idle", 0.6f, true, true}, {"die", 1.4f, false}};
+  return moves;
+}
+
 void HeavySample(const GalleryCard& card) {
   const float s = 0.6f;
   CastSample(
-      card,
-      {{"Bomber", "enemies/bomber", "bomber", "idle", &BomberTour(), {0.9f, 1.8f}, false, 0, s},
-       {"BomberHard", "enemies/bomber", "bomberHard", "idle", &BomberTour(), {0.9f, 1.8f}, false, 0, s}});
+      card, {{"Bomber", "enemies/bomber", "bomber", "idle", &BomberTour(), {0.9f, 1.8f}, false, 0, s},
+             {"BomberHard", "enemies/bomber", "bomberHard", "idle", &BomberTour(), {0.9f, 1.8f}, false, 0, s},
+             {"SmallWorm", "enemies/worm", "cave", "run", &WormTour(), {1.1f, 0.45f}, false, 0, 0.8f},
+             {"SmallWorm2", "enemies/worm", "ceiling", "run", &WormTour(), {1.1f, 0.45f}, false, 0, 0.8f},
+             {"LairWorm", "enemies/lair", "", "idle", &LairTour(), {2.2f, 1.3f}, false, 0, s}});
 }
 
 // The support crate taking a hit every 0.7 s, its bar refilled when it is down.

@@ -27,6 +27,7 @@
 #include "game/templates/MeleeEnemyTemplates.h"
 #include "game/templates/TemplateCatalog.h"
 #include "game/templates/TemplateParts.h"
+#include "game/templates/WormTemplates.h"
 
 namespace game {
 
@@ -169,6 +170,7 @@ void RegisterEnemyTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) 
   RegisterMeleeEnemyTemplates(runtime, catalog);
   RegisterFlyingEnemyTemplates(runtime, catalog);
   RegisterBomberTemplates(runtime, catalog);
+  RegisterWormTemplates(runtime, catalog);
 }
 
 }  // namespace game
