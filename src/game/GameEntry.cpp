@@ -156,8 +156,13 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings, int
   if (!settings.scene.empty()) BrokenLevel::StartOn(runtime, settings.scene);
   ApplySceneChoice(settings);
   // The pilot plays through the touch controls; the application lets it look before every tick.
-  if (settings.autoplay && !runtime.Service<Pilot>())
-    runtime.SetService(std::make_unique<Pilot>(runtime, Pilot::Settings{}));
+  // Without a scene it plays the whole game from the launch road.
+  if (settings.autoplay && !runtime.Service<Pilot>()) {
+    Pilot::Settings pilot;
+    pilot.campaign = settings.scene.empty();
+    pilot.mode = settings.mode;
+    runtime.SetService(std::make_unique<Pilot>(runtime, pilot));
+  }
   scenes.LoadScene(first);
   return {};
 }

@@ -19,14 +19,16 @@ struct PilotRun {
   std::string log;
 };
 
-/// Runs `scene` with the pilot (capped at `capSeconds` of simulated time) and reads its report and log.
+/// Runs `scene` with the pilot (capped at `capSeconds` of simulated time) and
+/// reads its report and log; an empty `scene` plays the campaign from the launch.
 PilotRun Play(const std::string& scene, const std::string& extra, double capSeconds) {
   const std::string base = std::string(SALVO_BINARY_DIR) + "/autoplay-" +
                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
   const std::string report = base + ".json", log = base + ".log";
-  auto [code, err] = testing_support::RunSalvo("--headless --autoplay --scene \"" + scene + "\" " + extra +
-                                               " --seconds " + std::to_string(capSeconds) + " --report " +
-                                               report + " --log " + log);
+  const std::string sceneOption = scene.empty() ? "" : "--scene \"" + scene + "\" ";
+  auto [code, err] =
+      testing_support::RunSalvo("--headless --autoplay " + sceneOption + extra + " --seconds " +
+                                std::to_string(capSeconds) + " --report " + report + " --log " + log);
   EXPECT_EQ(code, 0) << err;
   PilotRun run;
   std::ifstream in(report);
@@ -59,6 +61,29 @@ TEST(Autoplay, ATrialEndsWhenThePilotLeavesTheTryRoomByItsDoor) {
   EXPECT_EQ(run.report["result"], "victory") << run.report.dump(2);
   EXPECT_EQ(run.report["character"], 2);
   EXPECT_TRUE(run.report["rank"].is_null());
+  EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
+}
+
+// From an empty data folder the campaign goes the player's road: the story
+// skipped, the intro won, then the home screen's best open level, which is
+// "Stage 1-1" and is won too; every level played has its entry.
+TEST(Autoplay, TheCampaignSkipsTheStoryWinsTheIntroAndThenTheFirstLevel) {
+  constexpr double kCap = 300;
+  PilotRun run = Play("", "--mode 1", kCap);
+  ASSERT_TRUE(run.report.is_object()) << run.log;
+  const nlohmann::ordered_json& levels = run.report["levels"];
+  ASSERT_GE(levels.size(), 2u) << run.report.dump(2);
+  EXPECT_EQ(levels[0]["scene"], "Stage 0");
+  EXPECT_EQ(levels[0]["result"], "victory") << levels[0].dump(2);
+  EXPECT_EQ(levels[1]["scene"], "Stage 1-1");
+  EXPECT_EQ(levels[1]["mode"], 1);
+  EXPECT_EQ(levels[1]["result"], "victory") << levels[1].dump(2);
+  EXPECT_TRUE(levels[1]["rank"].is_string());
+  EXPECT_GT(levels[1]["coins"].get<int>(), 0);
+  // The coins earned are in the wallet at the end (less what refills cost).
+  EXPECT_GT(run.report["coins"].get<int>(), 0);
+  EXPECT_TRUE(run.report["gems"].is_number());
+  EXPECT_DOUBLE_EQ(run.report["game_seconds"].get<double>(), run.report["frames"].get<long>() / 60.0);
   EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
 }
 

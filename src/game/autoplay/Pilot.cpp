@@ -18,6 +18,8 @@ namespace game {
 namespace {
 
 using engine::Vec2;
+constexpr auto FindNamed = PilotThumbs::FindNamed;
+constexpr auto Usable = PilotThumbs::Usable;
 
 // ---- how the pilot plays (units, ticks of 1/60 s) ----
 // Distance within which the fire stick's automatic aim finds its target.
@@ -72,27 +74,17 @@ int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 bool Shown(const engine::Object* o) { return o && o->activeInHierarchy(); }
 
-engine::Object* FindNamed(engine::Object& root, std::string_view name) {
-  if (root.name() == name) return &root;
-  for (engine::Object* child : root.children())
-    if (engine::Object* found = FindNamed(*child, name)) return found;
-  return nullptr;
-}
-
-bool Usable(engine::Object* control) {
-  if (!Shown(control)) return false;
-  const auto* button = control->GetComponent<engine::ui::Button>();
-  return !button || button->IsInteractable();
-}
-
 bool IsBoss(const PilotEyes::Sight& s) { return s.size.x > kBossSize || s.size.y > kBossSize; }
 
 }  // namespace
 
 Pilot::Pilot(engine::Runtime& runtime, Settings settings)
-    : runtime_(runtime), settings_(settings), thumbs_(runtime.input()) {}
+    : runtime_(runtime), settings_(settings), thumbs_(runtime.input()) {
+  if (settings_.campaign) campaign_ = std::make_unique<Campaign>(runtime_, thumbs_, settings_.mode);
+}
 
 bool Pilot::finished() const {
+  if (campaign_) return campaign_->over();
   const UIGameScreenManager* hud = UIGameScreenManager::current;
   return trialEnded_ || (hud && hud->isResultFinished());
 }
@@ -106,6 +98,7 @@ void Pilot::BeforeTick() {
   if (!scene || !session || !hud || &session->scene() != scene || &hud->scene() != scene) {
     thumbs_.ReleaseAll();
     scene_ = nullptr;
+    if (campaign_) campaign_->Drive(tick_);
     return;
   }
   if (scene != scene_) {
@@ -119,7 +112,10 @@ void Pilot::BeforeTick() {
     thumbs_.ReleaseAll();
     return;
   }
-  if (HandleDialogs(*hud)) return;
+  if (HandleDialogs(*hud)) {
+    if (campaign_) campaign_->Drive(tick_);
+    return;
+  }
   Fly(*session, *hud);
 }
 

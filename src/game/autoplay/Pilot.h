@@ -10,12 +10,16 @@
 // coins, packs and crates it sees when no enemy is about, presses the fire
 // stick anew when its held stick stopped firing, takes or declines a revive
 // by its settings, and leaves a try room by its door once it has tried the
-// targets. Outside a level it keeps its thumbs off the screen.
+// targets. Outside a level it keeps its thumbs off the screen, unless it plays
+// a campaign, which then plays the screens around the levels.
 //
 // The application calls BeforeTick() before every tick; the pilot is a
 // runtime service, made at launch when autoplay is asked for.
 
+#include <memory>
+
 #include "engine/core/Math.h"
+#include "game/autoplay/Campaign.h"
 #include "game/autoplay/PilotEyes.h"
 #include "game/autoplay/PilotThumbs.h"
 
@@ -36,6 +40,9 @@ class Pilot {
     /// Takes a revive when the dialog offers one (video first, then gems);
     /// declines it otherwise.
     bool takeRevive = true;
+    /// Plays the whole game from the launch (a Campaign in `mode`) instead of one level.
+    bool campaign = false;
+    int mode = 1;
   };
 
   Pilot(engine::Runtime& runtime, Settings settings);
@@ -43,8 +50,11 @@ class Pilot {
   /// Looks at the screen and moves the thumbs for the tick about to run.
   void BeforeTick();
   /// True once the level's result dialog (victory or defeat) has finished
-  /// counting up and crediting its coins, or a try room was left by its door.
+  /// counting up and crediting its coins, or a try room was left by its door;
+  /// in a campaign, once the campaign is over.
   bool finished() const;
+  /// The campaign being played, or null for a single level.
+  const Campaign* campaign() const { return campaign_.get(); }
   /// True once the try room being played was left through its door.
   bool trialEnded() const { return trialEnded_; }
 
@@ -72,6 +82,7 @@ class Pilot {
   Settings settings_;
   PilotThumbs thumbs_;
   PilotEyes eyes_;
+  std::unique_ptr<Campaign> campaign_;
 
   engine::Scene* scene_ = nullptr;  // the level being played
   bool inTrial_ = false;            // it is a try room ...

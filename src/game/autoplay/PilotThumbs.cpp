@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
@@ -38,6 +39,19 @@ float PilotThumbs::ScreenRadius(const engine::Object& element) {
   engine::ui::Frame frame;
   if (!FrameOf(element, frame)) return 0;
   return 0.5f * std::min(frame.rect.width(), frame.rect.height()) * frame.pixelScale();
+}
+
+engine::Object* PilotThumbs::FindNamed(engine::Object& root, std::string_view name) {
+  if (root.name() == name) return &root;
+  for (engine::Object* child : root.children())
+    if (engine::Object* found = FindNamed(*child, name)) return found;
+  return nullptr;
+}
+
+bool PilotThumbs::Usable(const engine::Object* control) {
+  if (!control || !control->activeInHierarchy()) return false;
+  const auto* button = control->GetComponent<engine::ui::Button>();
+  return !button || button->IsInteractable();
 }
 
 void PilotThumbs::BeginTick() {

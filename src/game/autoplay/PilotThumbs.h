@@ -6,6 +6,7 @@
 // cannot tell the pilot from a player.
 
 #include <array>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -46,6 +47,10 @@ class PilotThumbs {
   static bool ScreenCentre(const engine::Object& element, engine::Vec2& out);
   /// Half the shorter side of a HUD element, in screen pixels.
   static float ScreenRadius(const engine::Object& element);
+  /// `root` or the first object under it called `name` (shown or not), or null.
+  static engine::Object* FindNamed(engine::Object& root, std::string_view name);
+  /// Shown, and a button on it (if any) takes touches.
+  static bool Usable(const engine::Object* control);
 
  private:
   struct FingerState {

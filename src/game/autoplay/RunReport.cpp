@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/store/Store.h"
+#include "game/autoplay/Campaign.h"
 #include "game/autoplay/Pilot.h"
 #include "game/base/LaunchSettings.h"
 #include "game/level/DialogVictory.h"
@@ -48,14 +49,12 @@ nlohmann::ordered_json SoundCues(engine::Runtime& runtime) {
 
 }  // namespace
 
-nlohmann::ordered_json RunReport::Make(engine::Runtime& runtime, const LaunchSettings& settings,
-                                       const Timing& timing) {
+nlohmann::ordered_json RunReport::Level(engine::Runtime& runtime, int character) {
   using json = nlohmann::ordered_json;
   const engine::Scene* scene = runtime.scenes().active();
   json report;
   report["scene"] = scene ? json(scene->name()) : json(nullptr);
   report["mode"] = GameContext::numHard;
-  int character = settings.character;
   if (character == 0 && CacheGame::bound())
     character = CacheGame::store().GetInt(ProgressKeys::CurrentCharacterEquip, 1);
   report["character"] = character;
@@ -78,6 +77,24 @@ nlohmann::ordered_json RunReport::Make(engine::Runtime& runtime, const LaunchSet
   report["kills"] = GameContext::totalEnemyDieInStage;
   report["health_lost"] = session ? json(HealPlayerManager::percentHealthLost) : json(nullptr);
   report["deaths"] = hud ? json(hud->coutNumberShowDialogRevive) : json(nullptr);
+  return report;
+}
+
+nlohmann::ordered_json RunReport::Make(engine::Runtime& runtime, const LaunchSettings& settings,
+                                       const Timing& timing) {
+  using json = nlohmann::ordered_json;
+  json report;
+  const Pilot* pilot = runtime.Service<Pilot>();
+  if (const Campaign* campaign = pilot ? pilot->campaign() : nullptr) {
+    report["mode"] = settings.mode;
+    report["levels"] = campaign->LevelsSoFar();
+    report["ending"] = campaign->ending().empty() ? json("timeout") : json(campaign->ending());
+    report["coins"] = CacheGame::bound() ? json(CacheGame::GetTotalCoins()) : json(nullptr);
+    report["gems"] = CacheGame::bound() ? json(CacheGame::GetTotalGems()) : json(nullptr);
+    report["game_seconds"] = static_cast<double>(timing.frames) / 60.0;
+  } else {
+    report = Level(runtime, settings.character);
+  }
   report["frames"] = timing.frames;
   report["update_ms_mean"] = timing.updateMsMean;
   report["update_ms_max"] = timing.updateMsMax;
