@@ -343,22 +343,8 @@ void HomeScreenManager::HideShop() {
 }
 
 void HomeScreenManager::OpenShopCoin() {
-  switch (currentScreen) {
-    case SCREEN::Inventory:
-      HideInventory();
-      break;
-    case SCREEN::Daily_Mission:
-      HideDailyMission();
-      break;
-    case SCREEN::Lucky_Wheel:
-      HideLuckyWheel();
-      break;
-    case SCREEN::Loadout:
-      HidePanelLoadout();
-      break;
-    default:
-      break;
-  }
+  // Another sub-screen gives way to the shop; an open shop only changes its tab.
+  if (currentScreen != SCREEN::Shop) CloseCurrentScreen();
   if (currentScreen == SCREEN::Shop) {
     shopTab_ = 3;
     Notify(onScreenOpened, SCREEN::Shop);
@@ -418,8 +404,7 @@ void HomeScreenManager::HideDailyMission() {
   Notify(onScreenClosed, SCREEN::Daily_Mission);
 }
 
-void HomeScreenManager::HideDialog() {
-  Ad().HideBannerAd();
+void HomeScreenManager::CloseCurrentScreen() {
   switch (currentScreen) {
     case SCREEN::Shop:
       HideShop();
@@ -437,8 +422,14 @@ void HomeScreenManager::HideDialog() {
       HidePanelLoadout();
       break;
     case SCREEN::Home:
-      return;
+      break;
   }
+}
+
+void HomeScreenManager::HideDialog() {
+  Ad().HideBannerAd();
+  if (currentScreen == SCREEN::Home) return;
+  CloseCurrentScreen();
   currentScreen = SCREEN::Home;
 }
 

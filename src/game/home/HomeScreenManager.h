@@ -132,6 +132,9 @@ class HomeScreenManager : public engine::Component {
   void HideLuckyWheel();
   void ShowButtonBack(const std::string& titleName);
   void HideDailyMission();
+  /// Closes whichever sub-screen is open (its tween and panel), leaving
+  /// `currentScreen` as it was.
+  void CloseCurrentScreen();
   void HideDialog();
   /// The tab the shop was last opened on (1 when opened plainly), and the gun asked for (0 none).
   int shopTab() const { return shopTab_; }
