@@ -14,17 +14,18 @@ import re
 import sys
 
 # The order, bottom first. A new folder takes the place its includes allow
-# (missions and shop are placed already, for the folders still to come).
+# (shop, missions and gifts are placed already, for the folders still to come).
 LAYERS = [
     "base",         # the map format and its field binder, layers, pools, shared helpers
     "art",          # colours and drawn shapes
     "services",     # analytics hooks, ads and the event hub, community links
     "progress",     # the progress store's cache, the run's context, difficulty
     "data",         # design records, data files and their loaders
-    "rewards",      # notices and warnings, gifts
-    "missions",     # missions and achievements
-    "shop",         # the shop
+    "rewards",      # notices and warnings
     "home",         # sound and music, settings, the home screen and its panels
+    "shop",         # the wallet every feature pays through, the shop and the mini shop
+    "missions",     # daily missions and achievements
+    "gifts",        # daily gift, free gift, lucky wheel, community panel
     "upgrades",     # upgrade steps bought with coins and the inventory screen
     "stage",        # what a level stands on: terrain, platforms, barriers, backdrop, camera helpers
     "level",        # the level session, its flow and waves, the HUD and its builders, victory
