@@ -124,13 +124,16 @@ void PlayerController::OnJoystickFireTouchStart() {
   GameContext::isShooting = true;
   GameContext::isDisableShooting = false;
   isTouchDown = true;
-  StartRoutine("DelaySetAutoFire", DelaySetAutoFire());
+  // Automatic fire starts in the touch's own tick, so the first shot leaves in
+  // this tick's Update. A landing already pushed towards an edge is reported
+  // right after the start, in the same tick, and turns it into manual aim.
+  bool lying = playerMovement && playerMovement->isLay;
+  if (!lying && !isJoystickFireMove) isAutoFire = true;
 }
 
-engine::Routine PlayerController::DelaySetAutoFire() {
-  co_await engine::WaitSeconds{kDelaySetAutoFire};
-  bool lying = playerMovement && playerMovement->isLay;
-  if (!lying && isTouchDown && !isJoystickFireMove) isAutoFire = true;
+float PlayerController::StickAngle(float x, float y) {
+  float degrees = std::atan2(y, x) * kRadToDeg;
+  return degrees < 0 ? degrees + 360 : degrees;
 }
 
 void PlayerController::OnJoystickFire(float x, float y) {
@@ -138,10 +141,7 @@ void PlayerController::OnJoystickFire(float x, float y) {
     isAutoFire = false;
     return;
   }
-  if (!isAutoFire) {
-    angle = std::atan2(y, x) * kRadToDeg;
-    if (angle < 0) angle += 360;
-  }
+  if (!isAutoFire) angle = StickAngle(x, y);
   if (isManualFire) {
     if (drawLine) drawLine->GetEnemy();
     return;
@@ -151,6 +151,7 @@ void PlayerController::OnJoystickFire(float x, float y) {
     // Pushed towards an edge: manual aiming along the stick until the touch ends.
     isAutoFire = false;
     isManualFire = true;
+    angle = StickAngle(x, y);
     if (autoFire) autoFire->needSetNextTargetAttack = false;
     isJoystickFireMove = true;
   }

@@ -34,8 +34,6 @@ class PlayerController : public engine::Component, public SessionCharacter {
 
   /// Knock-back speed, units per second.
   static constexpr float kKnockBackSpeed = 14;
-  /// Seconds after a fire-stick touch before automatic firing starts.
-  static constexpr float kDelaySetAutoFire = 0.005f;
   /// Seconds after the fire stick is released before a new target search.
   static constexpr float kDelayFindNextTarget = 0.25f;
   /// Seconds after the fire stick is released before the plain run returns.
@@ -144,7 +142,7 @@ class PlayerController : public engine::Component, public SessionCharacter {
   void RideStone(engine::Object& stone);
   void EnterAbyss();
   void ReachExit();
-  engine::Routine DelaySetAutoFire();
+  static float StickAngle(float x, float y);
   engine::Routine DelayFindNextTarget();
   engine::Routine DelayDisableShooting();
   engine::Routine Immortal(float seconds);

@@ -52,11 +52,11 @@ TEST_F(PlayerControllerTest, TheFireStickTurnsManualOnlyPastNineTenthsOnAnAxisAn
 
 TEST_F(PlayerControllerTest, ManualAimTakesTheStickAngleInDegreesFromZeroTo360) {
   pc().OnJoystickFireTouchStart();
-  pc().OnJoystickFire(0, -0.95f);  // before automatic firing starts: the stick's own angle
+  pc().OnJoystickFire(0, -0.95f);  // pushed in the touch's own tick: the stick's own angle
   EXPECT_NEAR(pc().angle, 270.0f, 1e-3f);
   EXPECT_TRUE(pc().isManualFire);
   bed.world().Step();
-  EXPECT_FALSE(pc().isAutoFire) << "the delayed automatic start sees the push";
+  EXPECT_FALSE(pc().isAutoFire) << "the push overrides the automatic start";
 }
 
 TEST_F(PlayerControllerTest, TouchingAgainWithinHalfASecondKeepsShootingEnabled) {
