@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/PrizeWheel.h"
 #include "engine/ui/UiFactory.h"
 #include "game/art/Palette.h"
 #include "game/gallery/GallerySamples.h"
@@ -146,6 +147,22 @@ void SliderSample(const GalleryCard& card) {
   });
 }
 
+void WheelSample(const GalleryCard& card) {
+  engine::Object& p = CardPanel(card);
+  engine::Object& disc = ui::MakeElement(p, "Wheel").Place({0, 0}, {170, 160}, {300, 300}).object();
+  ui::PrizeWheel& wheel = disc.AddComponent<ui::PrizeWheel>();
+  const Color fills[] = {Palette::buttonBlue, Palette::buttonGreen, Palette::coin, Palette::danger};
+  for (int i = 0; i < 6; ++i)
+    wheel.segments.push_back({std::to_string((i + 1) * 100), {}, fills[i % 4], 1.0f + i});
+  ui::Button& spin = At(ui::MakeButton(p, "Spin", Rounded(Palette::buttonGreen), "转动", 36, Palette::text),
+                        {420, 200}, {150, 74});
+  ui::Text& won = At(ui::MakeText(p, "Won", "", 30, Palette::coin), {420, 110}, {200, 40});
+  spin.onClick.AddListener([&wheel, &won] {
+    if (wheel.Spin(wheel.runtime().random()) >= 0) won.text = "…";
+  });
+  wheel.onSpinEnded.AddListener([&wheel, &won](int i) { won.text = "+" + wheel.segments[i].label; });
+}
+
 void SticksSample(const GalleryCard& card) {
   engine::Object& p = CardPanel(card);
   ui::Joystick& fixed =
@@ -270,6 +287,7 @@ void GalleryUiSamples::Register(GallerySamples& samples) {
   samples.Add("Buttons 按钮", ButtonsSample);
   samples.Add("Slider & switch 滑块", SliderSample);
   samples.Add("Touch sticks 摇杆", SticksSample);
+  samples.Add("Prize wheel 轮盘", WheelSample);
   samples.Add("Cool-downs 冷却", CooldownSample);
   samples.Add("Pages 翻页", PagesSample);
   samples.Add("Notice & badge 提示", NoticeSample);

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/PrizeWheel.h"
 #include "engine/ui/UiFactory.h"
 #include "game/gallery/GallerySamples.h"
 #include "game/gallery/GalleryScene.h"
@@ -54,7 +55,25 @@ TEST_F(GalleryUiSamplesTest, EachCardsControlsLieOverItsCard) {
     EXPECT_NEAR(uiCentre.y, cardCentre.y, 1.0f) << checked;
     ++checked;
   }
-  EXPECT_EQ(checked, 7);
+  EXPECT_EQ(checked, 8);
+}
+
+TEST_F(GalleryUiSamplesTest, TheWheelCardSpinsOntoWhatItShows) {
+  engine::Vec2 spin = ScreenOf("Spin");
+  bed.world.input().TouchDown(1, spin);
+  bed.world.Step();
+  bed.world.input().TouchUp(1, spin);
+  bed.world.Step();
+  ui::PrizeWheel* wheel = nullptr;
+  ui::Text* won = nullptr;
+  for (const auto& o : scene().objects()) {
+    if (auto* w = o->GetComponent<ui::PrizeWheel>()) wheel = w;
+    if (o->name() == "Won") won = o->GetComponent<ui::Text>();
+  }
+  ASSERT_TRUE(wheel && won);
+  ASSERT_TRUE(wheel->isSpinning());
+  ASSERT_TRUE(bed.world.StepUntil([&] { return !wheel->isSpinning(); }, 60 * 10));
+  EXPECT_EQ(won->text, "+" + wheel->segments[static_cast<std::size_t>(wheel->SegmentUnderPointer())].label);
 }
 
 TEST_F(GalleryUiSamplesTest, TheButtonsCardCountsClicks) {
