@@ -96,9 +96,11 @@ engine::Object& BuildCamera(engine::Scene& scene, const LevelLayout& layout) {
   engine::Vec2 start = layout.playerSpawn ? layout.playerSpawn->transform().position() : engine::Vec2{0, 5};
   camera.transform().SetPosition(start + engine::Vec2{0, 2});
   camera.AddComponent<engine::Camera>();
-  // The runner stands about a third of the width in from the side it comes
-  // from, with the way ahead open.
-  camera.AddComponent<engine::CameraRig>().lookAheadShare = 1.0f / 3.0f;
+  // The view leads the runner by a sixth of its half-width, so more of the
+  // way ahead shows. A third showed more, but woke the enemies ahead early:
+  // over world 1 in Normal (five levels, three seeds) the pilot lost half as
+  // much health again with a third as with a sixth or with no lead at all.
+  camera.AddComponent<engine::CameraRig>().lookAheadShare = 1.0f / 6.0f;
   auto& bounds = camera.AddComponent<engine::CameraBoundaries>();
   if (layout.hasBoundaries) {
     bounds.limits.useLeft = bounds.limits.useRight = true;
