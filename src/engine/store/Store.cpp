@@ -378,6 +378,7 @@ bool Store::Run(sqlite3_stmt* statement, const char* what, std::string_view name
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
+  if (groupDepth_ > 0) groupFailed_ = true;
   if (!fileGone_)
     log_.Error("progress store " + path_ + ": " + what + std::string(name) +
                " failed: " + sqlite3_errmsg(db_));
@@ -492,7 +493,7 @@ bool Store::DeleteAll() {
 }
 
 bool Store::Save() {
-  if (!db_ || readOnly_) return false;
+  if (!db_ || readOnly_ || groupDepth_ > 0) return false;
   int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
   if (rc == SQLITE_OK) return true;
   log_.Error("progress store " + path_ + ": save failed: " + sqlite3_errmsg(db_));
@@ -538,7 +539,50 @@ bool Store::DeleteFile(std::string_view id) {
 bool Store::DeleteAllFiles() {
   if (!db_ || readOnly_ || !FileStillThere()) return false;
   if (sqlite3_exec(db_, "DELETE FROM saves", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  if (groupDepth_ > 0) groupFailed_ = true;
   log_.Error("progress store " + path_ + ": deleting the save files failed: " + sqlite3_errmsg(db_));
+  return false;
+}
+
+// ---- groups ----
+
+Store::Group::Group(Store& store) : store_(&store) { store.BeginGroup(); }
+
+Store::Group::~Group() { Commit(); }
+
+bool Store::Group::Commit() {
+  if (!store_) return false;
+  Store* store = store_;
+  store_ = nullptr;
+  return store->EndGroup();
+}
+
+void Store::BeginGroup() {
+  if (groupDepth_++ > 0) return;
+  groupFailed_ = false;
+  groupOpen_ = false;
+  if (!db_ || readOnly_ || !FileStillThere()) return;  // the writes are refused one by one
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    groupOpen_ = true;
+    return;
+  }
+  groupFailed_ = true;
+  log_.Error("progress store " + path_ + ": starting a group of writes failed: " + sqlite3_errmsg(db_));
+}
+
+bool Store::EndGroup() {
+  if (groupDepth_ == 0) return false;
+  if (--groupDepth_ > 0) return !groupFailed_;
+  if (!groupOpen_) return false;
+  groupOpen_ = false;
+  if (!groupFailed_ && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  if (!groupFailed_)
+    log_.Error("progress store " + path_ + ": committing a group of writes failed: " + sqlite3_errmsg(db_));
+  else
+    log_.Error("progress store " + path_ +
+               ": a group of writes was rolled back because one of them was refused; "
+               "its changes last for this run only");
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   return false;
 }
 

@@ -97,8 +97,36 @@ class Store {
   bool DeleteKey(std::string_view key);
   /// Removes every key (save files are kept; see DeleteAllFiles).
   bool DeleteAll();
+
+  /// Commits every write made while it lives (values and save files) as one
+  /// transaction: after a kill at any moment the database holds all of them or
+  /// none. Reads see the writes at once, as outside a group. Groups nest; only
+  /// the outermost one commits, when it ends (or at Commit()). A write the
+  /// database refused inside a group rolls the whole group back in the
+  /// database (one log line says so); the values stay readable for the rest of
+  /// the run, as after a single refused write. Must not outlive its store.
+  ///
+  ///     { Store::Group purchase(store); store.SetInt("TotalGem", g - 200);
+  ///       store.SetInt("TotalHP", hp + 3); }  // both, or neither
+  class Group {
+   public:
+    explicit Group(Store& store);
+    /// Commits, unless Commit() already ran.
+    ~Group();
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+    /// Ends the group now; false when the database did not keep its writes (for
+    /// an inner group: whether the outer group is still sound so far).
+    bool Commit();
+
+   private:
+    Store* store_;
+  };
+  /// True while a group is open.
+  bool inGroup() const { return groupDepth_ > 0; }
   /// Makes everything written so far safe against power loss (a full checkpoint
-  /// and sync). Costs a few milliseconds: call it at moments of rest.
+  /// and sync). Costs a few milliseconds: call it at moments of rest. Inside a
+  /// group it does nothing and returns false.
   bool Save();
 
   // ---- save files: one serialised record (e.g. JSON text) per identifier ----
@@ -146,6 +174,8 @@ class Store {
   bool FileStillThere();
   bool Write(std::string_view key, Value value);
   bool Run(sqlite3_stmt* statement, const char* what, std::string_view name);
+  void BeginGroup();
+  bool EndGroup();
   sqlite3_stmt* Prepare(const char* sql);
 
   Log& log_;
@@ -163,6 +193,9 @@ class Store {
   std::map<std::string, std::string, std::less<>> files_;  // a snapshot's save files
   Device* device_ = nullptr;
   int listener_ = 0;
+  int groupDepth_ = 0;
+  bool groupOpen_ = false;    // the outermost group's transaction began
+  bool groupFailed_ = false;  // a write inside the open group was refused
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "game/home/LoadoutManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Tween.h"
@@ -273,16 +274,18 @@ void LoadoutManager::OKRefilAmmorGun() {
   if (currentIndex < 0 || currentIndex >= static_cast<int>(arrGuns.size())) return;
   Gun& gun = arrGuns[currentIndex];
   if (!gun.isUnlock) return Notice(gun.textInfoUnlockLevel);
-  const int coins = CacheGame::GetTotalCoins();
-  if (coins < gun.priceRefillAmmor) return Notice("你没有足够的金币");
-  CacheGame::SaveCoin(coins - gun.priceRefillAmmor);
+  if (CacheGame::GetTotalCoins() < gun.priceRefillAmmor) return Notice("你没有足够的金币");
+  if (!HasWallet()) return;
+  const bool paid = wallet.payCoins(gun.priceRefillAmmor, [&] {
+    gun.numberAmmor = gun.maxAmmor;
+    if (const SpecialGun* s = Special(gun.gunID)) {
+      *s->carried = gun.numberAmmor;
+      CacheGame::store().SetInt(s->roundsKey, gun.numberAmmor);
+    }
+  });
+  if (!paid) return Notice("你没有足够的金币");
   RefreshWallet();
-  gun.numberAmmor = gun.maxAmmor;
   gun.ShowAmmo();
-  if (const SpecialGun* s = Special(gun.gunID)) {
-    *s->carried = gun.numberAmmor;
-    CacheGame::store().SetInt(s->roundsKey, gun.numberAmmor);
-  }
   Notice("弹药补给成功");
 }
 
@@ -313,21 +316,31 @@ int LoadoutManager::PackPrice(int number) {
 bool LoadoutManager::BuyPack(int number, Item item) {
   const int price = PackPrice(number);
   if (price == 0) return false;
-  engine::Store& store = CacheGame::store();
-  const int gems = store.GetInt(ProgressKeys::TotalGem);
-  if (gems < price) {
+  if (CacheGame::GetTotalGems() < price) {
     Notice("你没有足够的钻石");
     return false;
   }
+  if (!HasWallet()) return false;
   const std::function<void(int)>& toSession =
       item == Item::HP ? levelSession.addHealthPotion : levelSession.addBomb;
-  if (GameContext::isGameScreen && toSession)
-    toSession(number);
-  else
-    item == Item::HP ? AddHP(number) : AddGrenade(number);
-  store.SetInt(ProgressKeys::TotalGem, gems - price);
+  const bool paid = wallet.payGems(price, [&] {
+    if (GameContext::isGameScreen && toSession)
+      toSession(number);
+    else
+      item == Item::HP ? AddHP(number) : AddGrenade(number);
+  });
+  if (!paid) {
+    Notice("你没有足够的钻石");
+    return false;
+  }
   RefreshWallet();
   return true;
+}
+
+bool LoadoutManager::HasWallet() {
+  if (wallet.payCoins && wallet.payGems) return true;
+  runtime().log().Error("loadout: no wallet in this scene; nothing bought");
+  return false;
 }
 
 void LoadoutManager::BuyHP(int number) { BuyPack(number, Item::HP); }

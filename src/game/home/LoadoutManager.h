@@ -81,6 +81,15 @@ class LoadoutManager : public engine::Component {
     std::function<void()> playTransitionExit;  ///< leaves the level for the chosen scene
   };
 
+  /// The wallet the loadout pays through, set by the scene from the shop's
+  /// wallet (which sits above the home screen). Each pays the amount and runs
+  /// `goods` (the writes of what was bought) as one purchase, or returns false
+  /// and changes nothing when the wallet holds too little.
+  struct Wallet {
+    std::function<bool(int coins, const std::function<void()>& goods)> payCoins;
+    std::function<bool(int gems, const std::function<void()>& goods)> payGems;
+  };
+
   static inline LoadoutManager* current = nullptr;
 
   // ---- set per scene ----
@@ -100,6 +109,7 @@ class LoadoutManager : public engine::Component {
   std::vector<Character> arrCharacter;
   std::vector<Gun> arrGuns;
   LevelSession levelSession;
+  Wallet wallet;
 
   // ---- state ----
   int currentGunEquip = 1;
@@ -155,6 +165,8 @@ class LoadoutManager : public engine::Component {
  private:
   /// Spends `price` gems for `number` items of `item`; false when refused.
   bool BuyPack(int number, Item item);
+  /// False (with a log line) when the scene gave the loadout no wallet.
+  bool HasWallet();
   void ShowInner(engine::Object* panel, const char* tween);
   void HideInner(engine::Object* panel, const char* tween, bool& flag);
   /// Deactivates `panel` after `seconds` of real time unless it is opened again meanwhile.

@@ -41,6 +41,7 @@ class PlayerShooting;
 class ChangeWeapons;
 class SessionCharacter;
 class PopupUnlockGun;
+class ShopManager;
 
 class GameScreenManager : public engine::Component {
  public:
@@ -293,6 +294,8 @@ class GameScreenManager : public engine::Component {
   void HideAds(bool banner);
   engine::Routine CountCoins();
   engine::Routine SlowMotion();
+  /// The scene's wallet; its absence (with a store bound) is logged once.
+  ShopManager* Wallet();
 
   /// The spawned character as the session drives it (its PlayerController).
   SessionCharacter* character_ = nullptr;
@@ -301,6 +304,7 @@ class GameScreenManager : public engine::Component {
   // potions and grenades stay the player's own). Remembered at creation, as
   // the try room's door clears GameContext::isTryRoom on the way out.
   bool trial_ = false;
+  bool walletMissingLogged_ = false;
   int rewardedHandle_ = 0;
   engine::ui::Picture normalBtnBomb_, normalBtnHealing_, normalBtnChangeGun_;
   engine::ui::Picture normalBtnLeft_, normalBtnRight_, normalBtnDown_;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
@@ -10,6 +11,7 @@
 #include "game/progress/GameContext.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/rewards/Notification.h"
+#include "game/shop/ShopManager.h"
 
 namespace game {
 
@@ -32,23 +34,27 @@ int Share(float factor, int amount) {
 // ---- counters ----
 
 void GameScreenManager::AddCoin(int numberCoin) {
-  if (CacheGame::bound()) {
-    currentCoint = CacheGame::GetTotalCoins() + numberCoin;
-    CacheGame::SaveCoin(currentCoint);
+  if (CacheGame::bound() && Wallet()) {
+    Wallet()->AddCoinOutGame(numberCoin);
+    currentCoint = CacheGame::GetTotalCoins();
   } else {
-    currentCoint += numberCoin;
+    currentCoint += numberCoin;  // a level shown without a store or a wallet
   }
   SetText(textCoin, std::to_string(currentCoint));
   coinEarned += numberCoin;
 }
 
 void GameScreenManager::MinusGem(int gemMinus, const std::function<void()>& actionT) {
-  if (CacheGame::bound()) {
-    int gems = CacheGame::GetTotalGems() - gemMinus;
-    CacheGame::SaveGem(gems);
-    SetText(textGem, std::to_string(gems));
-  }
+  if (CacheGame::bound() && Wallet()) Wallet()->MinusGem(gemMinus);
   if (actionT) actionT();
+}
+
+ShopManager* GameScreenManager::Wallet() {
+  if (!ShopManager::current && CacheGame::bound() && !walletMissingLogged_) {
+    walletMissingLogged_ = true;
+    scene().log().Error("level session: no wallet in this scene; coins and gems are not stored");
+  }
+  return ShopManager::current;
 }
 
 void GameScreenManager::AddHealth() {

@@ -23,6 +23,7 @@
 #include "game/level/SimulateDeltatTime.h"
 #include "game/level/UIGameScreenManager.h"
 #include "game/progress/TimeManager.h"
+#include "game/shop/ShopManager.h"
 #include "game/stage/MoveCamera.h"
 
 namespace game {
@@ -214,6 +215,7 @@ void BuildLoadout(Object& root, GameScreenManager& session) {
   LoadoutPanel::Options options;
   options.onLeave = [&session] { session.LoadSceneHome(); };
   LoadoutManager& loadout = LoadoutPanel::Build(safe, options);
+  ShopManager::ServeLoadout(loadout);
   session.openLoadout = [&loadout] { loadout.OpenLoadout(); };
   loadout.levelSession.addHealthPotion = [&session](int n) { session.AddHealthPotion(n); };
   loadout.levelSession.addBomb = [&session](int n) { session.AddBomb(n); };
@@ -268,7 +270,9 @@ UIGameScreenManager& LevelHud::Build(engine::Scene& scene, const LevelLayout& la
   UIGameScreenManager* hud = nullptr;
   // The session wakes once the HUD it drives is complete (its fields all set).
   scene.Build("GameScreenManager", nullptr, [&](Object& holder) {
+    ShopManager& wallet = holder.AddComponent<ShopManager>();
     GameScreenManager& session = holder.AddComponent<GameScreenManager>();
+    wallet.refreshCounters = [&session] { session.RefreshWallet(); };
     hud = &BuildCanvas(scene, session, layout, mainCamera);
     BuildLoadout(hud->object(), session);
   });

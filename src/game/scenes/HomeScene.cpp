@@ -23,6 +23,7 @@
 #include "game/home/SoundManager.h"
 #include "game/scenes/HomePopups.h"
 #include "game/scenes/SceneList.h"
+#include "game/shop/ShopManager.h"
 
 namespace game {
 
@@ -347,6 +348,7 @@ void HomeScene::Build(engine::SceneLoad& load) {
     director.AddComponent<MusicManager>();
     director.AddComponent<SoundManager>();
     H& home = director.AddComponent<H>();
+    director.AddComponent<ShopManager>();
     home.transitionsFX = &transition;
 
     ui::Canvas& canvas = ui::MakeCanvas(scene, "Home Canvas");
@@ -360,7 +362,7 @@ void HomeScene::Build(engine::SceneLoad& load) {
     BuildBottomBar(view, home);
     BuildEntry(view);
     BuildSubScreens(safe, home);
-    LoadoutPanel::Build(safe);
+    ShopManager::ServeLoadout(LoadoutPanel::Build(safe));
     BuildTopBar(safe, home);
 
     ui::Image& fade = ui::MakeImage(root, "Fade", {}, Palette::ink.WithAlpha(0.62f));

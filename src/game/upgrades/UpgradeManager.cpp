@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/Store.h"
@@ -14,7 +15,7 @@
 #include "game/progress/ProgressKeys.h"
 #include "game/rewards/Notification.h"
 #include "game/services/FirebaseLogger.h"
-#include "game/upgrades/SpendCoins.h"
+#include "game/shop/ShopManager.h"
 
 namespace game {
 
@@ -107,12 +108,17 @@ void UpgradeManager::PresentOffer(TrackView& view, const std::string& info, int 
 // ---- paying ----
 
 void UpgradeManager::MinusCoin(int coins, const std::function<void()>& action) {
-  if (!SpendCoins(coins)) {
-    if (PopupManager::current) PopupManager::current->ShowPopupConfirmBuyCoin();
+  ShopManager* wallet = ShopManager::current;
+  if (!wallet) {
+    runtime().log().Error("upgrades: no wallet in this scene; nothing bought");
     return;
   }
-  if (textCoin) textCoin->SetText(std::to_string(CacheGame::GetTotalCoins()));
-  action();
+  // The step is applied inside the payment, so the coins and the step are stored together.
+  const bool paid = wallet->PayCoins(coins, [&] {
+    if (textCoin) textCoin->SetText(std::to_string(CacheGame::GetTotalCoins()));
+    action();
+  });
+  if (!paid && PopupManager::current) PopupManager::current->ShowPopupConfirmBuyCoin();
 }
 
 // ---- guns ----

@@ -17,6 +17,7 @@
 #include "game/progress/ProgressKeys.h"
 #include "game/rewards/Notification.h"
 #include "game/services/corehub/GameEntry.h"
+#include "game/shop/ShopManager.h"
 
 using game::GameContext;
 using game::GameScreenManager;
@@ -48,6 +49,7 @@ class GameScreenManagerTest : public ::testing::Test {
     ui::Canvas& canvas = ui::MakeCanvas(bed.scene(), "HUD");
     engine::Object& hud = canvas.object();
     bed.scene().Build("GameScreenManager", nullptr, [&](engine::Object& o) {
+      o.AddComponent<game::ShopManager>();
       auto& g = o.AddComponent<GameScreenManager>();
       for (auto [id, name] : {std::pair{GameScreenManager::CharacterID::Meii, "Meii"},
                               {GameScreenManager::CharacterID::Gordon, "Gordon"},

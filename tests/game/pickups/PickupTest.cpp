@@ -14,6 +14,7 @@
 #include "game/pickups/RotateScript.h"
 #include "game/pickups/SpawnItemPowerUp.h"
 #include "game/progress/CacheGame.h"
+#include "game/shop/ShopManager.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ struct Pickups : ::testing::Test {
 
   void SetUp() override {
     w.scene.Build("GameScreenManager", nullptr, [this](engine::Object& o) {
+      o.AddComponent<game::ShopManager>();
       auto& s = o.AddComponent<GameScreenManager>();
       s.characters = {{GameScreenManager::CharacterID::Meii, "", {}, {}, {}}};
       for (Guns g : {Guns::Gun_M, Guns::Gun_S, Guns::Gun_F, Guns::Gun_C, Guns::Gun_L, Guns::Gun_H})

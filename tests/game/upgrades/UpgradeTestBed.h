@@ -12,6 +12,7 @@
 #include "game/progress/ProgressTestBed.h"
 #include "game/rewards/Notification.h"
 #include "game/rewards/WarningManager.h"
+#include "game/shop/ShopManager.h"
 #include "game/upgrades/UpgradeManager.h"
 
 namespace testing_support {
@@ -29,6 +30,7 @@ class UpgradeTestBed {
   /// The manager of a home visit, started, with badges on plain objects.
   game::UpgradeManager& Manager() {
     engine::Object& o = world().scene().CreateObject("Upgrades");
+    o.AddComponent<game::ShopManager>();  // the wallet the upgrades pay through
     badges = &o.AddComponent<game::WarningManager>();
     badges->warningInventory = &world().scene().CreateObject("BadgeInventory");
     badges->warningUpgradeGunS = &world().scene().CreateObject("BadgeGunS");
