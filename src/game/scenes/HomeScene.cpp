@@ -21,9 +21,11 @@
 #include "game/home/PopupManager.h"
 #include "game/home/Setting.h"
 #include "game/home/SoundManager.h"
+#include "game/rewards/WarningManager.h"
 #include "game/scenes/HomePopups.h"
 #include "game/scenes/SceneList.h"
 #include "game/shop/ShopManager.h"
+#include "game/upgrades/UpgradeManager.h"
 
 namespace game {
 
@@ -207,7 +209,7 @@ void BuildMap(Object& view, H& home) {
 
 // ---- bottom bar ----
 
-void BuildBottomBar(Object& view, H& home) {
+void BuildBottomBar(Object& view, H& home, WarningManager& badges) {
   Object& bar = ui::MakeElement(view, "BottomBar").object();
   ui::RectTransform& r = ui::RectOf(bar);
   r.anchorMin = {0, 0};
@@ -250,6 +252,8 @@ void BuildBottomBar(Object& view, H& home) {
     At(b.object(), {0, 0.5f}, {740.0f + 142.0f * i, 22}, {120, 120});
     At(Label(b.object(), "Label", menus[i].label, 32).object(), {0.5f, 0}, {0, -26}, {150, 40});
     b.onClick.AddListener(menus[i].open);
+    if (std::string(menus[i].name) == "Inventory")
+      badges.warningInventory = &WarningManager::CreateBadge(b.object());
   }
 
   ui::Button& play = LabelledButton(bar, "Play", HomeArt::PlayButton(), "开始", 72);
@@ -348,8 +352,15 @@ void HomeScene::Build(engine::SceneLoad& load) {
     director.AddComponent<MusicManager>();
     director.AddComponent<SoundManager>();
     H& home = director.AddComponent<H>();
-    director.AddComponent<ShopManager>();
+    ShopManager& wallet = director.AddComponent<ShopManager>();
     home.transitionsFX = &transition;
+    WarningManager& badges = director.AddComponent<WarningManager>();
+    UpgradeManager& upgrades = director.AddComponent<UpgradeManager>();
+    wallet.checkWarningUpgrade = [&upgrades] { upgrades.RefreshBadges(); };
+    // Coins spent in the inventory: the badges follow the wallet on leaving it.
+    home.onScreenClosed.push_back([&upgrades](H::SCREEN screen) {
+      if (screen == H::SCREEN::Inventory) upgrades.RefreshBadges();
+    });
 
     ui::Canvas& canvas = ui::MakeCanvas(scene, "Home Canvas");
     Object& root = canvas.object();
@@ -359,7 +370,7 @@ void HomeScene::Build(engine::SceneLoad& load) {
     safe.AddComponent<ui::SafeArea>();
     Object& view = ui::MakeElement(safe, "HomeView").Stretch().object();
     BuildMap(view, home);
-    BuildBottomBar(view, home);
+    BuildBottomBar(view, home, badges);
     BuildEntry(view);
     BuildSubScreens(safe, home);
     ShopManager::ServeLoadout(LoadoutPanel::Build(safe));

@@ -68,6 +68,11 @@ void UpgradeManager::OnDestroy() {
 void UpgradeManager::Start() {
   hpPlayerUpgradeContainer = UpgradeTracks::LoadHPTrack(Resources());
   dataBaseCharacter = UpgradeTracks::LoadBaseCharacters(Resources());
+  RefreshBadges();
+}
+
+void UpgradeManager::RefreshBadges() {
+  isWarningInventory = false;
   CheckWarningUpgradeGun();
   CheckWarningUpgradeCharacter();
   CheckWarningCharacter();
@@ -199,6 +204,9 @@ void UpgradeManager::UpgradeAmmo() {
 }
 
 void UpgradeManager::AfterStep() {
+  // The step may have spent the coins of the last affordable step: the
+  // inventory button's badge is worked out again, not only raised.
+  isWarningInventory = false;
   CheckWarningUpgradeCharacter();
   CheckWarningUpgradeGun();
   if (HomeScreenManager::current) HomeScreenManager::current->RefreshWallet();
@@ -286,14 +294,11 @@ bool UpgradeManager::isWarning(int price) {
   return true;
 }
 
-void UpgradeManager::CheckWarningUpgrade(int price, W badge) {
-  if (CacheGame::GetTotalCoins() >= price) {
-    Badge(badge, true);
-    isWarning(price);
-  } else if (WarningManager::current) {
-    WarningManager::current->HideWarningInventory();
-  }
-}
+// The button's badge follows whether its step is affordable (a badge left on
+// after the coins were spent would promise a step the player cannot buy), and
+// an unaffordable step lowers the inventory button's badge only while no
+// other step of this round of checks has raised it.
+void UpgradeManager::CheckWarningUpgrade(int price, W badge) { Badge(badge, isWarning(price)); }
 
 bool* UpgradeManager::GunFlag(int baseGunID) {
   switch (baseGunID) {

@@ -112,6 +112,10 @@ class UpgradeManager : public engine::Component {
   void CheckWarningUpgradeCharacter();
   void CheckWarningGun();
   void CheckWarningCharacter();
+  /// Every badge recomputed from the coins owned now, the inventory button's
+  /// from scratch: call it whenever the coins change outside a level (a
+  /// closed inventory, a shop purchase, a gift) and on closing the inventory.
+  void RefreshBadges();
 
   /// Every gun, ammunition and character record back to its base values.
   void SetDefaulData();

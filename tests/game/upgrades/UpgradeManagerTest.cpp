@@ -254,6 +254,21 @@ TEST_F(UpgradeManagerTest, TheInventoryBadgeShowsOnlyForAnAffordableStepOfAnOwne
   }
 }
 
+TEST_F(UpgradeManagerTest, AnUpgradeButtonsBadgeFollowsWhetherItsStepIsAffordable) {
+  UpgradeManager& m = bed.Manager();
+  engine::Object& badge = bed.world().scene().CreateObject("BadgeDamage");
+  bed.badges->warningBtnUpgradeDamageGun = &badge;
+  badge.SetActive(false);
+  const int price = GunStep(1, 1).Price;
+  bed.SetCoins(price);
+  m.LoadGunUpgrade(1);
+  EXPECT_TRUE(badge.activeSelf());
+  // Coins spent elsewhere: looking at the gun again shows no step to buy.
+  bed.SetCoins(price - 1);
+  m.LoadGunUpgrade(1);
+  EXPECT_FALSE(badge.activeSelf());
+}
+
 TEST_F(UpgradeManagerTest, ClearDataPutsEveryRecordBackAndARestartKeepsTheSteps) {
   UpgradeManager& m = bed.Manager();
   bed.SetCoins(1000000);
