@@ -149,6 +149,7 @@ int Application::Run() {
     PrintLine(error);
     return 1;
   }
+  StartClock();
   game::LaunchSettings& settings = settings_;
   settings.scene = options_.scene;
   settings.mode = options_.mode;
@@ -231,6 +232,17 @@ bool Application::OpenScreen(std::string& error) {
   renderer_->SetLog(&runtime_->log());
   renderer_->SyncScreenSize(runtime_->device());
   return true;
+}
+
+void Application::StartClock() {
+  // A window lives in real time and keeps the machine's clock. A headless run
+  // races through its ticks, so its clock moves with the simulated time
+  // instead, from now or from --clock: a run of hours of play crosses the
+  // hours (and days) a player's would.
+  if (platform_) return;
+  engine::LocalClock& clock = runtime_->clock();
+  const std::int64_t start = options_.clock ? engine::LocalClock::ToUtc(*options_.clock) : clock.NowUtcTicks();
+  clock.SetUtc(start, true);
 }
 
 bool Application::Finished() const {

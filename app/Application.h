@@ -47,6 +47,8 @@ class Application {
   bool PrepareDirectories(std::string& error);
   /// The window (or, without a display, the headless surface) and the renderer.
   bool OpenScreen(std::string& error);
+  /// Headless: the local clock starts (now or at --clock) and moves on with the ticks.
+  void StartClock();
   bool Finished() const;
   /// One fixed tick, then the periodic screenshot when one is due.
   void TickOnce();

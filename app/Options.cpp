@@ -35,6 +35,30 @@ bool ParseChoice(const std::string& text, int lo, int hi, int& out) {
   return true;
 }
 
+// "YYYY-MM-DDTHH:MM": a local date and time that exists on the calendar.
+bool ParseClock(const std::string& text, engine::DateTime& out) {
+  static constexpr char kShape[] = "dddd-dd-ddTdd:dd";
+  if (text.size() != sizeof kShape - 1) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return false;
+  }
+  auto number = [&text](std::size_t at, std::size_t length) {
+    int v = 0;
+    std::from_chars(text.data() + at, text.data() + at + length, v);
+    return v;
+  };
+  engine::DateTime t;
+  t.year = number(0, 4);
+  t.month = number(5, 2);
+  t.day = number(8, 2);
+  t.hour = number(11, 2);
+  t.minute = number(14, 2);
+  if (!t.Valid()) return false;
+  out = t;
+  return true;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -43,7 +67,7 @@ std::string Usage() {
          "             [--screenshot-every S --screenshot-dir DIR] [--report FILE.json] [--dump-store]\n"
          "             [--remote-guns-url URL] [--log FILE] [--audio-out FILE.wav] [--design COMMAND "
          "[ARGS...]]\n"
-         "             [--list-scenes] [--version] [--help]\n";
+         "             [--list-scenes] [--clock YYYY-MM-DDTHH:MM] [--version] [--help]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -73,6 +97,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       {"--seconds", [&o](const std::string& v) { return ParseSeconds(v, o.seconds) ? "" : kSecondsRange; }},
       {"--seed",
        [&o](const std::string& v) { return ParseU64(v, o.seed) ? "" : "must be a whole number >= 0"; }},
+      {"--clock",
+       [&o](const std::string& v) {
+         engine::DateTime at;
+         if (!ParseClock(v, at)) return "must be a local date and time YYYY-MM-DDTHH:MM";
+         o.clock = at;
+         return "";
+       }},
       {"--screenshot-every",
        [&o](const std::string& v) { return ParseSeconds(v, o.screenshotEvery) ? "" : kSecondsRange; }},
   };
@@ -115,6 +146,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     r.error = "option --screenshot-dir needs --screenshot-every";
   else if (!o.audioOut.empty() && !o.headless)
     r.error = "option --audio-out needs --headless (a window plays its sound on the device)";
+  else if (o.clock && !o.headless)
+    r.error = "option --clock needs --headless (a window keeps the real clock)";
   return r;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/LocalClock.h"
+
 namespace app {
 
 /// The longest run --seconds and --screenshot-every accept: one day of
@@ -24,6 +26,9 @@ struct Options {
   bool autoplay = false;
   double seconds = 0.0;  // 0: run until quit; at most kMaxSeconds
   std::uint64_t seed = 1;
+  /// Headless: the local date and time the clock starts at (then it moves on
+  /// with the simulated time); unset: the machine's time at the start.
+  std::optional<engine::DateTime> clock;
   std::string screenshot;
   double screenshotEvery = 0.0;
   std::string screenshotDir;

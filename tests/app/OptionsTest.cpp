@@ -41,6 +41,11 @@ TEST(OptionsTest, GoodCommandLineIsRead) {
   EXPECT_TRUE(r.options.autoplay);
   EXPECT_EQ(r.options.report, "r.json");
   EXPECT_EQ(r.options.audioOut, "run.wav");
+  EXPECT_FALSE(r.options.clock) << "the machine's time unless one is given";
+  auto leap = app::ParseOptions({"--headless", "--clock", "2028-02-29T23:59"});
+  ASSERT_TRUE(leap.ok()) << leap.error;
+  ASSERT_TRUE(leap.options.clock);
+  EXPECT_EQ(*leap.options.clock, (engine::DateTime{2028, 2, 29, 23, 59, 0, 0}));
 }
 
 TEST(OptionsTest, TheHelpDescribesEveryOptionOfTheSynopsisAndTheVersionIsAnOption) {
@@ -71,6 +76,15 @@ TEST(OptionsTest, BadCommandLinesAreRefusedWithTheReason) {
       {{"--audio-out", "a.wav"}, "--audio-out needs --headless"},
       {{"--seconds", "2e17"}, "at most 86400"},
       {{"--seconds", "86400.5"}, "at most 86400"},
+      {{"--headless", "--clock", "2026-02-30T10:00"}, "--clock must be a local date and time YYYY-MM-DDTHH:MM"},
+      {{"--headless", "--clock", "2026-12-25 10:00"}, "--clock must be"},
+      {{"--headless", "--clock", "2026-12-25T24:00"}, "--clock must be"},
+      {{"--headless", "--clock", "2026-12-25T10:60"}, "--clock must be"},
+      {{"--headless", "--clock", "2026-1-25T10:00"}, "--clock must be"},
+      {{"--headless", "--clock", "2026-12-25T10:00:00"}, "--clock must be"},
+      {{"--headless", "--clock", "0000-01-01T00:00"}, "--clock must be"},
+      {{"--headless", "--clock", "+026-12-25T10:00"}, "--clock must be"},
+      {{"--clock", "2026-12-25T10:00"}, "--clock needs --headless"},
       {{"--screenshot-every", "1e300"}, "at most 86400"},
   };
   for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 #include "engine/device/LocalClock.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -136,6 +137,7 @@ void LocalClock::Set(const DateTime& at, bool ticking) { SetUtc(ToUtc(at), ticki
 
 void LocalClock::SetUtc(std::int64_t utcTicks, bool ticking) {
   utcTicks_ = utcTicks;
+  carryParts_ = 0;
   mode_ = ticking ? Mode::Ticking : Mode::Fixed;
 }
 
@@ -145,7 +147,14 @@ void LocalClock::Advance(double seconds) {
 }
 
 void LocalClock::OnTick(double realSeconds) {
-  if (mode_ == Mode::Ticking) utcTicks_ += static_cast<std::int64_t>(realSeconds * DateTime::kTicksPerSecond);
+  if (mode_ != Mode::Ticking) return;
+  // A 60 Hz tick is 166,666 2/3 clock ticks, which no double holds exactly:
+  // the time is counted in 1/7200 parts of a clock tick, whole numbers for
+  // every common tick rate (30 to 240 Hz), and the parts left over carried, so
+  // that an hour of ticks moves the clock by exactly an hour.
+  carryParts_ += std::llround(realSeconds * static_cast<double>(DateTime::kTicksPerSecond) * kCarryParts);
+  utcTicks_ += carryParts_ / kCarryParts;
+  carryParts_ %= kCarryParts;
 }
 
 }  // namespace engine

@@ -66,12 +66,15 @@ class LocalClock {
   void Advance(double seconds);
   /// Follows the machine's clock again.
   void UseSystem() { mode_ = Mode::System; }
-  /// Called by the runtime once per tick with the real seconds of the tick.
+  /// Called by the runtime once per tick with the real seconds of the tick. A
+  /// ticking clock moves on by exactly that time, summed without rounding loss.
   void OnTick(double realSeconds);
 
  private:
   Mode mode_ = Mode::System;
   std::int64_t utcTicks_ = 0;
+  static constexpr std::int64_t kCarryParts = 7200;  ///< parts of a clock tick OnTick counts in
+  std::int64_t carryParts_ = 0;                      ///< parts of a tick left over by the last OnTick
 };
 
 }  // namespace engine

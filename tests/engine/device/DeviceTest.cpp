@@ -63,8 +63,11 @@ TEST(LocalClockTest, FixedAndTickingModes) {
   clock.Advance(1.0);
   EXPECT_EQ(clock.Now(), (DateTime{2026, 4, 1, 0, 0, 0, 0}));
   clock.Set({2026, 1, 1, 0, 0, 0, 0}, true);
+  const std::int64_t start = clock.NowUtcTicks();
   for (int i = 0; i < 120; ++i) clock.OnTick(1.0 / 60.0);
-  EXPECT_EQ(clock.Now().second, 1);  // 120 ticks are just under 2 s after truncation
+  EXPECT_EQ(clock.NowUtcTicks() - start, 2 * DateTime::kTicksPerSecond) << "120 ticks are 2 s, not a tick less";
+  for (int i = 0; i < 60 * 3600; ++i) clock.OnTick(1.0 / 60.0);
+  EXPECT_EQ(clock.NowUtcTicks() - start, 3602 * DateTime::kTicksPerSecond) << "no drift over an hour";
   clock.UseSystem();
   EXPECT_GE(clock.Now().year, 2024);
 }
