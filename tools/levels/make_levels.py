@@ -312,6 +312,36 @@ def stage_1_5():
     return lv
 
 
+def stage_2_3():
+    """The desert run: the hell howler chases the player over the dunes while the view scrolls on its own."""
+    lv = Level("stage-2-3", width=540, height=20, world=2)
+    end = 490  # where the scroll stops; the ground runs on far enough for the exit after it
+    lv.point("Flow", "PlayerSpawn", 18, 0.5)
+    lv.point("Flow", "Boundary", 0, 0)
+    lv.point("Flow", "Boundary", 538, 0)
+    lv.ground(-30, 540, 0)
+    # Ledges to jump the smash's wave from, and to make the run something to read.
+    for x0, x1, y in [(40, 46, 2.6), (78, 85, 3.0), (120, 126, 2.6), (165, 172, 3.0), (210, 216, 2.8),
+                      (250, 258, 3.0), (296, 302, 2.6), (340, 348, 3.0), (385, 391, 2.8),
+                      (430, 437, 2.6), (470, 476, 3.0)]:
+        lv.platform(x0, x1, y)
+    # The camera target waits at the path's left end until the beast has roared, then
+    # scrolls to its right end at `speed`; the beast runs in from behind and stops at the start point.
+    path = lv.rect("Chase", "ChasePath", 12, 4.5, end, 5.5,
+                   [lv.prop("speed", 1.8), lv.prop("viewHalfHeight", 7.0)], name="scroll")
+    start = lv.point("Chase", "ChaseStart", 6, 0, name="roar here")
+    door = lv.rect("Flow", "ExitDoor", 60, 0, 62.4, 3.2)
+    lv.point("Chase", "PoolHellHowler", 0, 16)
+    lv.point("Chase", "HellHowlerBoss", -22, 0, [lv.obj("posCheckStart", start), lv.obj("posCamera", path),
+                                                 lv.obj("caveWin", door)], name="howler")
+    for x, kind, size in [(10, "palm", 1.3), (30, "rock", 1.2), (58, "sign", 1), (95, "palm", 1.1), (140, "rock", 1),
+                          (185, "bush", 1), (230, "palm", 1.4), (275, "rock", 1.3), (320, "palm", 1.2),
+                          (365, "rock", 1), (410, "palm", 1.3), (455, "bush", 1), (500, "rock", 1.2),
+                          (518, "sign", 1), (530, "palm", 1.3)]:
+        lv.decor(x, 0, kind, size)
+    return lv
+
+
 def try_room():
     """The try room: a flat range with sturdy targets that never hit back, and the way out."""
     lv = Level("try-room", width=60, height=20, world=1)
@@ -336,7 +366,8 @@ def try_room():
 
 
 LEVELS = {"stage-0": stage_0, "stage-1-1": stage_1_1, "stage-1-2": stage_1_2, "stage-1-3": stage_1_3,
-          "stage-1-4": stage_1_4, "stage-1-5": stage_1_5, "try-room": try_room}
+          "stage-1-4": stage_1_4, "stage-1-5": stage_1_5,
+          "stage-2-3": stage_2_3, "try-room": try_room}
 
 
 def main(names):

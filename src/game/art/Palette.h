@@ -72,6 +72,7 @@ struct Palette {
   static constexpr Color playerShot = Color::Hex(0xfff07a);
   static constexpr Color enemyShot = Color::Hex(0xff5a7a);
   static constexpr Color laser = Color::Hex(0x6af2ff);
+  static constexpr Color hellBeam = Color::Hex(0xff5a1a);  ///< the hell howler's breath
 
   // ---- rewards and interface ----
   static constexpr Color coin = Color::Hex(0xffcf40);

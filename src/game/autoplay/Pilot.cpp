@@ -32,6 +32,12 @@ constexpr float kFightReach = 6.5f;
 constexpr float kTooClose = 1.6f;
 // An enemy box this large is a boss.
 constexpr float kBossSize = 2.5f;
+// Chased by a boss while the Go arrow points on, it keeps this far inside the
+// view's front edge (where the beast's breath and leap do not reach), within this slack.
+constexpr float kChaseEdge = 1.4f;
+constexpr float kChaseSlack = 0.35f;
+// Farther than this behind that place it stops firing and runs (firing back it only walks).
+constexpr float kChaseRunFree = 3.0f;
 // Where the pit and wall probes look ahead of the feet.
 constexpr float kPitProbeAhead = 0.55f;
 constexpr float kPitProbeDepth = 2.0f;
@@ -203,6 +209,11 @@ int Pilot::ChooseDirection() const {
     const PilotEyes::Sight& e = eyes_.enemies.front();
     const float dx = e.centre.x - me.x;
     const float dy = e.centre.y - me.y;
+    if (Chased()) {
+      // A chase: keep ahead at the front of the view and fire back.
+      const float dx = ChaseGap();
+      return std::abs(dx) < kChaseSlack ? 0 : Sign(dx);
+    }
     if (IsBoss(e)) {
       // Stay off the boss' underside, where its rockets fall, but within reach of the gun.
       if (std::abs(dx) < 2.5f) return -Sign(dx == 0 ? 1.0f : dx);
@@ -219,6 +230,15 @@ int Pilot::ChooseDirection() const {
   if (eyes_.goDirection != 0) return eyes_.goDirection;
   return 1;  // levels run to the right
 }
+
+bool Pilot::Chased() const {
+  if (eyes_.goDirection <= 0) return false;
+  for (const PilotEyes::Sight& e : eyes_.enemies)
+    if (IsBoss(e) && e.centre.x < eyes_.player.x) return true;
+  return false;
+}
+
+float Pilot::ChaseGap() const { return eyes_.view.max.x - kChaseEdge - eyes_.player.x; }
 
 int Pilot::DirectionToPickup() const {
   if (tick_ < ignorePickupsUntil_) return 0;
@@ -322,6 +342,12 @@ void Pilot::Fire(GameScreenManager& session) {
       thumbs_.Release(PilotThumbs::kFireFinger);
       aim_ = Aim::None;
     }
+    return;
+  }
+  // Chased and far behind the front of the view: run first (firing back it would only walk).
+  if (Chased() && ChaseGap() > kChaseRunFree) {
+    thumbs_.Release(PilotThumbs::kFireFinger);
+    aim_ = Aim::None;
     return;
   }
   // A held stick that stopped firing (a skill ended the burst) is pressed anew, as a thumb would.

@@ -4,7 +4,8 @@
 // (PilotEyes). It walks towards the Go arrow, the exit door or the fight,
 // jumps pits and walls (with the air jump at the top of the first), jumps
 // shots and bites coming at it and steps away from rockets falling on it,
-// fires with the fire stick's automatic aim at enemies near and aims by hand
+// runs ahead at the front of the view while a boss chases it and the Go
+// arrow points on, fires with the fire stick's automatic aim at enemies near and aims by hand
 // at those farther off, throws grenades at crowds and bosses, uses the skill,
 // switches to a better gun when it has one, heals when low, fetches the
 // coins, packs and crates it sees when no enemy is about, presses the fire
@@ -68,6 +69,10 @@ class Pilot {
   void ChooseRevive(UIGameScreenManager& hud);
   void Fly(GameScreenManager& session, UIGameScreenManager& hud);
   int ChooseDirection() const;
+  /// A boss in view behind the character while the Go arrow points on: a chase.
+  bool Chased() const;
+  /// How far the character is behind its place at the front of the view in a chase.
+  float ChaseGap() const;
   /// Towards the nearest pickup worth fetching, or 0.
   int DirectionToPickup() const;
   bool ShouldJump(int direction);

@@ -21,6 +21,7 @@ constexpr C::Field kFields[] = {
     {"musicStage3", &C::musicStage3, K::Music},
     {"musicStage3Boss", &C::musicStage3Boss, K::Music},
     {"musicIntro", &C::musicIntro, K::Music},
+    {"musicChase", &C::musicChase, K::Music},
     {"btnAccept", &C::btnAccept, K::Interface},
     {"btnCancel", &C::btnCancel, K::Interface},
     {"btnMapSwipe", &C::btnMapSwipe, K::Interface},

@@ -22,6 +22,8 @@ class AudioClips : public engine::Component {
   // music
   engine::AudioClip musicHome, musicStartScreen, musicStage1, musicStage1Boss, musicStage2, musicStage2Boss,
       musicStage3, musicStage3Boss, musicIntro;
+  /// The chase of the hell howler, from its roar to its death.
+  engine::AudioClip musicChase;
   // interface
   engine::AudioClip btnAccept, btnCancel, btnMapSwipe, btnScreenSwitch, upgradeSucces, victory, defeat;
   // guns

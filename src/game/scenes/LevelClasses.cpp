@@ -11,17 +11,21 @@
 #include "game/bosses/CheckActiveFlyBoss.h"
 #include "game/bosses/FlyBoss.h"
 #include "game/bosses/FlyBossSuper.h"
+#include "game/bosses/HellHowlerBoss.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/CheckStartElevator.h"
 #include "game/level/DirectionWay.h"
 #include "game/level/Elevator.h"
 #include "game/level/EnemyManager.h"
 #include "game/level/LevelProps.h"
+#include "game/level/MapHowler.h"
 #include "game/level/MoveElevatorFloor.h"
 #include "game/level/SpawEnemy.h"
 #include "game/level/StateControl.h"
 #include "game/pickups/SpawnItemPowerUp.h"
 #include "game/stage/BarrierScript.h"
+#include "game/stage/ChaseScroll.h"
+#include "game/stage/MoveCamera.h"
 #include "game/stage/MovingPlatform.h"
 #include "game/stage/PlatformBreak.h"
 #include "game/stage/SubWay.h"
@@ -267,6 +271,41 @@ void BuildFlyBossArena(MapBuild& b, LevelLayout&) {
     b.Apply(*arena, CheckActiveFlyBoss::Fields());
 }
 
+void BuildChasePath(MapBuild& b, LevelLayout&) {
+  // The scroll of a chase level: its rectangle runs from where the camera
+  // target waits to where it stops; the camera follows the target at the
+  // rectangle's height.
+  if (b.source.shape != MapObject::Shape::Rectangle || b.source.size.x <= 0) {
+    b.Fail("a ChasePath must be a rectangle");
+    return;
+  }
+  if (ChaseScroll::current && &ChaseScroll::current->scene() == &b.scene) {
+    b.Fail("a level has one ChasePath");
+    return;
+  }
+  const engine::Vec2 centre = b.target.transform().position();
+  b.target.transform().SetPosition({centre.x - b.source.size.x * 0.5f, centre.y});
+  auto& scroll = b.target.AddComponent<ChaseScroll>();
+  if (!b.Apply(scroll, ChaseScroll::Fields())) return;
+  if (scroll.speed <= 0 || scroll.viewHalfHeight <= 0) {
+    b.Fail("a ChasePath needs a speed and a viewHalfHeight above 0");
+    return;
+  }
+  scroll.endX = centre.x + b.source.size.x * 0.5f;
+  auto& run = b.target.AddComponent<MoveCamera>();
+  run.speed = scroll.speed;
+  run.xIntro = 0;  // it waits where it starts until the boss's roar sends it off
+  b.target.AddComponent<MapHowler>();
+}
+
+void BuildChaseStart(MapBuild& b, LevelLayout&) { OnlyTag(b); }
+
+void BuildHellHowlerBoss(MapBuild& b, LevelLayout&) { BossFromTemplate<HellHowlerBoss>(b, "HellHowlerBoss"); }
+
+void BuildPoolHellHowler(MapBuild& b, LevelLayout&) {
+  if (OnlyTag(b)) FromTemplate(b, "PoolHellHowler");
+}
+
 void BuildElevator(MapBuild& b, LevelLayout&) {
   b.Apply(b.target.AddComponent<Elevator>(), Elevator::Fields());
 }
@@ -321,6 +360,10 @@ const std::pair<const char*, LevelClassBuilder> kLevelClasses[] = {
     {"PoolFlyBoss", BuildPoolFlyBoss},
     {"BossWall", BuildBossWall},
     {"FlyBossArena", BuildFlyBossArena},
+    {"ChasePath", BuildChasePath},
+    {"ChaseStart", BuildChaseStart},
+    {"HellHowlerBoss", BuildHellHowlerBoss},
+    {"PoolHellHowler", BuildPoolHellHowler},
     {"Elevator", BuildElevator},
     {"CheckStartElevator", BuildCheckStartElevator},
     {"MoveElevatorFloor", BuildMoveElevatorFloor},

@@ -17,6 +17,7 @@ constexpr float kHandOverDelay = 2.0f;  // seconds from the boss showing to the 
 
 MoveCamera::MoveCamera() {
   Receive("StartMove", &MoveCamera::StartMove);
+  Receive("StopMove", &MoveCamera::StopMove);
   DeclareMethod("HandOver", [this] { HandOver(); });
 }
 
@@ -91,6 +92,16 @@ void MoveCamera::HandOver() {
 void MoveCamera::StartMove() {
   stmove = true;
   if (playHudEntry) playHudEntry();
+}
+
+}  // namespace game
+
+namespace game {
+
+void MoveCamera::StopMove() {
+  stmove = false;
+  xStop = transform().position().x;
+  setidle = true;  // no intro figure turns round at this stop
 }
 
 }  // namespace game

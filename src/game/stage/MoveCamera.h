@@ -5,7 +5,8 @@
 // seconds later the view is handed over: the cinematic plays, the ready screen
 // shows and the real player takes the figure's place, facing back. The run
 // holds while the player is dead and goes on past its stop point once
-// StartMove is called (the "StartMove" message of the chase boss).
+// StartMove is called (the "StartMove" message of the chase boss), until
+// StopMove stops it where it is ("StopMove", the chase boss's death).
 
 #include <functional>
 #include <vector>
@@ -45,6 +46,8 @@ class MoveCamera : public engine::Component {
   void Update() override;
   /// Lets the run continue past its stop point and plays the HUD's entry animation.
   void StartMove();
+  /// Stops the run where it is, for good.
+  void StopMove();
   /// The figure the equipped character uses (null when none is set).
   engine::Object* Figure() const;
 

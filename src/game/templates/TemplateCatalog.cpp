@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/templates/BossTemplates.h"
 #include "game/templates/EnemyTemplates.h"
+#include "game/templates/HowlerTemplates.h"
 #include "game/templates/PickupTemplates.h"
 #include "game/templates/PlayerTemplates.h"
 #include "game/templates/ProjectileTemplates.h"
@@ -20,6 +21,7 @@ void RegisterAllTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) {
   RegisterEnemyTemplates(runtime, catalog);
   RegisterPickupTemplates(runtime, catalog);
   RegisterBossTemplates(runtime, catalog);
+  RegisterHowlerTemplates(runtime, catalog);
   RegisterPlayerTemplates(runtime, catalog);
 }
 
