@@ -60,10 +60,10 @@ TEST_F(BootScenesTest, LoadingOpensTheTargetPlusOneOrTheTryRoomAndResetsTheLevel
 // an error line, and the player lands on the home screen.
 TEST_F(BootScenesTest, LoadingAnEmptyListPositionOpensTheHomeScreen) {
   world.log().SetCapture(true);
-  game::ScenesIndex::sceneIndex = 11;  // level 8, not in this build
+  game::ScenesIndex::sceneIndex = 12;  // level 9, not in this build
   world.runtime().scenes().LoadScene("Loading");
   ASSERT_TRUE(world.StepUntil([&] { return Active() == "Home"; }, 60)) << Active();
-  EXPECT_TRUE(world.log().Contains("no scene at list position 12; opening the home screen"));
+  EXPECT_TRUE(world.log().Contains("no scene at list position 13; opening the home screen"));
   EXPECT_EQ(game::ScenesIndex::sceneIndex, 2);
 }
 
