@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Platform.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RumblePlayer.h"
 #include "engine/resources/AssetReader.h"
 #include "engine/store/DataFolder.h"
 #include "game/GameEntry.h"
@@ -219,6 +220,7 @@ bool Application::OpenScreen(std::string& error) {
       if (auto renderer = engine::Renderer::Create(settings, why)) {
         platform_ = &runtime_->SetService(std::move(platform));
         renderer_ = &runtime_->SetService(std::move(renderer));
+        rumble_ = &runtime_->SetService(std::make_unique<engine::RumblePlayer>(runtime_->log()));
       }
     }
     if (!renderer_) std::fprintf(stderr, "salvo: no display (%s); running headless\n", why.c_str());
@@ -319,6 +321,7 @@ void Application::LoopWindowed() {
       ++ran;
     }
     if (ran == kMaxTicksPerFrame) owed = std::min(owed, tick);
+    if (rumble_) rumble_->Play(runtime_->device().haptics());
     renderer_->RenderFrame(*runtime_);
     if (overlayShown_) renderer_->DrawOverlay(OverlayLines());
     // After the overlay, so that a screenshot taken with it on shows it (for reports).

@@ -23,6 +23,7 @@ namespace engine {
 class Runtime;
 class Platform;
 class Renderer;
+class RumblePlayer;
 enum class DesktopKey : std::uint8_t;
 }  // namespace engine
 
@@ -68,9 +69,10 @@ class Application {
 
   Options options_;
   std::unique_ptr<engine::Runtime> runtime_;
-  engine::Platform* platform_ = nullptr;  // owned by the runtime; null when headless
-  engine::Renderer* renderer_ = nullptr;  // owned by the runtime
-  game::Pilot* pilot_ = nullptr;          // owned by the runtime; null without --autoplay
+  engine::Platform* platform_ = nullptr;    // owned by the runtime; null when headless
+  engine::Renderer* renderer_ = nullptr;    // owned by the runtime
+  engine::RumblePlayer* rumble_ = nullptr;  // owned by the runtime; null when headless
+  game::Pilot* pilot_ = nullptr;            // owned by the runtime; null without --autoplay
   long ticks_ = 0;
   double updateMsTotal_ = 0;  // wall time spent in ticks, for the run report
   double updateMsMax_ = 0;

@@ -2,10 +2,12 @@
 /// \file Device.h
 /// What the phone tells the game and what the game asks of it: the back key,
 /// the application being paused, resumed or quit, the target frame rate, the
-/// screen's size and safe area.
+/// screen's size and safe area, and the vibrations the game asks for.
 
 #include <functional>
 #include <vector>
+
+#include "engine/device/Haptics.h"
 
 namespace engine {
 
@@ -50,6 +52,9 @@ class Device {
   ScreenRect safeArea() const { return safeArea_; }
   void SetSafeArea(ScreenRect area) { safeArea_ = area; }
 
+  /// The vibrations the game asks for; the platform layer plays them.
+  Haptics& haptics() { return haptics_; }
+
  private:
   std::vector<std::pair<int, AppListener>> listeners_;
   int nextListener_ = 1;
@@ -58,6 +63,7 @@ class Device {
   int targetFrameRate_ = 60;
   int width_ = 1920, height_ = 1080;
   ScreenRect safeArea_{0, 0, 1920, 1080};
+  Haptics haptics_;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/DifficultyScale.h"
 #include "game/enemies/LevelPlayer.h"
+#include "game/home/Vibration.h"
 #include "game/level/StateControl.h"
 #include "game/progress/GameContext.h"
 #include "game/stage/CameraManager.h"
@@ -435,6 +436,7 @@ void FlyBossGeneral::Die() {
     Show(o, false);
   die = true;
   stBossFlyDie = true;
+  Vibration::BossDeath(runtime().device());
   LevelPlayer::FindNextTargetNow(scene());
   Play(5, dieSpine, false);
   if (stsuperBoss) {

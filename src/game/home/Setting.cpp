@@ -83,6 +83,7 @@ void Setting::SetAudio() {
   };
   load(ProgressKeys::StateMusic, imgMusic, countMusic);
   load(ProgressKeys::StateSound, imgSound, countSound);
+  load(ProgressKeys::StateVibration, imgVibration, countVibration);
 }
 
 void Setting::MoveKnob(engine::Object* knob, float x) {
@@ -112,6 +113,8 @@ void Setting::OnOffSound() {
   if (SoundManager::current) SoundManager::current->SoundConfig();
 }
 
+void Setting::OnOffVibration() { Flip(ProgressKeys::StateVibration, imgVibration, countVibration); }
+
 void Setting::SaveVolume() {
   engine::Store& store = CacheGame::store();
   if (sliderSound) store.SetFloat(ProgressKeys::VolumeSound, sliderSound->value());
@@ -129,9 +132,8 @@ Setting& Setting::Build(engine::Object& parent) {
     ui::RectOf(title.object()).Place({0.5f, 1}, {0, -70}, {600, 90});
 
     Setting& setting = dialog.AddComponent<Setting>();
-    // One row: a label, a switch with its knob, a slider.
-    auto row = [&](const char* label, float y, engine::Object*& knob, ui::Slider*& slider,
-                   void (Setting::*flip)()) {
+    // One row: a label and a switch with its knob; the audio rows add a slider.
+    auto switchRow = [&](const char* label, float y, engine::Object*& knob, void (Setting::*flip)()) {
       ui::Text& text = ui::MakeText(dialog, label, label, 48, kText);
       text.alignment = engine::TextAlign::Left;
       ui::RectOf(text.object()).Place({0, 0.5f}, {80, y}, {180, 70}, {0, 0.5f});
@@ -144,14 +146,19 @@ Setting& Setting::Build(engine::Object& parent) {
       k.raycastTarget = false;
       knob = &k.object();
       sw.onClick.AddListener([&setting, flip] { (setting.*flip)(); });
+    };
+    auto audioRow = [&](const char* label, float y, engine::Object*& knob, ui::Slider*& slider,
+                        void (Setting::*flip)()) {
+      switchRow(label, y, knob, flip);
       slider = &ui::MakeSlider(dialog, std::string(label) + "Slider",
                                ui::Picture::Of(ui::Shape::Rounded(kTrack, 14)),
                                ui::Picture::Of(ui::Shape::Rounded(kFill, 14)),
                                ui::Picture::Of(ui::Shape::Oval(kKnob).Outlined(kTrack, 4)), {56, 56});
       ui::RectOf(slider->object()).Place({0, 0.5f}, {470, y}, {380, 28}, {0, 0.5f});
     };
-    row("音乐", 60, setting.imgMusic, setting.sliderMusic, &Setting::OnOffMusic);
-    row("音效", -90, setting.imgSound, setting.sliderSound, &Setting::OnOffSound);
+    audioRow("音乐", 110, setting.imgMusic, setting.sliderMusic, &Setting::OnOffMusic);
+    audioRow("音效", -20, setting.imgSound, setting.sliderSound, &Setting::OnOffSound);
+    switchRow("振动", -150, setting.imgVibration, &Setting::OnOffVibration);
 
     setting.btnClose = &ui::MakeButton(dialog, "Close",
                                        ui::Picture::Of(ui::Shape::Oval(kClose).Outlined(kKnob, 5)), "X", 44);

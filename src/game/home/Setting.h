@@ -1,6 +1,6 @@
 #pragma once
 // The settings dialog: a switch and a volume slider each for music and for
-// sound effects. The home screen hosts it (and the level's pause dialog may
+// sound effects, and a switch for vibration. The home screen hosts it (and the level's pause dialog may
 // carry the same controls); SetAudio loads the stored settings into it when it
 // opens and SaveVolume stores the sliders when it closes.
 
@@ -25,9 +25,11 @@ class Setting : public engine::Component {
   /// The switch knobs: local x +20 is off, -20 is on.
   engine::Object* imgMusic = nullptr;
   engine::Object* imgSound = nullptr;
+  engine::Object* imgVibration = nullptr;
   /// 1 while the knob stands at off, 0 at on.
   int countMusic = 0;
   int countSound = 0;
+  int countVibration = 0;
   /// The dialog's close button (the host decides what closing does); may be null.
   engine::ui::Button* btnClose = nullptr;
 
@@ -43,6 +45,8 @@ class Setting : public engine::Component {
   void OnOffMusic();
   /// Flips the sound switch, stores it and applies it to the effect player.
   void OnOffSound();
+  /// Flips the vibration switch and stores it (the next buzz reads it).
+  void OnOffVibration();
   /// Stores both sliders' values.
   void SaveVolume();
 

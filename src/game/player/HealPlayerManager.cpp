@@ -4,9 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/laser/Laser.h"
 #include "engine/physics/Collider.h"
+#include "game/home/Vibration.h"
 #include "game/level/GameScreenManager.h"
 #include "game/level/HealthBarManager.h"
 #include "game/level/UIGameScreenManager.h"
@@ -77,6 +79,7 @@ void HealPlayerManager::TakeDamage(int d) {
   if (healPlayer <= 0 || Immune() || (GameContext::isSceneIntro && healPlayer <= kIntroHealthFloor)) return;
   healPlayer -= static_cast<float>(d);
   if (GameScreenManager::current) GameScreenManager::current->ActiveEffectHurt();
+  if (d > 0) Vibration::PlayerHit(runtime().device());
   CheckHurt(timeHurt);
   healPlayer = std::max(healPlayer, 0.0f);
   if (healPlayer < healthLost) {

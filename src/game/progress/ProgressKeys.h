@@ -62,6 +62,8 @@ struct ProgressKeys {
   static constexpr const char* StateSound = "StateSound";
   static constexpr const char* VolumeMusic = "VolumeMusic";
   static constexpr const char* VolumeSound = "VolumeSound";
+  /// The vibration switch of the settings: 2 off, anything else on.
+  static constexpr const char* StateVibration = "StateVibration";
   // cached core data
   static constexpr const char* GunData = "GunData";
   static constexpr const char* PlayerData = "PlayerData";

@@ -2,11 +2,13 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/base/GameUtil.h"
 #include "game/home/AudioClips.h"
+#include "game/home/Vibration.h"
 #include "game/progress/GameContext.h"
 #include "game/projectiles/CombatFx.h"
 
@@ -60,6 +62,7 @@ void Bomb::SpawEffectExpolosion2() {
 void Bomb::DestroyBomb() {
   DesSpawnObj();
   CombatFx::ShakeExplosion();
+  Vibration::GrenadeBlast(runtime().device());
   TakeDamageEnemy();
   GameContext::isBomb = false;
   CombatFx::PlaySound(&AudioClips::grenadeHit);

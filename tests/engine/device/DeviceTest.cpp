@@ -83,3 +83,20 @@ TEST(DeviceTest, AppListenersHearPauseResumeQuit) {
   EXPECT_EQ(heard, (std::vector<engine::AppEvent>{engine::AppEvent::Pause, engine::AppEvent::Resume}));
   EXPECT_TRUE(device.quitRequested());
 }
+
+TEST(HapticsTest, AsksBeforeThePlatformTakesThemMergeIntoTheStrongestAndLongest) {
+  engine::Haptics haptics;
+  EXPECT_FALSE(haptics.TakePending().has_value());
+  haptics.Pulse(0.4f, 300);
+  haptics.Pulse(1.7f, 80);  // clamped to full force
+  haptics.Pulse(0.5f, 0);   // nothing to feel: ignored
+  haptics.Pulse(0.0f, 500);
+  std::optional<engine::HapticPulse> pulse = haptics.TakePending();
+  ASSERT_TRUE(pulse.has_value());
+  EXPECT_FLOAT_EQ(pulse->strength, 1.0f);
+  EXPECT_EQ(pulse->milliseconds, 300);
+  EXPECT_EQ(haptics.pulseCount(), 2);
+  EXPECT_FALSE(haptics.TakePending().has_value()) << "taken once";
+  haptics.Pulse(0.2f, 50);
+  EXPECT_FLOAT_EQ(haptics.TakePending()->strength, 0.2f) << "a new frame starts afresh";
+}

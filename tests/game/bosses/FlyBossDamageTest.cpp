@@ -136,6 +136,7 @@ TEST_P(FlyBossDeathTest, DeathStopsEveryAttackExplodesTheBombsAndCompletesTheLev
 
   Hit(b, 100000);
   EXPECT_TRUE(b.die);
+  EXPECT_EQ(arena.world.runtime().device().haptics().lastPulse().milliseconds, 700) << "the long buzz";
   EXPECT_FALSE(b.targetEnemy->activeSelf());
   for (engine::Object* laser : {b.fireSmallLeft, b.fireSmallRight, b.fireBig, b.damageLeft, b.damageRight})
     EXPECT_FALSE(laser->activeSelf());

@@ -12,6 +12,7 @@
 #include "game/home/MusicManager.h"
 #include "game/home/Setting.h"
 #include "game/home/SoundManager.h"
+#include "game/home/Vibration.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/ProgressTestBed.h"
 
@@ -109,6 +110,19 @@ TEST_F(AudioSettingsTest, PressingTheMusicSwitchTwicePlaysAgain) {
   EXPECT_EQ(Stored(ProgressKeys::StateMusic), 1);
   EXPECT_EQ(setting->countMusic, 0);
   EXPECT_TRUE(MusicManager::current->isPlaying());
+}
+
+TEST_F(AudioSettingsTest, TheVibrationSwitchIsStoredAndLoaded) {
+  OpenDialog();
+  EXPECT_TRUE(game::Vibration::IsOn()) << "on in a new store";
+  setting->object().Find("振动Switch")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+  EXPECT_EQ(Stored(ProgressKeys::StateVibration), 2);
+  EXPECT_FALSE(game::Vibration::IsOn());
+  setting->countVibration = 0;
+  OpenDialog();
+  EXPECT_EQ(setting->countVibration, 1) << "the dialog shows the stored switch";
+  setting->OnOffVibration();
+  EXPECT_TRUE(game::Vibration::IsOn());
 }
 
 TEST_F(AudioSettingsTest, TheKnobSlidesOnRealTimeWhileTheGameIsHalted) {

@@ -12,6 +12,7 @@
 #include "game/level/HealthBarManager.h"
 #include "game/player/Player.h"
 #include "game/progress/GameContext.h"
+#include "game/progress/ProgressKeys.h"
 
 using game::GameContext;
 using game::HealPlayerManager;
@@ -69,6 +70,17 @@ TEST_F(PlayerHealthTest, ARecordsListWithoutTheCharacterKeepsTheTemplatesValuesA
   EXPECT_EQ(player.playerID, 0);
   EXPECT_EQ(bed.player->name(), "NoName");
   EXPECT_EQ(hp().totalHeal, 0);
+}
+
+TEST_F(PlayerHealthTest, AHitBuzzesTheDeviceUnlessVibrationIsOff) {
+  engine::Haptics& haptics = bed.world().runtime().device().haptics();
+  Hit(10);
+  EXPECT_EQ(haptics.pulseCount(), 1);
+  bed.world().StepSeconds(0.6);
+  bed.store().SetInt(game::ProgressKeys::StateVibration, 2);
+  Hit(10);
+  EXPECT_EQ(hp().healPlayer, 80) << "the hit lands";
+  EXPECT_EQ(haptics.pulseCount(), 1) << "but vibration is off";
 }
 
 TEST_F(PlayerHealthTest, OneHitPerHalfSecondAtMost) {

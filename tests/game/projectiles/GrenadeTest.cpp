@@ -40,6 +40,7 @@ TEST_F(GrenadeTest, FliesUpAndToTheThrowersSideThenBurstsOnTheGround) {
         },
         240);
     EXPECT_FALSE(grenade.activeSelf()) << "exploded and back in the pool";
+    EXPECT_GT(bed.world.runtime().device().haptics().lastPulse().strength, 0) << "the blast is felt";
     EXPECT_GT(top, 2) << "an arc";
     float side = grenade.transform().position().x;
     EXPECT_TRUE(left ? side < -2 : side > 2) << (left ? "left" : "right") << " landed at " << side;
