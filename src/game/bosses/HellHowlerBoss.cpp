@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/camera/CameraCinematics.h"
 #include "engine/camera/CameraRig.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/laser/Laser.h"
@@ -17,6 +18,7 @@
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/LevelPlayer.h"
 #include "game/home/MusicManager.h"
+#include "game/home/Vibration.h"
 #include "game/level/GameScreenManager.h"
 #include "game/level/MapHowler.h"
 #include "game/level/StateControl.h"
@@ -335,6 +337,7 @@ void HellHowlerBoss::Die() {
   speed = 0;
   HideAttacks();
   PlayOnce(dieSpine);
+  Vibration::BossDeath(runtime().device());
 }
 
 void HellHowlerBoss::FirstFrameDead() {
