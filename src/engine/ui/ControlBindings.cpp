@@ -30,6 +30,38 @@ const char* ActionName(Action action) {
   return "?";
 }
 
+const char* PadButtonLabel(PadButton button) {
+  switch (button) {
+    case PadButton::South:
+      return "A";
+    case PadButton::East:
+      return "B";
+    case PadButton::West:
+      return "X";
+    case PadButton::North:
+      return "Y";
+    case PadButton::LeftShoulder:
+      return "LB";
+    case PadButton::RightShoulder:
+      return "RB";
+    case PadButton::Back:
+      return "Back";
+    case PadButton::Start:
+      return "Start";
+    case PadButton::DpadUp:
+      return "Up";
+    case PadButton::DpadDown:
+      return "Down";
+    case PadButton::DpadLeft:
+      return "Left";
+    case PadButton::DpadRight:
+      return "Right";
+    case PadButton::Count:
+      break;
+  }
+  return "?";
+}
+
 ControlBindings::ControlBindings() {
   BindDirectionKeys(Action::Move, Key::A, Key::D, Key::W, Key::S);
   BindDirectionKeys(Action::Move, Key::Left, Key::Right, Key::Up, Key::Down);

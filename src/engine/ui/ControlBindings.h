@@ -34,6 +34,10 @@ enum class Action : std::uint8_t { Move, Fire, Jump, Grenade, Skill, Heal, Switc
 
 /// The action's name ("Move", "Fire", ...).
 const char* ActionName(Action action);
+/// The label a pad button carries on the common pad layout: "A" (south), "B"
+/// (east), "X" (west), "Y" (north), "LB", "RB", "Back", "Start", and the
+/// d-pad as "Up", "Down", "Left", "Right".
+const char* PadButtonLabel(PadButton button);
 
 enum class PadStick : std::uint8_t { None, Left, Right };
 
@@ -53,6 +57,10 @@ class ControlBindings {
   void BindDirectionKeys(Action action, Key left, Key right, Key up, Key down);
   void BindDirectionPad(Action action, PadButton left, PadButton right, PadButton up, PadButton down);
   void BindStick(Action action, PadStick stick);
+
+  /// The pad buttons and the stick bound to `action` (for hints on screen).
+  const std::vector<PadButton>& PadButtonsOf(Action action) const { return Get(action).buttons; }
+  PadStick StickOf(Action action) const { return Get(action).stick; }
 
   /// Stick deflections shorter than this count as centred (0..1).
   float stickDeadZone = 0.25f;

@@ -9,6 +9,7 @@
 #include "game/level/ControlsFade.h"
 #include "game/level/GameScreenManager.h"
 #include "game/level/HealthBarManager.h"
+#include "game/level/PadControls.h"
 #include "game/level/UIGameScreenManager.h"
 #include "game/progress/GameContext.h"
 
@@ -358,6 +359,7 @@ HudControls::Parts HudControls::Build(Object& safe, GameScreenManager& session, 
   auto& fade = controls.AddComponent<ControlsFade>();
   for (const char* name : {"JoystickFire", "BtnJump", "BtnBomb", "BtnSkill", "BtnHealing"})
     if (Object* control = controls.Find(name)) fade.Add(*control);
+  PadControls::Build(safe, controls);
   return parts;
 }
 

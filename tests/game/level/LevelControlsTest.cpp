@@ -2,14 +2,18 @@
 // the controls (running and stopping in both move schemes, one jump per press
 // of Space, which both the jump button and the body hear, the fire stick, the
 // grenade and the potion), its death reported once and ending in the revive
-// dialog, its win ending in the victory dialog.
+// dialog, its win ending in the victory dialog; a pad hiding the touch controls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "HudTestBed.h"
 #include "engine/physics/CharacterMotor.h"
+#include "engine/ui/ControlBindings.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/level/PadControls.h"
 #include "game/player/HealPlayerManager.h"
 #include "game/player/PlayerMovement.h"
 
@@ -120,6 +124,41 @@ TEST_F(LevelControlsTest, StandingInTheExitWinsAndTheWinsEndOpensTheVictoryDialo
   bed.world().StepSeconds(1.4);
   EXPECT_TRUE(GameContext::isPause) << "the victory dialog holds the level";
   EXPECT_TRUE(bed.hud->objDialogVivctory->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A pad button fades the touch controls out and the pad hints in; a touch
+// brings the controls back, and the hints follow the bindings.
+TEST_F(LevelControlsTest, APadHidesTheTouchControlsBehindItsHintsAndATouchBringsThemBack) {
+  engine::Object* controls = bed.scene().Find("Controls");
+  engine::Object* hints = bed.scene().Find("PadHints");
+  ASSERT_NE(controls, nullptr);
+  ASSERT_NE(hints, nullptr);
+  auto alpha = [](engine::Object* o) { return o->GetComponent<engine::ui::Group>()->alpha; };
+  EXPECT_FLOAT_EQ(alpha(controls), 1.0f);
+  EXPECT_FLOAT_EQ(alpha(hints), 0.0f);
+
+  bed.world().input().PadButtonDown(engine::PadButton::South);
+  bed.world().StepSeconds(1);
+  bed.world().input().PadButtonUp(engine::PadButton::South);
+  EXPECT_FLOAT_EQ(alpha(controls), 0.0f);
+  EXPECT_FLOAT_EQ(alpha(hints), 1.0f);
+  const std::string text = hints->GetComponentInChildren<engine::ui::Text>()->text;
+  EXPECT_NE(text.find("A 跳跃"), std::string::npos) << text;
+  EXPECT_NE(text.find("LS 移动"), std::string::npos) << text;
+
+  bed.world().Tap(3, {5, 5});
+  bed.world().StepSeconds(1);
+  EXPECT_FLOAT_EQ(alpha(controls), 1.0f);
+  EXPECT_FLOAT_EQ(alpha(hints), 0.0f);
+
+  engine::ui::ControlBindings bindings;
+  bindings.Clear(engine::ui::Action::Jump);
+  bindings.BindPadButton(engine::ui::Action::Jump, engine::PadButton::North);
+  EXPECT_NE(game::PadControls::HintText(bindings).find("Y 跳跃"), std::string::npos);
 }
 
 }  // namespace
