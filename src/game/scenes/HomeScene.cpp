@@ -25,6 +25,7 @@
 #include "game/scenes/HomePopups.h"
 #include "game/scenes/SceneList.h"
 #include "game/shop/ShopManager.h"
+#include "game/shop/ShopPanel.h"
 #include "game/upgrades/UpgradeManager.h"
 
 namespace game {
@@ -280,8 +281,12 @@ Object& ComingSoonPanel(Object& safe, const char* name, const char* tween, const
 }
 
 void BuildSubScreens(Object& safe, H& home) {
-  home.shop =
-      &ComingSoonPanel(safe, "Shop", "SHOP", "商城", "枪械、角色、金币和钻石礼包正在上架，敬请期待！");
+  Object& shop = ui::MakeElement(safe, "Shop").object();
+  Inset(shop, kMargin, kMargin, kMargin, kTopBar);
+  homeui::PopIn(shop, "SHOP", {0.9f, 0.9f}, H::kPanelCloseSeconds);
+  ShopPanel::Build(shop, home);
+  shop.SetActive(false);
+  home.shop = &shop;
   home.inventory =
       &ComingSoonPanel(safe, "Inventory", "INVENTORY", "背包", "武器与角色升级正在打造中，敬请期待！");
   home.dailyMission =

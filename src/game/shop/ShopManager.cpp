@@ -14,6 +14,7 @@
 #include "game/progress/GameContext.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/rewards/Notification.h"
+#include "game/services/corehub/GameEntry.h"
 
 namespace game {
 
@@ -34,7 +35,21 @@ const char* KeyOf(ShopManager::Currency currency) {
 
 void ShopManager::Awake() { current = this; }
 
+void ShopManager::OnEnable() {
+  rewardedHandle_ = Corehub::GameEntry::Event().Subscribe(
+      Corehub::RewardedVideoAdEventArgs::EventId, [this](const void*, const Corehub::GameEventArgs& e) {
+        const auto& video = static_cast<const Corehub::RewardedVideoAdEventArgs&>(e);
+        OnRewardedVideo(video.Args, video.IsSuccess);
+      });
+}
+
+void ShopManager::OnDisable() {
+  Corehub::GameEntry::Event().Unsubscribe(Corehub::RewardedVideoAdEventArgs::EventId, rewardedHandle_);
+  rewardedHandle_ = 0;
+}
+
 void ShopManager::OnDestroy() {
+  if (rewardedHandle_) OnDisable();
   if (current == this) current = nullptr;
 }
 

@@ -10,6 +10,10 @@
 // screen's (HomeScreenManager.RefreshWallet) and whatever the scene above it
 // hooked in (the level's HUD). Coins credited outside a level also recompute
 // the upgrade badges through `checkWarningUpgrade`.
+//
+// It also sells the shop's goods for gems (ShopPurchases.cpp) and, while
+// enabled, listens for the results of rewarded videos: the gem shard's pays
+// 10 gems when it was watched to the end.
 
 #include <functional>
 #include <string>
@@ -37,15 +41,71 @@ class ShopManager : public engine::Component {
   std::function<void()> checkWarningUpgrade;
   /// Shows the stored coins and gems on the scene's other counters (the level's HUD).
   std::function<void()> refreshCounters;
+  /// Makes the inventory re-read which characters are owned (after Gordon is bought).
+  std::function<void()> refreshInventoryCharacters;
+
+  /// The goods sold for gems: price, what the purchase reports to analytics.
+  struct Good {
+    int gems;
+    const char* name;
+  };
+  static constexpr Good kPieceOfCoins{100, "PieceOfCoins"}, kFistfulOfCoins{200, "FistfulOfCoins"},
+      kPileOfCoins{500, "PileOfCoins"}, kBagOfCoins{1000, "BagOfCoins"}, kHpPotions{200, "HpPotionsEffiency"},
+      kGrenadeBag{200, "GrenadeBag"};
+  static constexpr int kCoinsPiece = 5000, kCoinsFistful = 10000, kCoinsPile = 30000, kCoinsBag = 100000;
+  static constexpr int kPotionsInPack = 3, kGrenadesInBag = 3;
+  static constexpr int kPriceGordon = 1000;
+  static constexpr int kGemsForShard = 10;
+  static constexpr const char* kGemShardTag = "GemShard";
 
   static constexpr const char* kGemsShortInLevel = "钻石不足";
   static constexpr const char* kGemsShort = "你没有足够的钻石";
   static constexpr const char* kCoinsShort = "金币不足";
   static constexpr const char* kGemsAdded = "购买成功，钻石数量+";
   static constexpr const char* kCoinsAdded = "购买成功，金币数量+";
+  static constexpr const char* kComingSoon = "即将推出，尽请期待！";
+  /// Said when a rewarded video ends before its reward (failed or skipped).
+  static constexpr const char* kVideoNotWatched = "视频未播放完毕，未获得奖励";
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
+
+  // ---- goods (ShopPurchases.cpp) ----
+  void PurchaseGunHPlus();
+  void PurchaseGunSPlus();
+  void PurchaseGunFPlus();
+  void PurchaseGunLPlus();
+  void PurchaseGunCPlus();
+  void PurchaseCharacterGordon();
+  void PurchaseCharacterSia();
+  void PurchasePieceOfCoins();
+  void PurchaseFistfulOfCoins();
+  void PurchasePileOfCoins();
+  void PurchaseBagOfCoins();
+  void PurchaseHpPotionsEffiency();
+  void PurchaseGrenadeBag();
+  /// Asks for the gem shard's rewarded video; its result pays (or not) later.
+  void PurchaseGemShards();
+  void ComingSoon();
+
+  /// The plus guns in the order of the shop's gun items 1 to 5 (H, S, F, L, C).
+  struct PlusGun {
+    int plusGunID;       ///< GunID of the plus gun (10, 3, 5, 8, 11)
+    int baseGunID;       ///< GunID of its base gun, marked owned with it
+    int gems;            ///< price
+    const char* key;     ///< the store key that marks it bought
+    const char* letter;  ///< "H", "S", ...
+    bool unlockNotice;   ///< whether buying it also says the base gun is unlocked
+  };
+  static const PlusGun kPlusGuns[5];
+  /// The plus gun of shop item 1 to 5, or null.
+  static const PlusGun* PlusGunOfItem(int itemID);
+  /// Whether the plus gun of item 1 to 5 is owned (its GameContext flag).
+  static bool IsPlusGunOwned(int itemID);
+  /// Buys the plus gun of item 1 to 5 (an owned one only says so).
+  void PurchaseGunPlus(int itemID);
 
   // ---- paying ----
   /// Pays `gems` and runs `action` in the same store group; too few gems show
@@ -87,6 +147,11 @@ class ShopManager : public engine::Component {
   void Show(Currency currency, int total);
   void Notice(const std::string& text);
   void RefreshOthers();
+  void BuyCoinPack(const Good& good, int coins);
+  void BuyConsumable(const Good& good, const char* key, int number, const std::string& notice);
+  void OnRewardedVideo(const std::string& tag, bool success);
+
+  int rewardedHandle_ = 0;
 };
 
 }  // namespace game

@@ -3,10 +3,16 @@
 // credits with and without their notices, the counters and the upgrade badges
 // it refreshes, and a purchase's debit and goods reaching the file together.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
+#include <random>
 
+#include "engine/core/Log.h"
 #include "engine/store/Store.h"
+#include "engine/store/TempDir.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/progress/CacheGame.h"
@@ -163,6 +169,73 @@ TEST(ShopManagerTest, OneWalletPerSceneIsCurrentWhileItLives) {
   w.bed.world.scene().Destroy(w.wallet->object());
   w.bed.world.Step();
   EXPECT_EQ(ShopManager::current, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A player buying potion packs in a loop, killed with SIGKILL at random
+// moments: after every kill the gems spent and the potions received agree.
+TEST(ShopManagerKillTest, AKilledBuyerLeavesGemsAndPotionsInAgreement) {
+  constexpr int kStart = 20'000'000;
+  testing_support::TempDir dir;
+  {
+    engine::Log quiet;
+    quiet.SetConsoleEnabled(false);
+    std::string error;
+    auto store = engine::Store::Open(dir.path(), quiet, error);
+    ASSERT_TRUE(store) << error;
+    store->SetInt(ProgressKeys::TotalGem, kStart);
+    store->SetInt(ProgressKeys::TotalHP, 0);
+  }
+  std::mt19937 random(1225);
+  int reported = 0;
+  for (int round = 0; round < 5; ++round) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(fds[0]);
+      testing_support::ResetGameStatics();
+      testing_support::TestWorld world;
+      world.log().SetConsoleEnabled(false);
+      std::string e;
+      auto store = engine::Store::Open(dir.path(), world.log(), e);
+      if (!store) ::_exit(3);
+      game::CacheGame::Bind({store.get(), &world.runtime().clock(), {}});
+      ShopManager& wallet = world.scene().CreateObject("Wallet").AddComponent<ShopManager>();
+      world.Step();
+      for (;;) {
+        wallet.PurchaseHpPotionsEffiency();
+        char bought = 1;
+        if (::write(fds[1], &bought, 1) != 1) ::_exit(4);
+      }
+    }
+    ::close(fds[1]);
+    // The buyer runs ahead of its reports: the kill lands anywhere in a later purchase.
+    const int reports = 1 + static_cast<int>(random() % 200);
+    char bought = 0;
+    for (int n = 0; n < reports; ++n) ASSERT_EQ(::read(fds[0], &bought, 1), 1);
+    reported += reports;
+    ::kill(child, SIGKILL);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the buyer ended by itself, status " << status;
+
+    engine::Log quiet;
+    quiet.SetConsoleEnabled(false);
+    std::string error;
+    auto store = engine::Store::Open(dir.path(), quiet, error);
+    ASSERT_TRUE(store) << error;
+    const int gems = store->GetInt(ProgressKeys::TotalGem), potions = store->GetInt(ProgressKeys::TotalHP);
+    ASSERT_GE(potions, ShopManager::kPotionsInPack * reported) << "every reported purchase was kept";
+    EXPECT_EQ((kStart - gems) / ShopManager::kHpPotions.gems * ShopManager::kPotionsInPack, potions)
+        << "round " << round;
+    EXPECT_EQ((kStart - gems) % ShopManager::kHpPotions.gems, 0);
+  }
 }
 
 }  // namespace
