@@ -14,6 +14,7 @@
 #include "engine/ui/RendererTextMeasure.h"
 #include "game/autoplay/Pilot.h"
 #include "game/gallery/GalleryBossSamples.h"
+#include "game/gallery/GalleryGroundBossSamples.h"
 #include "game/home/AudioClips.h"
 #include "game/base/GameLayers.h"
 #include "engine/store/Store.h"
@@ -133,6 +134,7 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings, int
     GalleryUiSamples::Register(GallerySamples::Of(runtime));
     GalleryPhysicsSamples::Register(GallerySamples::Of(runtime));
     GalleryBossSamples::Register(GallerySamples::Of(runtime));
+    GalleryGroundBossSamples::Register(GallerySamples::Of(runtime));
     GalleryEnemySamples::Register(GallerySamples::Of(runtime));
     GalleryGunSamples::Register(GallerySamples::Of(runtime));
     GalleryScene::Register(runtime);

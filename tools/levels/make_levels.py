@@ -339,6 +339,37 @@ def stage_2_3():
                           (365, "rock", 1), (410, "palm", 1.3), (455, "bush", 1), (500, "rock", 1.2),
                           (518, "sign", 1), (530, "palm", 1.3)]:
         lv.decor(x, 0, kind, size)
+def stage_2_5():
+    """The desert's end: a short run through the dunes, then the giant spider's one-screen arena."""
+    lv = Level("stage-2-5", width=84, height=20, world=2)
+    T, G = Level.turn, Level.group
+    lv.point("Flow", "PlayerSpawn", 3, 0.5)
+    lv.point("Flow", "Boundary", 0, 0)
+    lv.point("Flow", "Boundary", 82, 0)
+    lv.ground(-2, 84, 0)
+    lv.hill([(22, 0), (22, -2), (38, -2), (38, 0), (34, 1.2), (26, 1.2)])
+    lv.platform(44, 50, 3)
+    r1 = lv.reborn(18, 0.5)
+    s1 = lv.spawner(30, 2, [T([G("EnemySpider", 3, 0.5, hp=1.2)], start=0.5),
+                            T([G("EnemyShooter1", 2, 1.0, hp=1.2)], start=1.5, end=True)], name="s1")
+    lv.marker(12, "CheckSpawEnemy")
+    s2a = lv.spawner(56, 1, [T([G("EnemyShooter1", 2, 1.0, hp=1.3)], start=0.5)], name="s2 right")
+    s2b = lv.spawner(36, 2, [T([G("EnemySpider", 3, 0.6, hp=1.3)], start=2.0, end=True)], is_left=True,
+                     name="s2 left")
+    lv.marker(42, "CheckSpawEnemy")
+    lv.power_up(46, "S")
+
+    # The arena: one screen from 62 to 82. Seen whole, it closes behind the
+    # player and wakes the spider, which stands at its far side facing left.
+    boss = lv.point("Boss", "SpiderBoss", 77.5, 0, name="spider")
+    lv.rect("Boss", "SpiderBossArena", 62, -1, 82, 14, [lv.obj("boss", boss)])
+    lv.rect("Flow", "ExitDoor", 78, 0, 80.4, 3.2)
+    # The arena is the last section (its marker hides the Go arrow); the spider's death ends it.
+    lv.marker(60, "CheckSpawEnemy")
+    lv.state_control([{"first": [s1]}, {"first": [s2a, s2b]}, {"first": [], "last": True}], [r1])
+    for x, kind, size in [(6, "palm", 1.1), (16, "rock", 1.2), (30, "sign", 1), (41, "palm", 1.3), (54, "rock", 0.9),
+                          (64, "rock", 1.4), (70, "crate", 1)]:
+        lv.decor(x, 0 if not 26 <= x <= 34 else 1.2, kind, size)
     return lv
 
 
@@ -368,6 +399,7 @@ def try_room():
 LEVELS = {"stage-0": stage_0, "stage-1-1": stage_1_1, "stage-1-2": stage_1_2, "stage-1-3": stage_1_3,
           "stage-1-4": stage_1_4, "stage-1-5": stage_1_5,
           "stage-2-3": stage_2_3, "try-room": try_room}
+LEVELS["stage-2-5"] = stage_2_5
 
 
 def main(names):

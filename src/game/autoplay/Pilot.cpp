@@ -38,6 +38,21 @@ constexpr float kChaseEdge = 1.4f;
 constexpr float kChaseSlack = 0.35f;
 // Farther than this behind that place it stops firing and runs (firing back it only walks).
 constexpr float kChaseRunFree = 3.0f;
+// A boss whose boxes come this low over the character's feet walks on the
+// ground: it is kept at a distance between these two, out of its beam's
+// reach, where the gun still reaches it.
+constexpr float kGroundBossHeight = 4.0f;
+constexpr float kGroundBossNear = 8.5f;
+constexpr float kGroundBossFar = 11.0f;
+// A boss moving this fast sideways is leaping: the pilot runs under it to the side it left.
+constexpr float kLeapSpeed = 3.0f;
+// A low beam this close over the feet is jumped just before it fires; a
+// steep beam striking this close is run from.
+constexpr float kLowBeamHeight = 1.3f;
+constexpr float kJumpBeforeFire = 0.2f;
+constexpr float kStrikeReach = 3.2f;
+// Ground marked for a falling rock is left by this margin.
+constexpr float kWarningMargin = 1.4f;
 // Where the pit and wall probes look ahead of the feet.
 constexpr float kPitProbeAhead = 0.55f;
 constexpr float kPitProbeDepth = 2.0f;
@@ -133,6 +148,7 @@ void Pilot::ResetLevelState() {
   crossing_ = 0;
   progressTick_ = tick_;
   reverseUntil_ = -1;
+  groundBoss_ = false;
 }
 
 // ---- dialogs and frozen moments ----
@@ -179,6 +195,8 @@ void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
     return;
   }
   if (!eyes_.enemies.empty()) lastEnemySeen_ = tick_;
+  for (const PilotEyes::Sight& e : eyes_.enemies)
+    if (IsBoss(e) && e.centre.y - eyes_.player.y < kGroundBossHeight) groundBoss_ = true;
   toPickup_ = DirectionToPickup();
   int direction = ChooseDirection();
   // A pickup that cannot be reached is left after a while.
@@ -187,6 +205,9 @@ void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
   if (chasing && tick_ - pickupChaseSince_ > kPickupChaseTicks)
     ignorePickupsUntil_ = tick_ + kPickupRestTicks;
   bool jump = DodgeShots(direction);
+  DodgeWarnings(direction);
+  // Chased, the pilot keeps running ahead: the chase has its own way out of the beast's reach.
+  if (!Chased()) jump = DodgeBeams(direction) || jump;
   jump = ShouldJump(direction) || jump;
   lastVerticalSpeed_ = eyes_.playerVelocity.y;
   if (jump && session.btnJump && thumbs_.Tap(session.btnJump->object())) lastJump_ = tick_;
@@ -205,15 +226,18 @@ int Pilot::ChooseDirection() const {
     const float dx = eyes_.exitAt.x - me.x;
     return std::abs(dx) < 0.2f ? 0 : Sign(dx);
   }
+  if (!eyes_.enemies.empty() && Chased()) {
+    // A chase: keep ahead at the front of the view and fire back.
+    const float dx = ChaseGap();
+    return std::abs(dx) < kChaseSlack ? 0 : Sign(dx);
+  }
+  if (groundBoss_)
+    for (const PilotEyes::Sight& e : eyes_.enemies)
+      if (IsBoss(e)) return GroundBossDirection(e);
   if (!eyes_.enemies.empty()) {
     const PilotEyes::Sight& e = eyes_.enemies.front();
     const float dx = e.centre.x - me.x;
     const float dy = e.centre.y - me.y;
-    if (Chased()) {
-      // A chase: keep ahead at the front of the view and fire back.
-      const float dx = ChaseGap();
-      return std::abs(dx) < kChaseSlack ? 0 : Sign(dx);
-    }
     if (IsBoss(e)) {
       // Stay off the boss' underside, where its rockets fall, but within reach of the gun.
       if (std::abs(dx) < 2.5f) return -Sign(dx == 0 ? 1.0f : dx);
@@ -239,6 +263,50 @@ bool Pilot::Chased() const {
 }
 
 float Pilot::ChaseGap() const { return eyes_.view.max.x - kChaseEdge - eyes_.player.x; }
+int Pilot::GroundBossDirection(const PilotEyes::Sight& boss) const {
+  const float dx = boss.centre.x - eyes_.player.x;
+  const int towards = Sign(dx == 0 ? 1.0f : dx);
+  // A leap coming this way: run under it to the side it left.
+  if (std::abs(boss.velocity.x) > kLeapSpeed && Sign(boss.velocity.x) == -towards) return towards;
+  if (std::abs(dx) < kGroundBossNear) {
+    // Backed against a wall, the way out is past the boss.
+    return eyes_.WallAhead(-towards, 1.2f) ? towards : -towards;
+  }
+  return std::abs(dx) > kGroundBossFar ? towards : 0;
+}
+
+bool Pilot::DodgeBeams(int& direction) {
+  const Vec2 feet = eyes_.player;
+  for (const PilotEyes::Beam& beam : eyes_.beams) {
+    const float lo = std::min(beam.from.x, beam.to.x), hi = std::max(beam.from.x, beam.to.x);
+    if (std::abs(beam.direction.y) < 0.35f) {
+      // Along the floor: in the air when it fires, and over it while it burns.
+      if (feet.x < lo - 0.5f || feet.x > hi + 0.5f) continue;
+      const float t = std::abs(beam.direction.x) > 1e-3f ? (feet.x - beam.from.x) / beam.direction.x : 0.0f;
+      const float height = beam.from.y + beam.direction.y * t - feet.y;
+      if (height > kLowBeamHeight) continue;
+      if (beam.firing || beam.warmUpLeft < kJumpBeforeFire) return eyes_.grounded;
+      continue;
+    }
+    // From above: away from where it strikes, and away from the side it sweeps to.
+    const float away = feet.x - beam.to.x;
+    if (std::abs(away) > kStrikeReach) continue;
+    direction = Sign(away == 0 ? feet.x - beam.from.x : away);
+    if (direction == 0) direction = 1;
+    return false;
+  }
+  return false;
+}
+
+void Pilot::DodgeWarnings(int& direction) const {
+  for (const PilotEyes::Sight& mark : eyes_.warnings) {
+    const float dx = eyes_.player.x - mark.centre.x;
+    if (std::abs(dx) > mark.size.x / 2 + kWarningMargin) continue;
+    // Off the mark the short way, unless that way runs into another one.
+    direction = Sign(dx == 0 ? 1.0f : dx);
+    return;
+  }
+}
 
 int Pilot::DirectionToPickup() const {
   if (tick_ < ignorePickupsUntil_) return 0;

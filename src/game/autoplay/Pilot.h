@@ -77,6 +77,12 @@ class Pilot {
   int DirectionToPickup() const;
   bool ShouldJump(int direction);
   bool DodgeShots(int& direction);
+  /// Keeps out of a boss's beam: jumps a low one, runs from under a steep
+  /// one's strike, and keeps off the marked ground where rocks will fall.
+  bool DodgeBeams(int& direction);
+  void DodgeWarnings(int& direction) const;
+  /// The spacing kept from a boss that walks or stands on the ground.
+  int GroundBossDirection(const PilotEyes::Sight& boss) const;
   void Move(GameScreenManager& session, int direction);
   void Fire(GameScreenManager& session);
   void UseActions(GameScreenManager& session);
@@ -104,8 +110,9 @@ class Pilot {
   long lastEnemySeen_ = -1000;
   bool airJumpPending_ = false;  // a pit or wall jump that wants its air jump
   float lastVerticalSpeed_ = 0;
-  int crossing_ = 0;     // the direction held through a jump in the air
-  float progressX_ = 0;  // where the character last made headway
+  int crossing_ = 0;         // the direction held through a jump in the air
+  bool groundBoss_ = false;  // the boss of this level has been seen standing on the ground
+  float progressX_ = 0;      // where the character last made headway
   long progressTick_ = 0;
   int stuckJumps_ = 0;         // jumps in a row that made no headway
   long reverseUntil_ = -1;     // backing off a spot it is stuck at ...

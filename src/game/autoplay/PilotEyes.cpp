@@ -4,14 +4,15 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/laser/Laser.h"
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "game/base/GameLayers.h"
 #include "game/level/GameScreenManager.h"
-#include "game/level/UIGameScreenManager.h"
 #include "game/level/HealthBarManager.h"
+#include "game/level/UIGameScreenManager.h"
 #include "game/player/PlayerMovement.h"
 
 namespace game {
@@ -24,6 +25,8 @@ using engine::Vec2;
 constexpr Vec2 kShotWatch{12, 9};
 // A shot or enemy matched to last tick's must lie this close to where it was.
 constexpr float kSameThingReach = 1.5f;
+// The level's lasers are looked up again this often (ticks): bosses bring theirs with them.
+constexpr long kLaserLookTicks = 60;
 
 float DistanceSquared(Vec2 a, Vec2 b) {
   const Vec2 d = a - b;
@@ -33,7 +36,9 @@ float DistanceSquared(Vec2 a, Vec2 b) {
 }  // namespace
 
 bool PilotEyes::Look(engine::Scene& scene, GameScreenManager& session, UIGameScreenManager& hud) {
+  if (scene_ != &scene) lookedForLasers_ = -1;
   scene_ = &scene;
+  ++looks_;
   const engine::Camera* camera = engine::Camera::Main(scene);
   self_ = session.playerTransform;
   if (!camera || !self_ || !self_->activeInHierarchy()) return false;
@@ -48,6 +53,7 @@ bool PilotEyes::Look(engine::Scene& scene, GameScreenManager& session, UIGameScr
   // The health left is read off the HUD's bar, as a player reads it.
   healthShare = HealthBarManager::current ? HealthBarManager::current->ShownShare() : 1.0f;
   LookAround(hud);
+  LookAtBeams();
   goDirection = 0;
   if (hud.objGoRight && hud.objGoRight->activeInHierarchy()) goDirection = 1;
   if (hud.objGoLeft && hud.objGoLeft->activeInHierarchy()) goDirection = -1;
@@ -63,9 +69,10 @@ void PilotEyes::LookAround(UIGameScreenManager& hud) {
     exitAt = door->transform().position();
   }
   // One look over the view for everything on screen, sorted by what it is.
-  engine::LayerMask mask = engine::LayerBit(GameLayers::Enemy) | engine::LayerBit(GameLayers::EnemyBullet) |
-                           engine::LayerBit(GameLayers::PlayerBullet) | engine::LayerBit(GameLayers::Pickup);
-  if (!door) mask |= engine::LayerBit(GameLayers::Marker);
+  const engine::LayerMask mask = engine::LayerBit(GameLayers::Enemy) |
+                                 engine::LayerBit(GameLayers::EnemyBullet) |
+                                 engine::LayerBit(GameLayers::PlayerBullet) |
+                                 engine::LayerBit(GameLayers::Pickup) | engine::LayerBit(GameLayers::Marker);
   const Vec2 centre = (view.min + view.max) * 0.5f;
   engine::PhysicsWorld::Of(*scene_).OverlapBoxAll(centre, view.max - view.min, 0, found_,
                                                   engine::QueryFilter(mask, true));
@@ -75,6 +82,7 @@ void PilotEyes::LookAround(UIGameScreenManager& hud) {
   enemies.clear();
   shots.clear();
   pickups.clear();
+  warnings.clear();
   ownShotsInView = false;
   for (const engine::Collider* c : found_) {
     const engine::Aabb box = c->bounds();
@@ -94,8 +102,12 @@ void PilotEyes::LookAround(UIGameScreenManager& hud) {
         if (c->isTrigger()) pickups.push_back(sight);
         break;
       case GameLayers::Marker:
+        if (c->object().CompareTag("Warning")) {
+          warnings.push_back(sight);
+          break;
+        }
         // The door stands in the level as a marker once it shows.
-        if (!exitOpen && c->object().CompareTag("MissionComplete")) {
+        if (!door && !exitOpen && c->object().CompareTag("MissionComplete")) {
           exitOpen = true;
           exitAt = sight.centre;
         }
@@ -111,6 +123,22 @@ void PilotEyes::LookAround(UIGameScreenManager& hud) {
   };
   std::sort(enemies.begin(), enemies.end(), nearestFirst);
   std::sort(pickups.begin(), pickups.end(), nearestFirst);
+}
+
+void PilotEyes::LookAtBeams() {
+  if (lookedForLasers_ < 0 || looks_ - lookedForLasers_ >= kLaserLookTicks) {
+    lasers_ = engine::Laser::AllIn(*scene_);
+    lookedForLasers_ = looks_;
+  }
+  beams.clear();
+  for (const engine::Laser* laser : lasers_) {
+    const engine::Laser::State state = laser->state();
+    // Only what a player sees: a boss's beam or its blinking sight, not an aiming line.
+    if (state == engine::Laser::State::Off || !laser->def.fires) continue;
+    if (!InView(laser->origin()) && !InView(laser->endPoint())) continue;
+    beams.push_back({laser->origin(), laser->endPoint(), laser->direction(),
+                     state == engine::Laser::State::Firing, laser->warmUpLeft()});
+  }
 }
 
 // Velocity of each sight from the same collider's place a tick ago.

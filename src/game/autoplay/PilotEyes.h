@@ -13,6 +13,7 @@
 
 namespace engine {
 class Collider;
+class Laser;
 class Object;
 class Scene;
 }  // namespace engine
@@ -24,6 +25,14 @@ class UIGameScreenManager;
 
 class PilotEyes {
  public:
+  /// A boss's beam that is on: its line as drawn (the blinking sight while it
+  /// warms up, then the beam).
+  struct Beam {
+    engine::Vec2 from, to;
+    engine::Vec2 direction;
+    bool firing = false;
+    float warmUpLeft = 0;  ///< seconds before a warming beam fires
+  };
   /// A thing in view: an enemy's aim box or an enemy shot.
   struct Sight {
     engine::Vec2 centre;
@@ -45,6 +54,8 @@ class PilotEyes {
   std::vector<Sight> enemies;   ///< aim boxes in view, nearest first
   std::vector<Sight> shots;     ///< enemy shots and bites near the character
   std::vector<Sight> pickups;   ///< coins, packs and crates in view, nearest first
+  std::vector<Beam> beams;      ///< beams on, in view
+  std::vector<Sight> warnings;  ///< danger marks on the ground (where rocks will fall)
   bool ownShotsInView = false;  ///< the character's bullets fly on screen
   int goDirection = 0;          ///< the Go arrow: +1 right, -1 left, 0 none
   bool exitOpen = false;        ///< the exit door is showing
@@ -61,6 +72,7 @@ class PilotEyes {
 
  private:
   void LookAround(UIGameScreenManager& hud);
+  void LookAtBeams();
   void Estimate(std::vector<Sight>& now, const std::vector<Sight>& before) const;
 
   engine::Scene* scene_ = nullptr;
@@ -68,6 +80,9 @@ class PilotEyes {
   std::vector<engine::Collider*> found_;
   std::vector<Sight> lastShots_;
   std::vector<Sight> lastEnemies_;
+  std::vector<engine::Laser*> lasers_;  // the lasers drawn in the level, looked up now and then
+  long lookedForLasers_ = -1;
+  long looks_ = 0;
 };
 
 }  // namespace game

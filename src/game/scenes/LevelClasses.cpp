@@ -9,9 +9,12 @@
 #include "game/art/DrawLayers.h"
 #include "game/base/GameLayers.h"
 #include "game/bosses/CheckActiveFlyBoss.h"
+#include "game/bosses/CheckStartBossGeneral.h"
 #include "game/bosses/FlyBoss.h"
 #include "game/bosses/FlyBossSuper.h"
 #include "game/bosses/HellHowlerBoss.h"
+#include "game/bosses/SpiderBoss.h"
+#include "game/enemies/VisibilityBox.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/CheckStartElevator.h"
 #include "game/level/DirectionWay.h"
@@ -23,6 +26,7 @@
 #include "game/level/SpawEnemy.h"
 #include "game/level/StateControl.h"
 #include "game/pickups/SpawnItemPowerUp.h"
+#include "game/stage/ArenaGate.h"
 #include "game/stage/BarrierScript.h"
 #include "game/stage/ChaseScroll.h"
 #include "game/stage/MoveCamera.h"
@@ -306,6 +310,33 @@ void BuildPoolHellHowler(MapBuild& b, LevelLayout&) {
   if (OnlyTag(b)) FromTemplate(b, "PoolHellHowler");
 }
 
+void BuildSpiderBoss(MapBuild& b, LevelLayout&) {
+  if (b.source.shape != MapObject::Shape::Point) {
+    b.Fail("a SpiderBoss must be a point (where its feet stand)");
+    return;
+  }
+  BossFromTemplate<SpiderBoss>(b, "SpiderBoss");
+}
+
+void BuildSpiderBossArena(MapBuild& b, LevelLayout&) {
+  // The one-screen arena: once its middle comes into view it wakes the boss;
+  // it closes behind the player who walks in.
+  if (b.source.shape != MapObject::Shape::Rectangle || b.source.size.x <= 0 || b.source.size.y <= 0) {
+    b.Fail("a SpiderBossArena must be a rectangle");
+    return;
+  }
+  auto& trigger = b.target.AddComponent<CheckStartBossGeneral>();
+  if (!b.Apply(trigger, CheckStartBossGeneral::Fields())) return;
+  if (!b.source.Property("boss")) {
+    b.Fail("a SpiderBossArena needs its boss (property boss: the SpiderBoss object)");
+    return;
+  }
+  const engine::Vec2 size = b.source.size;
+  b.target.AddComponent<VisibilityBox>(engine::Vec2{0.5f, size.y}, engine::Vec2{});
+  AddTriggerBox(b);
+  b.target.AddComponent<ArenaGate>().size = size;
+}
+
 void BuildElevator(MapBuild& b, LevelLayout&) {
   b.Apply(b.target.AddComponent<Elevator>(), Elevator::Fields());
 }
@@ -364,6 +395,8 @@ const std::pair<const char*, LevelClassBuilder> kLevelClasses[] = {
     {"ChaseStart", BuildChaseStart},
     {"HellHowlerBoss", BuildHellHowlerBoss},
     {"PoolHellHowler", BuildPoolHellHowler},
+    {"SpiderBoss", BuildSpiderBoss},
+    {"SpiderBossArena", BuildSpiderBossArena},
     {"Elevator", BuildElevator},
     {"CheckStartElevator", BuildCheckStartElevator},
     {"MoveElevatorFloor", BuildMoveElevatorFloor},

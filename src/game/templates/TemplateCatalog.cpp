@@ -8,6 +8,7 @@
 #include "game/templates/PickupTemplates.h"
 #include "game/templates/PlayerTemplates.h"
 #include "game/templates/ProjectileTemplates.h"
+#include "game/templates/SpiderBossTemplates.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void RegisterAllTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) {
   RegisterPickupTemplates(runtime, catalog);
   RegisterBossTemplates(runtime, catalog);
   RegisterHowlerTemplates(runtime, catalog);
+  RegisterSpiderBossTemplates(runtime, catalog);
   RegisterPlayerTemplates(runtime, catalog);
 }
 
