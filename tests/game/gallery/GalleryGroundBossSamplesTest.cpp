@@ -49,7 +49,8 @@ TEST_F(GalleryGroundBossSamplesTest, TheSpiderPlaysItsWholeFightAndItsBeamWarnsF
     EXPECT_TRUE(played.count(a)) << a;
   ASSERT_GE(beam.size(), 4u);
   for (std::size_t i = 1; i < beam.size(); ++i) {
-    if (beam[i] == engine::Laser::State::Firing) EXPECT_EQ(beam[i - 1], engine::Laser::State::WarmingUp);
+    if (beam[i] != engine::Laser::State::Firing) continue;
+    EXPECT_EQ(beam[i - 1], engine::Laser::State::WarmingUp) << "a beam never burns without its sight first";
   }
   EXPECT_FALSE(world.log().Contains("error"));
 }
