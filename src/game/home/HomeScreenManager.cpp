@@ -429,6 +429,8 @@ void HomeScreenManager::CloseCurrentScreen() {
 void HomeScreenManager::HideDialog() {
   Ad().HideBannerAd();
   if (currentScreen == SCREEN::Home) return;
+  for (auto& listener : std::vector(onBack))
+    if (listener(currentScreen)) return;
   CloseCurrentScreen();
   currentScreen = SCREEN::Home;
 }

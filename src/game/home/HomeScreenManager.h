@@ -71,6 +71,10 @@ class HomeScreenManager : public engine::Component {
   /// Runs with the screen just opened / closed (features fill their panels here).
   std::vector<std::function<void(SCREEN)>> onScreenOpened;
   std::vector<std::function<void(SCREEN)>> onScreenClosed;
+  /// Asked in order by the back button and key before the open sub-screen
+  /// closes: a listener that closed something of its own instead (a dialog
+  /// over the screen) returns true, and the screen stays open.
+  std::vector<std::function<bool(SCREEN)>> onBack;
 
   /// Titles of the sub-screens.
   static constexpr const char* kTitleShop = "商城";

@@ -21,6 +21,17 @@ inline ui::RectTransform& At(engine::Object& o, engine::Vec2 anchor, engine::Vec
   return ui::RectOf(o).Place(anchor, position, size);
 }
 
+/// `o` stretched over its parent less the given margins.
+inline ui::RectTransform& Inset(engine::Object& o, float left, float bottom, float right, float top) {
+  ui::RectTransform& r = ui::RectOf(o);
+  r.anchorMin = {0, 0};
+  r.anchorMax = {1, 1};
+  r.pivot = {0.5f, 0.5f};
+  r.sizeDelta = {-(left + right), -(bottom + top)};
+  r.SetAnchoredPosition({(left - right) / 2, (bottom - top) / 2});
+  return r;
+}
+
 /// A text with an ink outline, readable over any picture.
 inline ui::Text& Label(engine::Object& parent, const std::string& name, const std::string& text, float size,
                        engine::Color color = Palette::text) {

@@ -26,6 +26,7 @@
 #include "game/scenes/SceneList.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopPanel.h"
+#include "game/upgrades/InventoryPanel.h"
 #include "game/upgrades/UpgradeManager.h"
 
 namespace game {
@@ -36,6 +37,7 @@ namespace ui = engine::ui;
 using engine::Object;
 using engine::Vec2;
 using homeui::At;
+using homeui::Inset;
 using homeui::Label;
 using homeui::LabelledButton;
 using H = HomeScreenManager;
@@ -46,17 +48,6 @@ constexpr float kBottomBar = 200;
 constexpr float kMargin = 20;
 // Real seconds of the home view's entry.
 constexpr float kHomeEntrySeconds = 0.45f;
-
-// `o` stretched over its parent less the given margins.
-ui::RectTransform& Inset(Object& o, float left, float bottom, float right, float top) {
-  ui::RectTransform& r = ui::RectOf(o);
-  r.anchorMin = {0, 0};
-  r.anchorMax = {1, 1};
-  r.pivot = {0.5f, 0.5f};
-  r.sizeDelta = {-(left + right), -(bottom + top)};
-  r.SetAnchoredPosition({(left - right) / 2, (bottom - top) / 2});
-  return r;
-}
 
 ui::Image& Art(Object& parent, const std::string& name, ui::Picture picture) {
   ui::Image& image = ui::MakeImage(parent, name, std::move(picture));
@@ -287,8 +278,6 @@ void BuildSubScreens(Object& safe, H& home) {
   ShopPanel::Build(shop, home);
   shop.SetActive(false);
   home.shop = &shop;
-  home.inventory =
-      &ComingSoonPanel(safe, "Inventory", "INVENTORY", "背包", "武器与角色升级正在打造中，敬请期待！");
   home.dailyMission =
       &ComingSoonPanel(safe, "DailyMission", "DAILYMISSION", "每日任务", "每日任务和成就奖励即将到来！");
   home.luckyWheel =
@@ -378,6 +367,7 @@ void HomeScene::Build(engine::SceneLoad& load) {
     BuildBottomBar(view, home, badges);
     BuildEntry(view);
     BuildSubScreens(safe, home);
+    home.inventory = &InventoryPanel::Build(safe, director, home, upgrades, badges);
     ShopManager::ServeLoadout(LoadoutPanel::Build(safe));
     BuildTopBar(safe, home);
 
