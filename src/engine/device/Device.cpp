@@ -29,4 +29,21 @@ void Device::SetScreenSize(int width, int height) {
   safeArea_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
 }
 
+bool Device::IsSafeUrl(std::string_view url) {
+  constexpr std::string_view kScheme = "https://";
+  if (url.size() <= kScheme.size() || url.size() > 2048 || url.substr(0, kScheme.size()) != kScheme)
+    return false;
+  if (url[kScheme.size()] == '/' || url[kScheme.size()] == '.') return false;  // a host comes first
+  for (char c : url) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u <= 0x20 || u >= 0x7f || c == '"' || c == '\\' || c == '<' || c == '>' || c == '`') return false;
+  }
+  return true;
+}
+
+bool Device::OpenUrl(std::string_view url) {
+  if (!IsSafeUrl(url) || !urlOpener_) return false;
+  return urlOpener_(std::string(url));
+}
+
 }  // namespace engine

@@ -5,6 +5,8 @@
 /// screen's size and safe area, and the vibrations the game asks for.
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/device/Haptics.h"
@@ -45,6 +47,18 @@ class Device {
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
 
+  /// Opens a web page in the phone's browser through the platform, never
+  /// through a shell. Only an address that IsSafeUrl accepts is passed on;
+  /// false for any other, and when nothing can open pages (headless runs).
+  bool OpenUrl(std::string_view url);
+  /// An https:// address with a host, of printable ASCII without spaces,
+  /// quotes, angle brackets or backslashes, at most 2048 characters.
+  static bool IsSafeUrl(std::string_view url);
+  /// What opens pages; set by the platform layer (tests may set their own).
+  using UrlOpener = std::function<bool(const std::string& url)>;
+  void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+  bool hasUrlOpener() const { return static_cast<bool>(urlOpener_); }
+
   /// Screen size in pixels and the safe area inside it.
   int screenWidth() const { return width_; }
   int screenHeight() const { return height_; }
@@ -64,6 +78,7 @@ class Device {
   int width_ = 1920, height_ = 1080;
   ScreenRect safeArea_{0, 0, 1920, 1080};
   Haptics haptics_;
+  UrlOpener urlOpener_;
 };
 
 }  // namespace engine

@@ -186,6 +186,9 @@ void Platform::Sleep(double seconds) {
 }
 
 void Platform::PumpEvents(Runtime& runtime) {
+  // Pages open in the system's browser; the address was checked by the device.
+  if (!runtime.device().hasUrlOpener())
+    runtime.device().SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e, runtime);
 }

@@ -288,6 +288,12 @@ void HomeScreenManager::Notify(std::vector<std::function<void(SCREEN)>>& listene
   for (auto& listener : std::vector(listeners)) listener(screen);
 }
 
+bool HomeScreenManager::MayClose(SCREEN screen) {
+  for (auto& ask : canCloseScreen)
+    if (!ask(screen)) return false;
+  return true;
+}
+
 void HomeScreenManager::ShowTitle(bool on, const std::string& title) {
   SetActive(objTitle, on);
   SetActive(btnBack, on);
@@ -343,6 +349,7 @@ void HomeScreenManager::HideShop() {
 }
 
 void HomeScreenManager::OpenShopCoin() {
+  if (currentScreen != SCREEN::Shop && !MayClose(currentScreen)) return;
   // Another sub-screen gives way to the shop; an open shop only changes its tab.
   if (currentScreen != SCREEN::Shop) CloseCurrentScreen();
   if (currentScreen == SCREEN::Shop) {
@@ -354,6 +361,7 @@ void HomeScreenManager::OpenShopCoin() {
 }
 
 void HomeScreenManager::OpenShopGem() {
+  if (currentScreen != SCREEN::Shop && !MayClose(currentScreen)) return;
   OpenShopCoin();
   shopTab_ = 5;
   Notify(onScreenOpened, SCREEN::Shop);
@@ -431,6 +439,7 @@ void HomeScreenManager::HideDialog() {
   if (currentScreen == SCREEN::Home) return;
   for (auto& listener : std::vector(onBack))
     if (listener(currentScreen)) return;
+  if (!MayClose(currentScreen)) return;
   CloseCurrentScreen();
   currentScreen = SCREEN::Home;
 }

@@ -75,6 +75,10 @@ class HomeScreenManager : public engine::Component {
   /// closes: a listener that closed something of its own instead (a dialog
   /// over the screen) returns true, and the screen stays open.
   std::vector<std::function<bool(SCREEN)>> onBack;
+  /// Asked before the back key, the back button or a shop shortcut closes the
+  /// open sub-screen; a feature that must keep it open (a wheel still
+  /// spinning) returns false and says why.
+  std::vector<std::function<bool(SCREEN)>> canCloseScreen;
 
   /// Titles of the sub-screens.
   static constexpr const char* kTitleShop = "商城";
@@ -171,6 +175,7 @@ class HomeScreenManager : public engine::Component {
   void TintModeButtons(int mode);
   static void ShowNotice(const std::string& text);
   void Notify(std::vector<std::function<void(SCREEN)>>& listeners, SCREEN screen);
+  bool MayClose(SCREEN screen);
 
   int shopTab_ = 1;
   int shopGun_ = 0;

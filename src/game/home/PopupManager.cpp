@@ -368,6 +368,7 @@ void PopupManager::BackToHidePopup() {
     case Popup::FreeGift:
     case Popup::Achievement:
     case Popup::Comunity:
+    case Popup::DailyGift:
       if (closeFeaturePopup) closeFeaturePopup(currentPopup);
       return;
   }

@@ -38,7 +38,8 @@ class PopupManager : public engine::Component {
     Setting = 7,
     FreeGift = 8,
     Achievement = 11,
-    Comunity = 12
+    Comunity = 12,
+    DailyGift = 13
   };
   enum class GunID { Gun_S_Plus = 3, Gun_F_Plus = 5, Gun_L_Plus = 8, Gun_H_Plus = 10, Gun_C_Plus = 11 };
   enum class CharacterID { Meii = 1, Gordon = 2, Sia = 3 };
@@ -77,7 +78,8 @@ class PopupManager : public engine::Component {
   std::vector<Character> characters;
   /// The game's store page; a deployment setting (empty: none to open).
   std::string urlGame;
-  /// Closes the popups other features own (free gift, achievements, community) on the back key.
+  /// Closes the popups other features own (free gift, achievements, community,
+  /// daily gift) on the back key.
   std::function<void(Popup)> closeFeaturePopup;
 
   // ---- state ----

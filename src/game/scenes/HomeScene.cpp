@@ -12,6 +12,7 @@
 #include "game/art/HomeArt.h"
 #include "game/art/HudArt.h"
 #include "game/art/Palette.h"
+#include "game/gifts/GiftPanels.h"
 #include "game/home/HomeScreenManager.h"
 #include "game/home/HomeUi.h"
 #include "game/home/LevelManager.h"
@@ -280,8 +281,10 @@ void BuildSubScreens(Object& safe, H& home) {
   home.shop = &shop;
   home.dailyMission =
       &ComingSoonPanel(safe, "DailyMission", "DAILYMISSION", "每日任务", "每日任务和成就奖励即将到来！");
-  home.luckyWheel =
-      &ComingSoonPanel(safe, "LuckyWheel", "LUCKY_WHEEL_ANIM", "幸运轮盘", "转动轮盘赢取奖励，即将开放！");
+  Object& wheel = ui::MakeElement(safe, "LuckyWheel").object();
+  Inset(wheel, kMargin, kMargin, kMargin, kTopBar);
+  GiftPanels::BuildLuckyWheel(wheel);
+  home.luckyWheel = &wheel;
 }
 
 // ---- settings with clearing the data ----
@@ -379,6 +382,7 @@ void HomeScene::Build(engine::SceneLoad& load) {
     overlay.AddComponent<ui::SafeArea>();
     BuildSetting(overlay, home);
     HomePopups::Build(overlay, fade.object());
+    GiftPanels::Build({&view, &overlay, &fade.object(), &home});
   });
 }
 
