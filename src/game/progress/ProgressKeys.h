@@ -54,7 +54,8 @@ struct ProgressKeys {
   static constexpr const char* LastTimeInSceneHome = "LastTimeInSceneHome";
   /// Every key that holds a stored date-time (a feature that stores another
   /// time adds its key here, so that old values are upgraded with the rest).
-  static constexpr const char* kStoredDateTimes[] = {SaveTime, LastTimeInSceneHome};
+  static constexpr const char* kStoredDateTimes[] = {SaveTime, LastTimeInSceneHome, "stringDayEnd",
+                                                     "FirstTimeFreeGiff", "FirstTimeFreeSpin"};
   /// 1 once the stored date-times are instants (see StoredDateTime).
   static constexpr const char* DateTimesInUtc = "DateTimesInUtc";
   // sound
