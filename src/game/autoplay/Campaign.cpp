@@ -110,6 +110,11 @@ void Campaign::DriveHome(engine::Scene& scene) {
   if (tick_ - screenSince_ < kSettle ||
       HomeScreenManager::current->currentScreen != HomeScreenManager::SCREEN::Home)
     return;
+  // Today's calendar gift comes up by itself over the map: collected, then the pilot waits for it to close.
+  if (Shown(scene.Find("DailyGiftLayer"))) {
+    TapNow(scene.Find("DailyGiftClaim"));
+    return;
+  }
   // The mode first: a mode still locked says so, and the open levels of the mode shown are played meanwhile.
   if (!modeChosen_) {
     modeChosen_ = TapNow(scene.Find(kModeButtons[(mode_ >= 1 && mode_ <= 3 ? mode_ : 1) - 1]));

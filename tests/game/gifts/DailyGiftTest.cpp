@@ -24,6 +24,9 @@ class DailyGiftTest : public ::testing::Test {
 };
 
 TEST_F(DailyGiftTest, TheFirstVisitOffersDayOneEvenBefore4AndPaysItOnce) {
+  for (const char* key :
+       {DailyGift::stringStReceived, DailyGift::stringNumberDayReceived, DailyGift::stringDayEnd})
+    bed.store().DeleteKey(key);
   bed.At(2026, 3, 10, 2, 30);
   bed.Open();
   EXPECT_TRUE(bed.daily().stReceived);

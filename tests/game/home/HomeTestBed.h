@@ -18,11 +18,13 @@
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/gifts/DailyGift.h"
 #include "game/home/HomeScreenManager.h"
 #include "game/home/LoadoutManager.h"
 #include "game/home/PopupManager.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/ProgressTestBed.h"
+#include "game/progress/StoredDateTime.h"
 #include "game/rewards/Notification.h"
 #include "game/scenes/SceneList.h"
 
@@ -31,7 +33,8 @@ namespace testing_support {
 class HomeTestBed {
  public:
   /// `introWon`: a returning player ("FirstGame" and "IntroGame" set: the
-  /// home view stays, the first values are not written). `levels`: the
+  /// home view stays, the first values are not written) who collected
+  /// today's calendar gift. `levels`: the
   /// levels whose scenes are in the build (a stand-in each).
   explicit HomeTestBed(bool introWon = true, std::initializer_list<int> levels = {1, 2, 3, 4, 5}) {
     engine::Runtime& rt = world().runtime();
@@ -46,6 +49,10 @@ class HomeTestBed {
     if (!introWon) return;
     store().SetString(game::ProgressKeys::FirstGame, game::ProgressKeys::kFirstGameDone);
     store().SetString(game::ProgressKeys::IntroGame, "intro");
+    // Today's calendar gift was collected, so the calendar does not come up over the screen.
+    store().SetInt(game::DailyGift::stringStReceived, 1);
+    store().SetInt(game::DailyGift::stringNumberDayReceived, 1);
+    store().SetString(game::DailyGift::stringDayEnd, game::StoredDateTime::Now(rt.clock()));
   }
 
   /// Opens the home scene and lets its first frames run.
