@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "RunRecorder.h"
+#include "RunReplayer.h"
+#include "RunStart.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -65,7 +68,38 @@ bool ScreenshotWritable(const std::string& path, std::string& error) {
 }  // namespace
 
 Application::Application(Options options) : options_(std::move(options)) {}
-Application::~Application() = default;
+void Application::EndRuntime() {
+  // The recorder and the replayer listen to the runtime: they go first.
+  recorder_.reset();
+  replayer_.reset();
+  runtime_.reset();
+}
+
+Application::~Application() {
+  // The game first: its store lives in the replay's folder.
+  EndRuntime();
+  if (!scratchDataDir_.empty()) {
+    std::error_code ec;
+    fs::remove_all(scratchDataDir_, ec);
+  }
+}
+
+bool Application::OpenReplay(engine::InputRecording& recording, std::string& error) {
+  if (!engine::InputRecording::Read(options_.replay, recording, error) ||
+      !RunStart::Adopt(recording, options_, clockStart_, error))
+    return error = "cannot replay " + options_.replay + ": " + error, false;
+  for (const auto& e : recording.events)
+    if (e.kind == engine::InputEvent::Kind::ScreenSize) {
+      replayScreen_ = {static_cast<int>(e.x), static_cast<int>(e.y)};
+      break;
+    }
+  if (!options_.dataDir.empty()) return true;
+  // The recorded store goes into a folder of the replay's own, never the player's.
+  std::string pattern = (fs::temp_directory_path() / "salvo-replay-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) return error = "cannot make a folder for the replay's store", false;
+  options_.dataDir = scratchDataDir_ = pattern;
+  return true;
+}
 
 bool Application::PrepareDirectories(std::string& error) {
   if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
@@ -120,7 +154,21 @@ int Application::ListScenes() {
 
 int Application::Run() {
   std::string error;
+  engine::InputRecording replayed, recorded;
+  if (!options_.replay.empty() && !OpenReplay(replayed, error)) {
+    PrintLine(error);
+    return 1;
+  }
   if (!PrepareDirectories(error)) {
+    PrintLine(error);
+    return 1;
+  }
+  if (!options_.replay.empty() && (!RunStart::SameBuild(replayed, options_.assetsDir, error) ||
+                                   !RunStart::PutStore(replayed, options_.dataDir, error))) {
+    PrintLine("cannot replay " + options_.replay + ": " + error);
+    return 1;
+  }
+  if (!options_.record.empty() && !RunStart::TakeStore(options_.dataDir, recorded, error)) {
     PrintLine(error);
     return 1;
   }
@@ -151,6 +199,7 @@ int Application::Run() {
     return 1;
   }
   StartClock();
+  if (!options_.record.empty()) RunStart::Describe(options_, clockStart_, recorded);
   game::LaunchSettings& settings = settings_;
   settings.scene = options_.scene;
   settings.mode = options_.mode;
@@ -160,6 +209,7 @@ int Application::Run() {
   settings.dataDir = options_.dataDir;
   settings.assetsDir = options_.assetsDir;
   settings.remoteGunsUrl = options_.remoteGunsUrl;
+  settings.replay = !options_.replay.empty();
   int launchCode = 1;
   error = game::Launch(*runtime_, settings, &launchCode);
   if (!error.empty()) {
@@ -168,6 +218,12 @@ int Application::Run() {
   }
   pilot_ = runtime_->Service<game::Pilot>();
   limit_ = options_.seconds > 0 ? std::lround(options_.seconds * 60.0) : -1;
+  if (!options_.record.empty()) recorder_ = std::make_unique<RunRecorder>(*runtime_, std::move(recorded));
+  if (!options_.replay.empty()) {
+    limit_ = replayed.endTick;
+    replayer_ = std::make_unique<RunReplayer>(*runtime_, std::move(replayed));
+    if (platform_) platform_->SetGameInput(false);
+  }
   if (platform_)
     LoopWindowed();
   else
@@ -176,7 +232,7 @@ int Application::Run() {
   if (std::string broken = game::RunFailure(*runtime_); !broken.empty()) {
     // The scene asked for could not be built: its one line, and nothing else.
     PrintLine(broken);
-    runtime_.reset();
+    EndRuntime();
     return 1;
   }
   if (!failure_.empty()) {
@@ -199,8 +255,19 @@ int Application::Run() {
       code = 1;
     }
   }
+  if (replayer_) {
+    replayer_->Ended(ticks_);
+    if (replayer_->diverged()) {
+      PrintLine(replayer_->divergence());
+      code = 1;
+    }
+  }
+  if (recorder_ && !recorder_->Finish(ticks_, options_.record, error)) {
+    PrintLine(error);
+    code = 1;
+  }
   if (!runtime_->device().quitRequested()) runtime_->device().Notify(engine::AppEvent::Quit);
-  runtime_.reset();
+  EndRuntime();
   return code;
 }
 
@@ -210,6 +277,11 @@ bool Application::OpenScreen(std::string& error) {
 #if defined(__ANDROID__)
   settings.fullscreen = true;  // immersive: the game owns the whole screen
 #endif
+  if (replayScreen_.first > 0) {
+    // A replay's canvas and camera see the screen the recorded run had.
+    settings.width = replayScreen_.first;
+    settings.height = replayScreen_.second;
+  }
   if (!options_.headless) {
     std::string why;
     auto platform = engine::Platform::Open(why);
@@ -240,23 +312,29 @@ void Application::StartClock() {
   // A window lives in real time and keeps the machine's clock. A headless run
   // races through its ticks, so its clock moves with the simulated time
   // instead, from now or from --clock: a run of hours of play crosses the
-  // hours (and days) a player's would.
-  if (platform_) return;
+  // hours (and days) a player's would. A recorded run (in a window too) and
+  // its replay move with the ticks from the recorded start, so that the replay
+  // reads the same times.
   engine::LocalClock& clock = runtime_->clock();
-  const std::int64_t start = options_.clock ? engine::LocalClock::ToUtc(*options_.clock) : clock.NowUtcTicks();
-  clock.SetUtc(start, true);
+  if (options_.replay.empty())
+    clockStart_ = options_.clock ? engine::LocalClock::ToUtc(*options_.clock) : clock.NowUtcTicks();
+  if (platform_ && options_.record.empty() && options_.replay.empty()) return;
+  clock.SetUtc(clockStart_, true);
 }
 
 bool Application::Finished() const {
   // An autoplay level run ends once its result dialog has credited the coins;
   // a run started on a level whose map cannot be built ends at once.
   return runtime_->device().quitRequested() || !failure_.empty() || (limit_ >= 0 && ticks_ >= limit_) ||
-         (pilot_ && pilot_->finished()) || !game::RunFailure(*runtime_).empty();
+         (pilot_ && pilot_->finished()) || (replayer_ && replayer_->diverged()) ||
+         !game::RunFailure(*runtime_).empty();
 }
 
 void Application::TickOnce() {
   // The pilot's thumbs go down before the tick, as a player's touches arrive before it.
+  if (replayer_) replayer_->BeforeTick(ticks_);
   if (pilot_) pilot_->BeforeTick();
+  if (recorder_) recorder_->BeforeTick(ticks_);
   auto start = std::chrono::steady_clock::now();
   runtime_->Tick();
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -264,6 +342,8 @@ void Application::TickOnce() {
   updateMsTotal_ += ms;
   updateMsMax_ = std::max(updateMsMax_, ms);
   ++ticks_;
+  if (recorder_) recorder_->AfterTick(ticks_);
+  if (replayer_) replayer_->AfterTick(ticks_);
   if (wav_.isOpen()) MixTick();
   if (shotInterval_ > 0 && ticks_ % shotInterval_ == 0) {
     char name[32];
@@ -311,7 +391,8 @@ void Application::LoopWindowed() {
   while (!Finished()) {
     double frameStart = engine::Platform::Now();
     platform_->PumpEvents(*runtime_);
-    renderer_->SyncScreenSize(runtime_->device());
+    // A replay keeps the recorded screen size, whatever the window does.
+    if (!replayer_) renderer_->SyncScreenSize(runtime_->device());
     owed += std::min(frameStart - last, kMaxFrameTime);
     last = frameStart;
     int ran = 0;

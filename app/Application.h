@@ -9,10 +9,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Options.h"
 #include "engine/audio/WavWriter.h"
+#include "engine/input/InputRecording.h"
 #include "game/GameEntry.h"
 
 namespace game {
@@ -28,6 +30,9 @@ enum class DesktopKey : std::uint8_t;
 }  // namespace engine
 
 namespace app {
+
+class RunRecorder;
+class RunReplayer;
 
 class Application {
  public:
@@ -46,6 +51,11 @@ class Application {
 
  private:
   bool PrepareDirectories(std::string& error);
+  /// Ends the game: the recorder and replayer, then the runtime.
+  void EndRuntime();
+  /// --replay: reads the recording, takes its options and clock, and makes the
+  /// replay's own data folder unless --data-dir names one.
+  bool OpenReplay(engine::InputRecording& recording, std::string& error);
   /// The window (or, without a display, the headless surface) and the renderer.
   bool OpenScreen(std::string& error);
   /// Headless: the local clock starts (now or at --clock) and moves on with the ticks.
@@ -85,6 +95,11 @@ class Application {
   int shotIndex_ = 0;
   std::string failure_;  // a periodic screenshot or sound that could not be written ends the run
   engine::WavWriter wav_;
+  std::unique_ptr<RunRecorder> recorder_;    // --record
+  std::unique_ptr<RunReplayer> replayer_;    // --replay
+  std::pair<int, int> replayScreen_{0, 0};   // the recorded run's first screen size
+  std::string scratchDataDir_;               // the replay's own data folder, removed at the end
+  std::int64_t clockStart_ = 0;              // the local clock's start instant (UTC ticks)
   std::vector<std::int16_t> tickFrames_;  // one tick of interleaved stereo for --audio-out
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace app {
 
@@ -67,7 +68,8 @@ std::string Usage() {
          "             [--screenshot-every S --screenshot-dir DIR] [--report FILE.json] [--dump-store]\n"
          "             [--remote-guns-url URL] [--log FILE] [--audio-out FILE.wav] [--design COMMAND "
          "[ARGS...]]\n"
-         "             [--list-scenes] [--clock YYYY-MM-DDTHH:MM] [--version] [--help]\n";
+         "             [--list-scenes] [--record FILE] [--replay FILE] [--clock YYYY-MM-DDTHH:MM]\n"
+         "             [--version] [--help]\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -90,6 +92,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       {"--audio-out", text(o.audioOut)},
       {"--remote-guns-url", text(o.remoteGunsUrl)},
       {"--log", text(o.logFile)},
+      {"--record", text(o.record)},
+      {"--replay", text(o.replay)},
       {"--mode",
        [&o](const std::string& v) { return ParseChoice(v, 1, 3, o.mode) ? "" : "must be 1, 2 or 3"; }},
       {"--character",
@@ -114,8 +118,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                                         {"--help", &o.help},
                                         {"--version", &o.version}};
 
+  std::set<std::string> given;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    given.insert(arg);
     if (arg == "--design") {
       o.design.assign(args.begin() + static_cast<long>(i) + 1, args.end());
       if (o.design.empty()) r.error = "option --design needs a command (try --design help)";
@@ -148,6 +154,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     r.error = "option --audio-out needs --headless (a window plays its sound on the device)";
   else if (o.clock && !o.headless)
     r.error = "option --clock needs --headless (a window keeps the real clock)";
+  else if (!o.record.empty() && !o.replay.empty())
+    r.error = "options --record and --replay cannot be given together";
+  else if (!o.record.empty() && !o.remoteGunsUrl.empty())
+    r.error = "option --remote-guns-url cannot be given with --record (a recorded run plays on the game's own data)";
+  if (!r.ok() || o.replay.empty()) return r;
+  // A replay starts its run as the recorded one was started.
+  for (const char* held : {"--seed", "--clock", "--mode", "--character", "--scene", "--autoplay", "--seconds",
+                           "--remote-guns-url"})
+    if (given.count(held)) {
+      r.error = std::string("option ") + held + " cannot be given with --replay (the recording holds how its run was started)";
+      break;
+    }
   return r;
 }
 

@@ -38,6 +38,8 @@ struct Options {
   std::string remoteGunsUrl;
   std::string logFile;
   std::vector<std::string> design;  // --design COMMAND [ARGS...]: the data authoring tool
+  std::string record;  // write the run's input and start into this recording
+  std::string replay;  // play this recording's run again instead of taking input
   bool listScenes = false;  // print the scenes (position, tab, name) and end
   bool help = false;
   bool version = false;

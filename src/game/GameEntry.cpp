@@ -163,6 +163,7 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings, int
     Pilot::Settings pilot;
     pilot.campaign = settings.scene.empty();
     pilot.mode = settings.mode;
+    pilot.watchOnly = settings.replay;
     runtime.SetService(std::make_unique<Pilot>(runtime, pilot));
   }
   scenes.LoadScene(first);

@@ -14,6 +14,40 @@ Runtime::~Runtime() {
   services_.clear();
 }
 
+void Runtime::Feed(const InputEvent& e) {
+  using K = InputEvent::Kind;
+  switch (e.kind) {
+    case K::TouchDown:
+      return input_.TouchDown(e.code, e.a);
+    case K::TouchMove:
+      return input_.TouchMove(e.code, e.a);
+    case K::TouchUp:
+      return input_.TouchUp(e.code, e.a);
+    case K::KeyDown:
+      return input_.KeyDown(static_cast<Key>(e.code));
+    case K::KeyUp:
+      return input_.KeyUp(static_cast<Key>(e.code));
+    case K::PadDown:
+      return input_.PadButtonDown(static_cast<PadButton>(e.code));
+    case K::PadUp:
+      return input_.PadButtonUp(static_cast<PadButton>(e.code));
+    case K::PadSticks:
+      return input_.SetPadSticks(e.a, e.b);
+    case K::PadConnected:
+      return input_.SetPadConnected(e.code != 0);
+    case K::Back:
+      return device_.PressBack();
+    case K::Pause:
+      return device_.Notify(AppEvent::Pause);
+    case K::Resume:
+      return device_.Notify(AppEvent::Resume);
+    case K::ScreenSize:
+      return device_.SetScreenSize(static_cast<int>(e.a.x), static_cast<int>(e.a.y));
+    case K::Count:
+      return;
+  }
+}
+
 void Runtime::Tick() {
   time_.BeginTick();
   clock_.OnTick(Time::kTick);

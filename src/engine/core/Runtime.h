@@ -53,6 +53,11 @@ class Runtime {
     return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
 
+  /// Delivers `event` as the platform layer would: touches, keys and the pad
+  /// to the input (touch positions in screen pixels), the back key, pause,
+  /// resume and the screen size to the device. Call it between ticks.
+  void Feed(const InputEvent& event);
+
   /// Runs one fixed tick: time, then the scenes, then the input frame ends.
   void Tick();
 

@@ -17,6 +17,7 @@ const Touch* Input::FindTouch(int fingerId) const {
 }
 
 void Input::TouchDown(int fingerId, Vec2 position) {
+  Tell({InputEvent::Kind::TouchDown, fingerId, position});
   padInUse_ = false;
   if (Touch* t = Find(fingerId)) {
     // A finger that lands again within one tick starts afresh.
@@ -27,6 +28,7 @@ void Input::TouchDown(int fingerId, Vec2 position) {
 }
 
 void Input::TouchMove(int fingerId, Vec2 position) {
+  Tell({InputEvent::Kind::TouchMove, fingerId, position});
   Touch* t = Find(fingerId);
   if (!t) return;
   t->position = position;
@@ -34,6 +36,7 @@ void Input::TouchMove(int fingerId, Vec2 position) {
 }
 
 void Input::TouchUp(int fingerId, Vec2 position) {
+  Tell({InputEvent::Kind::TouchUp, fingerId, position});
   Touch* t = Find(fingerId);
   if (!t) return;
   t->position = position;
@@ -41,31 +44,41 @@ void Input::TouchUp(int fingerId, Vec2 position) {
 }
 
 void Input::KeyDown(Key key) {
+  Tell({InputEvent::Kind::KeyDown, static_cast<std::int32_t>(key)});
   padInUse_ = false;
   if (!keys_[Index(key)]) keysDown_[Index(key)] = true;
   keys_[Index(key)] = true;
 }
 
 void Input::KeyUp(Key key) {
+  Tell({InputEvent::Kind::KeyUp, static_cast<std::int32_t>(key)});
   if (keys_[Index(key)]) keysUp_[Index(key)] = true;
   keys_[Index(key)] = false;
 }
 
 void Input::PadButtonDown(PadButton button) {
+  Tell({InputEvent::Kind::PadDown, static_cast<std::int32_t>(button)});
   padInUse_ = true;
   if (!pad_[Index(button)]) padDown_[Index(button)] = true;
   pad_[Index(button)] = true;
 }
 
 void Input::PadButtonUp(PadButton button) {
+  Tell({InputEvent::Kind::PadUp, static_cast<std::int32_t>(button)});
   if (pad_[Index(button)]) padUp_[Index(button)] = true;
   pad_[Index(button)] = false;
 }
 
 void Input::SetPadSticks(Vec2 left, Vec2 right) {
+  Tell({InputEvent::Kind::PadSticks, 0, left, right});
   if (left.LengthSquared() > 0.04f || right.LengthSquared() > 0.04f) padInUse_ = true;
   padLeft_ = left;
   padRight_ = right;
+}
+
+void Input::SetPadConnected(bool connected) {
+  Tell({InputEvent::Kind::PadConnected, connected ? 1 : 0});
+  padConnected_ = connected;
 }
 
 void Input::EndTick() {

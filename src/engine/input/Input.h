@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
 
 namespace engine {
 
@@ -48,9 +50,12 @@ class Input {
   void PadButtonUp(PadButton button);
   /// Left and right sticks, each axis in -1..1 (y up).
   void SetPadSticks(Vec2 left, Vec2 right);
-  void SetPadConnected(bool connected) { padConnected_ = connected; }
+  void SetPadConnected(bool connected);
   /// Clears the edges of this tick; fingers that ended are dropped.
   void EndTick();
+  /// Hears every event fed in above, in order, as it is fed (a recorder).
+  /// One observer at a time; an empty function removes it.
+  void SetObserver(std::function<void(const InputEvent&)> observer) { observer_ = std::move(observer); }
 
   // ---- reading ----
   const std::vector<Touch>& touches() const { return touches_; }
@@ -71,6 +76,9 @@ class Input {
   template <class E>
   static constexpr std::size_t Index(E e) { return static_cast<std::size_t>(e); }
   Touch* Find(int fingerId);
+  void Tell(const InputEvent& event) {
+    if (observer_) observer_(event);
+  }
 
   std::vector<Touch> touches_;
   std::array<bool, static_cast<std::size_t>(Key::Count)> keys_{}, keysDown_{}, keysUp_{};
@@ -78,6 +86,7 @@ class Input {
   Vec2 padLeft_, padRight_;
   bool padConnected_ = false;
   bool padInUse_ = false;
+  std::function<void(const InputEvent&)> observer_;
 };
 
 }  // namespace engine

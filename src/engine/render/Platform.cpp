@@ -136,6 +136,33 @@ float Axis(Sint16 raw) {
   return sign * (std::fabs(v) - kStickDeadZone) / (1.0f - kStickDeadZone);
 }
 
+// The events that are the player's: input, and the focus and background
+// changes that pause the game.
+bool ForTheGame(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+      return true;
+    case SDL_WINDOWEVENT:
+      return e.window.event != SDL_WINDOWEVENT_CLOSE;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void Platform::ApplyHints() {
@@ -213,6 +240,12 @@ void Platform::UpdateSticks(Runtime& runtime) {
 }
 
 void Platform::Handle(const SDL_Event& e, Runtime& runtime) {
+  if (!feedsGame_ && ForTheGame(e)) {
+    // Still the desktop's own keys: a replay can be watched full screen and shot.
+    if (e.type == SDL_KEYDOWN && !e.key.repeat)
+      if (auto desktop = DesktopKeyOf(e.key.keysym.scancode)) desktopKeys_.push_back(*desktop);
+    return;
+  }
   Input& input = runtime.input();
   Device& device = runtime.device();
   switch (e.type) {

@@ -62,6 +62,11 @@ class Platform {
   /// Lets the thread sleep about `seconds` (frame pacing when there is no vsync).
   static void Sleep(double seconds);
 
+  /// Whether the player's events reach the game (true at the start). A replay
+  /// turns it off: touches, keys, the pad, the back key, focus and pause are
+  /// dropped then; closing the window and the desktop keys still answer.
+  void SetGameInput(bool feeds) { feedsGame_ = feeds; }
+
   /// True while the window is minimised (the loop may idle then).
   bool minimised() const { return minimised_; }
 
@@ -77,6 +82,7 @@ class Platform {
   bool started_ = false;
   bool paused_ = false;
   bool minimised_ = false;
+  bool feedsGame_ = true;
   std::vector<DesktopKey> desktopKeys_;
   std::unordered_map<std::int64_t, int> fingers_;
   std::unordered_map<std::int32_t, _SDL_GameController*> pads_;

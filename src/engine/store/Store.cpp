@@ -530,6 +530,10 @@ std::optional<std::string> Store::LoadFile(std::string_view id) const {
 
 bool Store::HasFile(std::string_view id) const { return LoadFile(id).has_value(); }
 
+std::vector<std::pair<std::string, std::string>> Store::SnapshotFiles() const {
+  return {files_.begin(), files_.end()};
+}
+
 bool Store::DeleteFile(std::string_view id) {
   if (!deleteFile_) return false;
   sqlite3_bind_text(deleteFile_, 1, id.data(), static_cast<int>(id.size()), SQLITE_TRANSIENT);

@@ -33,6 +33,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -134,6 +135,10 @@ class Store {
   /// The body saved under `id`, or nothing.
   std::optional<std::string> LoadFile(std::string_view id) const;
   bool HasFile(std::string_view id) const;
+  /// Every save file of a read-only snapshot (identifier, body), by
+  /// identifier; empty for a store open for writing, which reads its files
+  /// one by one.
+  std::vector<std::pair<std::string, std::string>> SnapshotFiles() const;
   bool DeleteFile(std::string_view id);
   bool DeleteAllFiles();
 

@@ -100,7 +100,7 @@ bool IsBoss(const PilotEyes::Sight& s) { return s.size.x > kBossSize || s.size.y
 }  // namespace
 
 Pilot::Pilot(engine::Runtime& runtime, Settings settings)
-    : runtime_(runtime), settings_(settings), thumbs_(runtime.input()) {
+    : runtime_(runtime), settings_(settings), thumbs_(settings.watchOnly ? ownFingers_ : runtime.input()) {
   if (settings_.campaign) campaign_ = std::make_unique<Campaign>(runtime_, thumbs_, settings_.mode);
 }
 
@@ -112,6 +112,7 @@ bool Pilot::finished() const {
 
 void Pilot::BeforeTick() {
   ++tick_;
+  if (settings_.watchOnly) ownFingers_.EndTick();
   thumbs_.BeginTick();
   engine::Scene* scene = runtime_.scenes().active();
   GameScreenManager* session = GameScreenManager::current;

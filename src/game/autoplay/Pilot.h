@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 #include "game/autoplay/Campaign.h"
 #include "game/autoplay/PilotEyes.h"
 #include "game/autoplay/PilotThumbs.h"
@@ -44,6 +45,10 @@ class Pilot {
     /// Plays the whole game from the launch (a Campaign in `mode`) instead of one level.
     bool campaign = false;
     int mode = 1;
+    /// A replay: the pilot looks and decides as in the recorded run (its
+    /// campaign's report and its end of the run come out the same), but its
+    /// fingers touch an input of its own; the recording's touches play.
+    bool watchOnly = false;
   };
 
   Pilot(engine::Runtime& runtime, Settings settings);
@@ -91,6 +96,7 @@ class Pilot {
 
   engine::Runtime& runtime_;
   Settings settings_;
+  engine::Input ownFingers_;  // where a watching pilot's fingers go
   PilotThumbs thumbs_;
   PilotEyes eyes_;
   std::unique_ptr<Campaign> campaign_;

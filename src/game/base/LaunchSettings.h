@@ -15,6 +15,9 @@ struct LaunchSettings {
   std::string dataDir;
   std::string assetsDir;
   std::string remoteGunsUrl;  ///< empty: no remote gun file
+  /// A recorded run plays again: its recorded touches play, and the pilot (if
+  /// the run had one) only watches.
+  bool replay = false;
 };
 
 }  // namespace game
