@@ -82,7 +82,13 @@ void OpenAudioAndInterface(engine::Runtime& runtime, bool headless) {
 // A level opened straight from the command line plays in the given mode, as
 // the level it is (its music, tutorials and rewards follow the number).
 void ApplySceneChoice(const LaunchSettings& settings) {
-  if (settings.scene.empty()) return;
+  // A campaign plays the character asked for from its first level on, as if
+  // the player had equipped it in the loadout.
+  if (settings.scene.empty()) {
+    if (settings.character > 0 && CacheGame::bound())
+      CacheGame::store().SetInt(ProgressKeys::CurrentCharacterEquip, settings.character);
+    return;
+  }
   GameContext::numHard = settings.mode;
   bool numberedLevel = false;
   for (const LevelScene::Level& level : LevelScene::Levels()) {

@@ -80,6 +80,9 @@ TEST(Autoplay, TheCampaignSkipsTheStoryWinsTheIntroAndThenTheFirstLevel) {
   EXPECT_EQ(levels[1]["result"], "victory") << levels[1].dump(2);
   EXPECT_TRUE(levels[1]["rank"].is_string());
   EXPECT_GT(levels[1]["coins"].get<int>(), 0);
+  // Each entry says what the wallet held after it and when it ended; the wallet started empty.
+  EXPECT_GE(levels[0]["coins_held"].get<int>(), levels[0]["coins"].get<int>()) << levels[0].dump(2);
+  EXPECT_GT(levels[1]["game_seconds"].get<double>(), levels[0]["game_seconds"].get<double>());
   // The coins earned are in the wallet at the end (less what refills cost).
   EXPECT_GT(run.report["coins"].get<int>(), 0);
   EXPECT_TRUE(run.report["gems"].is_number());

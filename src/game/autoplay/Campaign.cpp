@@ -16,6 +16,7 @@
 #include "game/home/LoadoutManager.h"
 #include "game/level/GameScreenManager.h"
 #include "game/level/UIGameScreenManager.h"
+#include "game/progress/CacheGame.h"
 #include "game/progress/GameContext.h"
 
 namespace game {
@@ -175,6 +176,10 @@ void Campaign::DriveResult() {
     resultSince_ = tick_;
     resultTaps_ = 0;
     levels_.push_back(RunReport::Level(runtime_));
+    // What the level left in the wallet, and when: the economy's measure.
+    levels_.back()["coins_held"] = CacheGame::bound() ? nlohmann::ordered_json(CacheGame::GetTotalCoins())
+                                                      : nlohmann::ordered_json(nullptr);
+    levels_.back()["game_seconds"] = runtime_.time().realtimeSinceStartup();
     const bool won = GameContext::isMissionComplete;
     if (won && !GameContext::isSceneIntro && GameContext::numHard == mode_ &&
         GameContext::currentLevel >= kLastLevel) {
