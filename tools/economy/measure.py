@@ -99,6 +99,12 @@ def table(results):
             lines.append(f"The run failed: {error}")
             lines.append("")
             continue
+        played = sorted({level.get("mode") for level in report.get("levels", []) if level.get("scene") != "Stage 0"})
+        if played and played != [mode]:
+            lines.append(f"The mode was locked: the campaign played {', '.join(MODES.get(m, str(m)) for m in played)} "
+                         "instead.")
+            lines.append("")
+            continue
         lines.append("| Level | Result | Rank | Level s | Coins paid | Coins held after | Steps afforded |")
         lines.append("|---|---|---|---|---|---|---|")
         for level in report.get("levels", []):
