@@ -294,6 +294,7 @@ class GameScreenManager : public engine::Component {
   void HideAds(bool banner);
   engine::Routine CountCoins();
   engine::Routine SlowMotion();
+  void DropReviveBonus();
   /// The scene's wallet; its absence (with a store bound) is logged once.
   ShopManager* Wallet();
 

@@ -12,6 +12,7 @@
 #include "game/services/FirebaseLogger.h"
 #include "game/services/corehub/GameEntry.h"
 #include "game/services/corehub/GameEventArgs.h"
+#include "game/shop/MiniShopManager.h"
 
 namespace game {
 
@@ -30,6 +31,8 @@ constexpr float kDeathSlowSeconds = 2.0f;
 // Seconds of invulnerability after a revive, and the revive effect's lift.
 constexpr float kReviveImmortalSeconds = 3.0f;
 constexpr float kReviveEffectLift = 0.5f;
+// The gem revive's bonus power-up drops from this far above the player.
+constexpr float kReviveBonusLift = 4.0f;
 
 // Seconds the red hurt overlay stays.
 constexpr float kHurtOverlaySeconds = 0.35f;
@@ -105,6 +108,15 @@ void GameScreenManager::ReiveNow() {
     character_->SetMovementIdle();
   }
   GameContext::isPlayAnimDie = false;
+  if (isReviveGem) DropReviveBonus();
+}
+
+// A revive paid with gems drops a power-up from the mini shop's list above the player.
+void GameScreenManager::DropReviveBonus() {
+  MiniShopManager* drops = MiniShopManager::current;
+  if (!drops || !playerTransform) return;
+  drops->positionSpawItem = playerTransform->transform().position() + engine::Vec2{0, kReviveBonusLift};
+  drops->SpawRandomItemGun();
 }
 
 void GameScreenManager::DisableBtnCoinsRevive() {

@@ -15,6 +15,7 @@
 #include "game/level/DialogVictory.h"
 #include "game/level/GameScreenManager.h"
 #include "game/level/UIGameScreenManager.h"
+#include "game/shop/MiniShopUIManager.h"
 
 namespace game {
 
@@ -156,6 +157,16 @@ void BuildRevive(Object& canvasRoot, UIGameScreenManager& hud, GameScreenManager
   video.onClick.AddListener([&hud] { hud.OnReviveVideo(); });
   session.imgBtnVideoAdsRevive = video.targetGraphic;
   session.imgIconVideoAds = &videoIcon;
+
+  // The shop button: the mini shop's coin and gem panel over the dialog, its count-down held.
+  ui::Button& shop = DialogButton(p, "ReviveShop", "", Palette::coinDark, {1, 1}, {-90, -90}, {120, 120});
+  ui::Image& shopIcon = ui::MakeImage(shop.object(), "Gem", HudArt::Gem());
+  shopIcon.raycastTarget = false;
+  At(shopIcon.object(), {0.5f, 0.5f}, {0, 8}, {64, 64});
+  At(Label(shop.object(), "Word", "商店", 30).object(), {0.5f, 0}, {0, 22}, {110, 40});
+  shop.onClick.AddListener([] {
+    if (MiniShopUIManager::current) MiniShopUIManager::current->ShowPanelShopCoinGem();
+  });
 
   ui::Button& decline = ui::MakeButton(p, "NoThank", ui::Picture::Of(ui::Shape::Rounded({0, 0, 0, 0}, 10)));
   At(decline.object(), {0.5f, 0}, {0, 70}, {320, 80});

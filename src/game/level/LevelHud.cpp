@@ -23,6 +23,8 @@
 #include "game/level/SimulateDeltatTime.h"
 #include "game/level/UIGameScreenManager.h"
 #include "game/progress/TimeManager.h"
+#include "game/shop/MiniShopPanel.h"
+#include "game/shop/MiniShopUIManager.h"
 #include "game/shop/ShopManager.h"
 #include "game/stage/MoveCamera.h"
 
@@ -223,6 +225,19 @@ void BuildLoadout(Object& root, GameScreenManager& session) {
   loadout.levelSession.playTransitionExit = [&session] { session.PlayTransitionExit(); };
 }
 
+// The mini shop over the HUD's dialogs, reaching this session and HUD.
+void BuildMiniShop(Object& root, GameScreenManager& session, UIGameScreenManager& hud) {
+  MiniShopUIManager& shop = MiniShopPanel::Build(root);
+  MiniShopUIManager::LevelSession& s = shop.levelSession;
+  s.saveBullet = [&session] { session.SaveBullet(); };
+  s.recoveryHP = [&session](float share) { session.RecoveryHP(share); };
+  s.addBulletForGun2 = [&session](int gunID, int rounds) { session.AddBulletForGun2(gunID, rounds); };
+  s.startDelayReady = [&hud] { hud.StartDelayReady(); };
+  s.isShowingDialogRevive = [&hud] { return hud.isShowDialogRevive; };
+  s.startCounter = [&hud] { hud.StartCounter(); };
+  s.checkIsShowingDialogRevive = [&hud] { hud.CheckIsShowingDialogRevive(); };
+}
+
 bool HasCharacters(engine::Scene& scene) {
   for (const char* name : LevelHud::kCharacterTemplates)
     if (!scene.runtime().templates().Has(name)) return false;
@@ -274,6 +289,7 @@ UIGameScreenManager& LevelHud::Build(engine::Scene& scene, const LevelLayout& la
     GameScreenManager& session = holder.AddComponent<GameScreenManager>();
     wallet.refreshCounters = [&session] { session.RefreshWallet(); };
     hud = &BuildCanvas(scene, session, layout, mainCamera);
+    BuildMiniShop(hud->object(), session, *hud);
     BuildLoadout(hud->object(), session);
   });
   return *hud;

@@ -8,6 +8,8 @@
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/LevelPlayer.h"
 #include "game/level/GameScreenManager.h"
+#include "game/shop/MiniShopManager.h"
+#include "game/shop/MiniShopUIManager.h"
 
 namespace game {
 
@@ -56,8 +58,14 @@ void ItemSupport::Break() {
   if (isTarget) FindNextTarget();
   isTarget = false;
   object().SetActive(false);
-  // The in-level shop is not part of the game yet; until it is, the crate's
-  // own items are what breaking it gives.
+  MiniShopUIManager* shop = MiniShopUIManager::current;
+  if (shop && MiniShopManager::current) {
+    MiniShopManager::current->positionSpawItem = at;
+    shop->priceRecoveryHP = priceRecoveryHP;
+    shop->OpenMiniShop();
+    return;
+  }
+  // A scene without a mini shop (a sample, a trial scene): the crate's own items instead.
   for (const std::string& item : itemsDrop) GameUtil::PickupSpawn(scene(), item, at + engine::Vec2{0, 0.5f});
 }
 

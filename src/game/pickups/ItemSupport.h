@@ -1,7 +1,8 @@
 #pragma once
 // The support crate: a shootable crate with a health bar. Each hit shakes it;
-// when it breaks it bursts, remembers where it stood and the price of a health
-// recovery for the in-level shop, and drops the items it holds.
+// when it breaks it bursts, gives the mini shop its drop point and the price of
+// a health recovery, and opens it (a scene without a mini shop gets the items
+// the crate holds instead).
 
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ class ItemSupport : public engine::Component {
   engine::SkeletonAnimation* skeletonAnimation = nullptr;
   std::string currentAnimation, currentAnimationName;
   bool isTarget = false, isVisible = false;
-  /// Templates created where the crate broke (a health pack by default).
+  /// Templates created where the crate broke when the scene has no mini shop.
   std::vector<std::string> itemsDrop{"ItemHealth"};
   /// Where the crate stood when it broke (the in-level shop's drop point).
   engine::Vec2 positionSpawItem;

@@ -18,6 +18,7 @@
 #include "game/home/HomeUi.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopUIManager.h"
+#include "game/shop/ShopUi.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ using engine::Object;
 using engine::Vec2;
 using homeui::At;
 using homeui::Label;
+using shopui::Art;
 using S = ShopManager;
 
 constexpr float kTweenSeconds = 0.25f;
@@ -37,14 +39,6 @@ void OnPress(ui::Button& button, void (ShopManager::*buy)()) {
   button.onClick.AddListener([buy] {
     if (ShopManager::current) (ShopManager::current->*buy)();
   });
-}
-
-ui::Image& Art(Object& parent, const std::string& name, ui::Picture picture, Vec2 anchor, Vec2 at,
-               Vec2 size) {
-  ui::Image& image = ui::MakeImage(parent, name, std::move(picture));
-  image.raycastTarget = false;
-  At(image.object(), anchor, at, size);
-  return image;
 }
 
 // A price button: the currency's icon and the price beside it.

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 
-#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,6 +13,7 @@
 #include "game/progress/GameContext.h"
 #include "game/services/corehub/CorehubTicker.h"
 #include "game/services/corehub/GameEntry.h"
+#include "game/shop/PhoneShot.h"
 #include "game/shop/ShopContext.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopUIManager.h"
@@ -227,14 +227,7 @@ TEST(ShopScreenTest, TheLoadoutRefillPricesAreTheShops) {
 // Every tab drawn at phone size: SALVO_SHOP_SHOTS=DIR keeps the pictures.
 TEST(ShopScreenTest, EveryTabDraws) {
   ShopBed b(1234, 56789);
-  engine::RendererSettings s;
-  s.assetTree = SALVO_ASSET_TREE;
-  s.width = 1280;
-  s.height = 720;
-  std::string error;
-  auto renderer = engine::Renderer::Create(s, error);
-  ASSERT_TRUE(renderer) << error;
-  b.bed.world().runtime().device().SetScreenSize(s.width, s.height);
+  testing_support::PhoneShot shot(b.bed.world().runtime());
   ShopUIManager& shop = b.Open();
   const struct {
     int tab;
@@ -243,16 +236,7 @@ TEST(ShopScreenTest, EveryTabDraws) {
   for (const auto& t : tabs) {
     shop.ShowPanelItemShop(t.tab);
     b.bed.world().Step(40);
-    renderer->RenderFrame(b.bed.world().runtime());
-    engine::Image shot = renderer->Capture();
-    // The tab's green price button is drawn where it stands (its right end, beside the label).
-    engine::ui::RectTransform& rect = engine::ui::RectOf(*b.bed.Find(t.button));
-    const engine::ui::RectF bounds = rect.CanvasBounds();
-    const engine::Vec2 at = rect.canvas()->CanvasToScreen({bounds.max.x - 14, bounds.center().y});
-    const engine::Color c = shot.ColorAt(static_cast<int>(at.x), static_cast<int>(at.y));
-    EXPECT_GT(c.g, c.r + 0.1f) << "tab " << t.tab << " at " << at.x << "," << at.y;
-    if (const char* dir = std::getenv("SALVO_SHOP_SHOTS"))
-      renderer->SaveScreenshot(std::string(dir) + "/shop-tab" + std::to_string(t.tab) + ".png", error);
+    shot.ExpectGreenButton("shop-tab" + std::to_string(t.tab), t.button);
   }
 }
 
