@@ -403,18 +403,23 @@ void Application::LoopWindowed() {
     }
     if (ran == kMaxTicksPerFrame) owed = std::min(owed, tick);
     if (rumble_) rumble_->Play(runtime_->device().haptics());
-    renderer_->RenderFrame(*runtime_);
-    if (overlayShown_) renderer_->DrawOverlay(OverlayLines());
+    // A frame is drawn only when it changed, so a menu or the pause dialog at
+    // rest draws nothing; the window asking for it again, the overlay and the
+    // desktop keys (a screenshot needs the picture) draw it whatever it shows.
+    const std::vector<engine::DesktopKey> keys = platform_->TakeDesktopKeys();
+    const bool force = platform_->TakeRedrawRequest() || overlayShown_ || !keys.empty();
+    const bool drew = renderer_->RenderFrameIfChanged(*runtime_, force);
+    if (drew && overlayShown_) renderer_->DrawOverlay(OverlayLines());
     // After the overlay, so that a screenshot taken with it on shows it (for reports).
-    for (engine::DesktopKey key : platform_->TakeDesktopKeys()) AnswerDesktopKey(key);
-    renderer_->Present();
+    for (engine::DesktopKey key : keys) AnswerDesktopKey(key);
+    if (drew) renderer_->Present();
     // Frame time as a running mean, so the overlay's figure can be read.
     double frameMs = (engine::Platform::Now() - frameStart) * 1000.0;
     frameMsMean_ = frameMsMean_ == 0 ? frameMs : frameMsMean_ * 0.9 + frameMs * 0.1;
     // Keep to the frame rate the game asks for (vsync may already have waited).
     double frame = platform_->minimised() ? 0.1 : 1.0 / runtime_->device().targetFrameRate();
     double left = frame - (engine::Platform::Now() - frameStart);
-    if (left > 0.001) engine::Platform::Sleep(left);
+    if (left > 0.001) engine::Platform::WaitForEvents(left);
   }
 }
 

@@ -86,6 +86,56 @@ void AppendArc(std::vector<Vec2>& out, Vec2 centre, float radius, float startDeg
 
 }  // namespace
 
+namespace {
+
+// FNV-1a, 64 bits, over the bytes of plain values.
+class Fnv {
+ public:
+  void Bytes(const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
+  }
+  template <typename T>
+  void Value(const T& v) {
+    Bytes(&v, sizeof v);
+  }
+  std::uint64_t hash() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+}  // namespace
+
+std::uint64_t DrawList::Digest() const {
+  Fnv fnv;
+  for (const DrawCommand& c : commands()) {
+    // Field by field: the struct has padding and a string.
+    fnv.Value(c.kind);
+    fnv.Value(c.space);
+    fnv.Value(c.layer);
+    fnv.Value(c.order);
+    fnv.Value(c.firstVertex);
+    fnv.Value(c.vertexCount);
+    fnv.Value(c.textureId);
+    fnv.Bytes(c.text.data(), c.text.size());
+    fnv.Value(c.text.size());
+    fnv.Value(c.textPosition);
+    fnv.Value(c.textSize);
+    fnv.Value(c.textColor);
+    fnv.Value(c.align);
+    fnv.Value(c.textRotation);
+    fnv.Value(c.outlineColor);
+    fnv.Value(c.outlineWidth);
+    fnv.Value(c.group);
+    fnv.Value(c.groupAlpha);
+  }
+  // Vertices are floats only (position, colour, uv): their bytes are their values.
+  static_assert(sizeof(DrawVertex) == 8 * sizeof(float));
+  fnv.Bytes(vertices_.data(), vertices_.size() * sizeof(DrawVertex));
+  return fnv.hash();
+}
+
 void DrawList::Clear() {
   used_ = 0;
   vertices_.clear();

@@ -145,6 +145,11 @@ class DrawList {
   void BeginGroup(float alpha);
   void EndGroup();
 
+  /// A 64-bit digest of everything the frame would draw (every command's keys,
+  /// text and group, every vertex): two lists with the same digest draw the
+  /// same picture, so a renderer can skip a frame that did not change.
+  std::uint64_t Digest() const;
+
   /// The commands in submission order.
   std::span<const DrawCommand> commands() const { return {commands_.data(), used_}; }
   /// Every vertex of the frame; a command owns `vertexCount` of them from `firstVertex`.

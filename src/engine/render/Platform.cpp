@@ -212,6 +212,16 @@ void Platform::Sleep(double seconds) {
   if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
 }
 
+void Platform::WaitForEvents(double seconds) {
+  if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+}
+
+bool Platform::TakeRedrawRequest() {
+  const bool asked = redraw_;
+  redraw_ = false;
+  return asked;
+}
+
 void Platform::PumpEvents(Runtime& runtime) {
   // Pages open in the system's browser; the address was checked by the device.
   if (!runtime.device().hasUrlOpener())
@@ -266,9 +276,14 @@ void Platform::Handle(const SDL_Event& e, Runtime& runtime) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       if (auto* renderer = runtime.Service<Renderer>()) renderer->ResetTextures();
+      redraw_ = true;
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          redraw_ = true;
+          break;
         case SDL_WINDOWEVENT_CLOSE:
           device.Notify(AppEvent::Quit);
           break;
@@ -281,6 +296,7 @@ void Platform::Handle(const SDL_Event& e, Runtime& runtime) {
           break;
         case SDL_WINDOWEVENT_RESTORED:
           minimised_ = false;
+          redraw_ = true;
           SetPaused(false, runtime);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -61,6 +61,13 @@ class Platform {
   static double Now();
   /// Lets the thread sleep about `seconds` (frame pacing when there is no vsync).
   static void Sleep(double seconds);
+  /// Sleeps up to `seconds`, waking as soon as an event arrives (a touch on a
+  /// menu at rest is answered at once). Leaves the event queued.
+  static void WaitForEvents(double seconds);
+
+  /// True once since the window needed drawing again whatever it shows
+  /// (exposed, resized, restored, its render targets reset).
+  bool TakeRedrawRequest();
 
   /// Whether the player's events reach the game (true at the start). A replay
   /// turns it off: touches, keys, the pad, the back key, focus and pause are
@@ -83,6 +90,7 @@ class Platform {
   bool paused_ = false;
   bool minimised_ = false;
   bool feedsGame_ = true;
+  bool redraw_ = true;
   std::vector<DesktopKey> desktopKeys_;
   std::unordered_map<std::int64_t, int> fingers_;
   std::unordered_map<std::int32_t, _SDL_GameController*> pads_;

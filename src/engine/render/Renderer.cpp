@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -97,10 +98,10 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererSettings& settings, std
     }
     r->ownsVideo_ = true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    r->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                                  h,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                      (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    r->window_ =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (r->window_) {
       Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
       r->renderer_ = SDL_CreateRenderer(r->window_, -1, flags);
@@ -155,7 +156,34 @@ void Renderer::CollectScene(Scene& scene) {
   }
 }
 
-void Renderer::RenderFrame(Runtime& runtime) {
+void Renderer::RenderFrame(Runtime& runtime) { Draw(frame_, Collect(runtime)); }
+
+bool Renderer::RenderFrameIfChanged(Runtime& runtime, bool force) {
+  const CameraView view = Collect(runtime);
+  std::uint64_t digest = frame_.Digest();
+  // The view and the screen size are part of the picture too.
+  const float viewValues[] = {view.centre.x,
+                              view.centre.y,
+                              view.halfHeight,
+                              view.background.r,
+                              view.background.g,
+                              view.background.b,
+                              view.background.a,
+                              static_cast<float>(width()),
+                              static_cast<float>(height())};
+  for (float v : viewValues) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    digest = (digest ^ bits) * 1099511628211ull;
+  }
+  if (!force && drewOnce_ && digest == lastDrawnDigest_) return false;
+  Draw(frame_, view);
+  lastDrawnDigest_ = digest;
+  drewOnce_ = true;
+  return true;
+}
+
+CameraView Renderer::Collect(Runtime& runtime) {
   frame_.Clear();
   Scene* active = runtime.scenes().active();
   Scene& persistent = runtime.scenes().persistent();
@@ -163,7 +191,7 @@ void Renderer::RenderFrame(Runtime& runtime) {
   if (active) CollectScene(*active);
   Camera* camera = active ? Camera::Main(*active) : nullptr;
   if (!camera) camera = Camera::Main(persistent);
-  Draw(frame_, camera ? camera->View() : CameraView{});
+  return camera ? camera->View() : CameraView{};
 }
 
 void Renderer::Draw(const DrawList& list, const CameraView& view) {

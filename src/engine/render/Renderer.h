@@ -83,6 +83,11 @@ class Renderer {
   /// Draws every enabled renderable of the persistent and the active scene
   /// through the active scene's main camera (a default view when none).
   void RenderFrame(Runtime& runtime);
+  /// Like RenderFrame, but draws only when the frame differs from the last one
+  /// drawn (its draw list, camera and screen size), or when `force`; returns
+  /// whether it drew. A frame not drawn must not be presented: the screen
+  /// keeps showing the last one, and a menu at rest costs no drawing.
+  bool RenderFrameIfChanged(Runtime& runtime, bool force);
   /// Clears to the view's background and draws `list` through `view`.
   void Draw(const DrawList& list, const CameraView& view);
   /// Shows the drawn frame in the window; nothing when headless.
@@ -142,6 +147,8 @@ class Renderer {
   Renderer() = default;
   SDL_Texture* TextureOf(std::uint32_t id) const;
   void CollectScene(Scene& scene);
+  /// Collects the persistent and the active scene into frame_; the view to draw it with.
+  CameraView Collect(Runtime& runtime);
   void DrawTriangles(const DrawCommand& c, const DrawList& list, const CameraView& view);
   void DrawText(const DrawCommand& c, const CameraView& view);
   TextEntry* Text(const std::string& utf8, int pixelSize, int outlinePixels, TextAlign align);
@@ -160,6 +167,8 @@ class Renderer {
   std::unique_ptr<Font> font_;
   Log* log_ = nullptr;
   std::uint64_t frames_ = 0;
+  std::uint64_t lastDrawnDigest_ = 0;  ///< of the last frame drawn by RenderFrameIfChanged
+  bool drewOnce_ = false;
   std::uint64_t textRasters_ = 0;
   std::uint64_t spriteBakes_ = 0;
   int drawCalls_ = 0;      ///< render calls of the frame being drawn

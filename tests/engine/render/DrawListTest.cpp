@@ -249,3 +249,19 @@ TEST(DrawListOrder, ConsecutiveShapesWithTheSameKeysShareOneCommand) {
 }
 
 }  // namespace
+
+TEST(DrawListDigest, SameDrawingSameDigestAndAnyChangeAnother) {
+  auto draw = [](const char* text, engine::Color colour, float x) {
+    engine::DrawList list;
+    engine::DrawPlacement at;
+    list.Rect({x, 0}, {1, 1}, colour, at);
+    list.Text(text, {0, 0}, 12, colour, engine::TextAlign::Left, at);
+    return list.Digest();
+  };
+  const engine::Color red{1, 0, 0, 1}, dim{1, 0, 0, 0.5f};
+  const std::uint64_t base = draw("0:59", red, 0);
+  EXPECT_EQ(draw("0:59", red, 0), base);
+  EXPECT_NE(draw("0:58", red, 0), base) << "a count-down's text";
+  EXPECT_NE(draw("0:59", dim, 0), base) << "a fade";
+  EXPECT_NE(draw("0:59", red, 0.01f), base) << "a small move";
+}

@@ -314,3 +314,41 @@ TEST(Renderer, TheOverlayDrawsItsLinesOverTheFrameAndDrawCallsAreCounted) {
   EXPECT_FALSE(r->SetFullscreen(true)) << "no window to make full screen";
   EXPECT_FALSE(r->fullscreen());
 }
+
+namespace {
+
+// A scene at rest is drawn once; a frame is drawn again only when something
+// in it changes, when asked to, or when the screen changes size.
+TEST(Renderer, AFrameIsDrawnAgainOnlyWhenItChanged) {
+  testing_support::TestWorld world;
+  auto& renderer = world.runtime().SetService(Headless());
+  auto group = std::make_shared<engine::ShapeGroup>(
+      engine::ShapeGroup::Record([](DrawList& l, const DrawPlacement& at) {
+        l.Rect({-1, -1}, {2, 2}, kRed, at);
+      }));
+  world.scene().CreateObject("Camera").AddComponent<engine::Camera>().background = kBlack;
+  auto& crate = world.scene().CreateObject("Crate");
+  crate.AddComponent<engine::SpriteRenderer>(group);
+  world.Step();
+  world.runtime().device().SetScreenSize(kWidth, kHeight);
+
+  // The scripted frames: whether each one is drawn.
+  std::vector<bool> drawn;
+  auto frame = [&](bool force = false) {
+    world.Step();
+    drawn.push_back(renderer.RenderFrameIfChanged(world.runtime(), force));
+  };
+  frame();  // the first frame is always drawn
+  frame();  // at rest
+  frame();
+  crate.transform().SetLocalPosition({0.5f, 0});
+  frame();      // moved
+  frame();      // at rest again
+  frame(true);  // asked for (the window was exposed)
+  crate.GetComponent<engine::SpriteRenderer>()->color = kGreen;
+  frame();  // recoloured
+  EXPECT_EQ(drawn, (std::vector<bool>{true, false, false, true, false, true, true}));
+  EXPECT_EQ(renderer.frameCount(), 4u);
+}
+
+}  // namespace
