@@ -13,6 +13,7 @@
 #include "game/bosses/FlyBossHealthBar.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/EnemySounds.h"
+#include "game/home/Vibration.h"
 #include "game/level/SpawEnemy.h"
 #include "game/level/StateControl.h"
 #include "game/level/UIGameScreenManager.h"
@@ -326,6 +327,7 @@ void SpiderBoss::Die() {
   }
   EnemyGeneral::Die();
   EnemySounds::Play(&AudioClips::sqDead);
+  Vibration::BossDeath(runtime().device());
 }
 
 // ---- helpers ----
