@@ -5,7 +5,8 @@ format, docs/engine/anim.md) from the figures described here:
   enemies/shooter.json        the soldier that shoots; skins shooter1, shooter2
   enemies/spider.json         the walking spider; skins jungle, cave
   (and the melee enemies and flyers of melee_skeletons.py and flyer_skeletons.py,
-  the bombers, worms and emplacements of heavy_skeletons.py)
+  the bombers, worms and emplacements of heavy_skeletons.py, the traps of
+  trap_skeletons.py)
   pickups/coin.json           the coin that pops out of enemies and crates
   pickups/ammo-crate.json     the ammunition crate; skins C, S, L, F, H
   pickups/drone.json          the power-up drone that carries a crate
@@ -582,11 +583,13 @@ if __name__ == "__main__":
     import flyer_skeletons
     import heavy_skeletons
     import melee_skeletons
+    import trap_skeletons
     shooter()
     spider()
     melee_skeletons.all_melee()
     flyer_skeletons.all_flyers()
     heavy_skeletons.all_heavy()
+    trap_skeletons.all_traps()
     coin()
     ammo_crate()
     drone()

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/laser/Laser.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/art/Palette.h"
@@ -17,6 +18,7 @@
 #include "game/enemies/EnemyArt.h"
 #include "game/gallery/GalleryPainter.h"
 #include "game/gallery/GallerySamples.h"
+#include "game/pickups/TrapArt.h"
 #include "game/projectiles/ProjectileArt.h"
 
 namespace game {
@@ -312,6 +314,95 @@ void FlyersSample(const GalleryCard& card) {
        {"Bomber", "enemies/carrier", "", "fly", &FlyerTour(), {1.2f, 0.6f}, false, up, s, &blast}});
 }
 
+// ---- the traps ----
+
+const std::vector<Move>& SpikesTour() {
+  static const std::vector<Move> moves = {
+      {"idle", 1.2f}, {"start", 0.8f, false}, {"active", 1.6f}, {"off", 0.4f, false}};
+  return moves;
+}
+
+const std::vector<Move>& MineTour() {
+  static const std::vector<Move> moves = {{"idle", 2.4f}, {"idle", 0.5f, true, true}, {"idle", 1.2f, true, false, false, true}};
+  return moves;
+}
+
+const std::vector<Move>& TimeMineTour() {
+  static const std::vector<Move> moves = {
+      {"idle", 2.0f}, {"exp", 1.05f, false}, {"exp", 1.0f, false, false, false, true}};
+  return moves;
+}
+
+const std::vector<Move>& ClampTour() {
+  static const std::vector<Move> moves = {{"idle", 2.0f}, {"clamp", 1.5f, false}};
+  return moves;
+}
+
+// The breakable crate: two hits flash it red, the third breaks it into
+// splinters; it stands again a moment later. The laser trap beside it comes
+// on with the crate (its sight line first, then the beam) and goes off when
+// the crate breaks.
+class WoodCrateTour : public engine::Component {
+ public:
+  engine::SpriteRenderer* crate = nullptr;
+  engine::ParticleEmitter* splinters = nullptr;
+  engine::Object* beam = nullptr;
+  void Update() override {
+    float dt = time().unscaledDeltaTime();
+    if ((tint_ -= dt) <= 0 && crate) crate->color = {1, 1, 1, 1};
+    if ((left_ -= dt) > 0) return;
+    left_ = 0.8f;
+    step_ = (step_ + 1) % 5;
+    if (step_ == 0) crate->object().SetActive(true);
+    if (beam) beam->SetActive(step_ < 3);
+    if (step_ == 1 || step_ == 2) {
+      crate->color = Palette::hurtFlash;
+      tint_ = 0.2f;
+    }
+    if (step_ == 3) {
+      crate->object().SetActive(false);
+      splinters->Play();
+    }
+  }
+
+ private:
+  float left_ = 0.8f, tint_ = 0;
+  int step_ = 0;
+};
+
+void TrapsSample(const GalleryCard& card) {
+  static const engine::EmitterDef blast = ProjectileArt::ExplosionFire(0.7f);
+  const float s = 0.9f;
+  CastSample(card, {{"TrapDamage", "traps/spikes", "", "idle", &SpikesTour(), {1.6f, 0.6f}, false, 0, s},
+                    {"TrapExp", "traps/mine", "", "idle", &MineTour(), {1.0f, 0.45f}, false, 0, s, &blast},
+                    {"TrapExpTime", "traps/timemine", "", "idle", &TimeMineTour(), {0.9f, 0.6f}, false, 0, s,
+                     &blast},
+                    {"TrapSlow", "traps/clamp", "", "idle", &ClampTour(), {1.4f, 0.3f}, false, 0, s}});
+  // The crate and the laser emitter stand in the card's top corners.
+  const Vec2 crateAt{card.size.x * 0.4f, 0.2f};
+  engine::Object& crate = Sprite(card, "BoxWood", TrapArt::BoxWood(1.1f), crateAt, 0.8f);
+  engine::EmitterDef wood = TrapArt::WoodSplinters();
+  wood.useRealTime = true;
+  wood.playOnAwake = false;
+  engine::Object& burst = card.scene.CreateObject("Splinters", &card.root);
+  burst.transform().SetLocalPosition(crateAt + Vec2{0, 0.4f});
+  auto& tour = card.scene.CreateObject("BoxWoodTour", &card.root).AddComponent<WoodCrateTour>();
+  tour.crate = crate.GetComponent<engine::SpriteRenderer>();
+  tour.splinters = &burst.AddComponent<engine::ParticleEmitter>(std::move(wood));
+  tour.splinters->orderInLayer = 6;
+  const Vec2 laserAt{-card.size.x * 0.42f, 0.4f};
+  Sprite(card, "LaserTrap", TrapArt::LaserEmitter(), laserAt, 0.8f);
+  engine::Object& beam = card.scene.CreateObject("Laze", &card.root);
+  beam.transform().SetLocalPosition(laserAt + Vec2{0.34f, 0});
+  engine::LaserDef def;
+  def.length = card.size.x * 0.3f;
+  def.warmUp = 1.0f;
+  def.beamColor = {1.0f, 0.3f, 0.3f, 1.0f};
+  def.glowColor = {1.0f, 0.3f, 0.3f, 0.3f};
+  beam.AddComponent<engine::Laser>(def).SwitchOn();
+  tour.beam = &beam;
+}
+
 // ---- the heavy kinds ----
 
 const std::vector<Move>& BomberTour() {
@@ -413,6 +504,7 @@ void GalleryEnemySamples::Register(GallerySamples& samples) {
   samples.Add("近战敌人 Melee enemies", MeleeSample);
   samples.Add("飞行敌人 Flying enemies", FlyersSample);
   samples.Add("重装敌人 Heavy enemies", HeavySample);
+  samples.Add("陷阱 Traps", TrapsSample);
   samples.Add("道具 Pickups", PickupsSample);
 }
 

@@ -30,6 +30,8 @@ class AudioClips : public engine::Component {
   engine::AudioClip gunM, gunS, gunF, gunC, gunL, gunH, weapondSwitch, weapondOutOffArmor;
   // hits and deaths
   engine::AudioClip cHit, grenadeHit, enemyDie, bomberShieldHit, normalMechanicDead, creatureDead;
+  // traps, crates and emplacements
+  engine::AudioClip trapClamp, crateBreak, canonShot, turretRise;
   // bosses
   engine::AudioClip hhIntro, hhStorm, hhMegaflare, hhSwipe, hhCanon, hhDead, sqIntro, sqMove, sqWeaponSwitch,
       sqShoot, sqLazer, sqBirth, sqDead, kcIntro, kcSpit, kcSlam, kcRush;

@@ -114,9 +114,15 @@ void HealPlayerManager::TakeKnockBack(float posX) {
   if (spineAnimPlayer) spineAnimPlayer->SetAnimation(spineAnimPlayer->die2Animation, false);
 }
 
-void HealPlayerManager::TakeSlow(float /*seconds*/) { log().Info("slow now"); }
+void HealPlayerManager::TakeSlow(float seconds) {
+  log().Info("slow now");
+  if (playerMovement && !GameContext::playerDie) playerMovement->Slow(seconds);
+}
 
-void HealPlayerManager::TakeImmobile(float /*seconds*/) { log().Info("immobile now"); }
+void HealPlayerManager::TakeImmobile(float seconds) {
+  log().Info("immobile now");
+  if (playerMovement && !GameContext::playerDie) playerMovement->Hold(seconds);
+}
 
 void HealPlayerManager::HealDamage(int n) {
   if (healPlayer < 0 || healPlayer >= totalHeal) return;

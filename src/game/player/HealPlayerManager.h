@@ -49,7 +49,8 @@ class HealPlayerManager : public engine::Component {
   void SetHeal(float h);
   void TakeDamage(int d);
   void TakeKnockBack(float posX);
-  /// Stun traps' messages: logged, no effect.
+  /// Stun traps' messages: the player runs slower, or is held where it
+  /// stands, for the given seconds (see PlayerMovement::Slow and Hold).
   void TakeSlow(float seconds);
   void TakeImmobile(float seconds);
   void HealDamage(int n);

@@ -1,5 +1,6 @@
 #include "game/player/PlayerMovement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -139,7 +140,7 @@ void PlayerMovement::Integrate() {
   const float dt = time().deltaTime();
   const float damping = isGrounded() ? groundDamping : inAirDamping;
   _velocity.x =
-      engine::Lerp(_velocity.x, normalizedHorizontalSpeed * runSpeed, engine::Clamp01(damping * dt));
+      engine::Lerp(_velocity.x, normalizedHorizontalSpeed * runSpeed * StunShare(), engine::Clamp01(damping * dt));
   _velocity.y += gravity * dt;
   _controller->move(_velocity * dt);
   _velocity = _controller->velocity();
@@ -159,6 +160,7 @@ void PlayerMovement::Move(bool left) {
     if (!canMove) ProbeBoundary();
   }
   if (canMove) normalizedHorizontalSpeed = left ? -1.0f : 1.0f;
+  if (isHeld()) return;  // held by a trap: it may turn, not run
   if (isLay) LeaveProne();
   if (!isGrounded()) return;
   isMoving = true;
@@ -232,7 +234,7 @@ void PlayerMovement::JumpNow() {
 }
 
 void PlayerMovement::Jump() {
-  if (GameContext::playingSkill) return;
+  if (GameContext::playingSkill || isHeld()) return;
   if (isGrounded()) {
     SetBoxHealth(offsetBoxHealthJump, sizeBoxHealthJump);
     canDoubleJump = false;
@@ -245,6 +247,23 @@ void PlayerMovement::Jump() {
     _velocity.y = std::sqrt(gravity * (jumpHeight * -2 * kAirJumpShare));
     canDoubleJump = false;
   }
+}
+
+void PlayerMovement::Slow(float seconds) {
+  slowUntil_ = std::max(slowUntil_, time().time() + std::max(0.0f, seconds));
+}
+
+void PlayerMovement::Hold(float seconds) {
+  holdUntil_ = std::max(holdUntil_, time().time() + std::max(0.0f, seconds));
+}
+
+bool PlayerMovement::isSlowed() const { return time().time() < slowUntil_; }
+
+bool PlayerMovement::isHeld() const { return time().time() < holdUntil_; }
+
+float PlayerMovement::StunShare() const {
+  if (isHeld()) return 0;
+  return isSlowed() ? kSlowShare : 1.0f;
 }
 
 void PlayerMovement::SetAnimJump() {

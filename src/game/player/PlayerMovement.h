@@ -96,6 +96,16 @@ class PlayerMovement : public engine::Component {
   /// Falls through one-way platforms in the next move.
   void IgnoreOneWay();
 
+  /// The stun traps: for `seconds` of game time the player runs at
+  /// kSlowShare of its speed (Slow) or cannot run or jump at all (Hold). A
+  /// second stun of the same kind extends the first, never shortens it.
+  void Slow(float seconds);
+  void Hold(float seconds);
+  bool isSlowed() const;
+  bool isHeld() const;
+  /// Share of the run speed a slowed player keeps.
+  static constexpr float kSlowShare = 0.5f;
+
   bool isGrounded() const;
 
  private:
@@ -109,6 +119,10 @@ class PlayerMovement : public engine::Component {
   void SetMoveAnimation(bool left);
   void SetBoxHealth(engine::Vec2 offset, engine::Vec2 size);
 
+  /// The share of the run speed the stuns leave (1 when none holds).
+  float StunShare() const;
+
+  double slowUntil_ = 0, holdUntil_ = 0;  ///< game times the stuns end
   engine::Vec2 effectOffset_;  ///< the landing dust's authored place on the player
   std::vector<engine::RaycastHit> probeHits_;
 };

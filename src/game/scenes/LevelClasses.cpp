@@ -33,6 +33,7 @@
 #include "game/stage/MovingPlatform.h"
 #include "game/stage/PlatformBreak.h"
 #include "game/stage/SubWay.h"
+#include "game/scenes/TrapClasses.h"
 #include "game/stage/Terrain.h"
 
 namespace game {
@@ -401,6 +402,13 @@ const std::pair<const char*, LevelClassBuilder> kLevelClasses[] = {
     {"CheckStartElevator", BuildCheckStartElevator},
     {"MoveElevatorFloor", BuildMoveElevatorFloor},
     {"Decor", BuildDecor},
+    {"TrapDamage", trapclasses::BuildTrapDamage},
+    {"TrapExp", trapclasses::BuildTrapExp},
+    {"TrapExpTime", trapclasses::BuildTrapExpTime},
+    {"TrapSlow", trapclasses::BuildTrapSlow},
+    {"HealthBoxTrap", trapclasses::BuildHealthBoxTrap},
+    {"LaserTrap", trapclasses::BuildLaserTrap},
+    {"BoxWood", trapclasses::BuildBoxWood},
 };
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/art/DrawLayers.h"
+#include "game/base/GameLayers.h"
 #include "game/enemies/EnemyArt.h"
 #include "game/enemies/EnemyGeneral.h"
 #include "game/enemies/VisibilityBox.h"
-#include "game/base/GameLayers.h"
+#include "game/projectiles/DestroyEffect.h"
 #include "game/templates/TemplateParts.h"
 
 namespace game::enemyparts {
@@ -101,6 +103,15 @@ Object& Hurter(Object& parent, const char* name, Vec2 size, Vec2 at) {
   o.SetLayer(GameLayers::EnemyBullet);  // meets the player's hurt box, not the aim or the shots
   Trigger(o, size, {});
   return o;
+}
+
+void PooledBurst(engine::Object& o, engine::EmitterDef def, float seconds) {
+  auto& burst = o.AddComponent<engine::ParticleEmitter>(std::move(def));
+  burst.sortingLayer = DrawLayers::Effects;
+  auto& effect = o.AddComponent<DestroyEffect>();
+  effect.particle = &burst;
+  effect.particlePool = true;
+  effect.setTime = seconds;
 }
 
 }  // namespace game::enemyparts

@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/ShapeGroup.h"
 
 namespace engine {
@@ -65,6 +66,10 @@ engine::SkeletonAnimation& AddGeneralBody(engine::Runtime& runtime, engine::Obje
 /// The animation and event names every general ground kind's skeleton uses
 /// (walk, idle, die, jump, enddie), and the coin it drops.
 void NameGeneralAnimations(EnemyGeneral& e);
+
+/// A one-shot particle burst kept in "EffectPool": it plays when it comes
+/// into view and goes back to the pool `seconds` later.
+void PooledBurst(engine::Object& o, engine::EmitterDef def, float seconds);
 
 /// A contact hurter child at `at`, a trigger box of `size` centred on it, on
 /// the layer that meets only the player's hurt box.

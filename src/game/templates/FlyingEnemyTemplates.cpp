@@ -21,7 +21,6 @@
 #include "game/enemies/FlyWormEnemy.h"
 #include "game/enemies/PatternBulletEnemy.h"
 #include "game/enemies/VisibilityBox.h"
-#include "game/projectiles/DestroyEffect.h"
 #include "game/projectiles/ProjectileSprite.h"
 #include "game/templates/EnemyTemplateParts.h"
 #include "game/templates/TemplateCatalog.h"
@@ -191,14 +190,7 @@ void BuildDroneShot(Object& o) {
   o.AddComponent<PatternBulletEnemy>().damage = 6;
 }
 
-void BuildDeadWorm(Object& o) {
-  auto& burst = o.AddComponent<engine::ParticleEmitter>(EnemyArt::WormSplash());
-  burst.sortingLayer = DrawLayers::Effects;
-  auto& effect = o.AddComponent<DestroyEffect>();
-  effect.particle = &burst;
-  effect.particlePool = true;
-  effect.setTime = 0.7f;
-}
+void BuildDeadWorm(Object& o) { enemyparts::PooledBurst(o, EnemyArt::WormSplash(), 0.7f); }
 
 }  // namespace
 

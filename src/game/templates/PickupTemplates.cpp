@@ -24,6 +24,7 @@
 #include "game/pickups/MoveItemPower.h"
 #include "game/templates/TemplateCatalog.h"
 #include "game/templates/TemplateParts.h"
+#include "game/templates/TrapTemplates.h"
 
 namespace game {
 
@@ -190,6 +191,8 @@ void RegisterPickupTemplates(engine::Runtime& runtime, TemplateCatalog& catalog)
   catalog.Pool(GameUtil::kPickupPool, "DroneItem", 2);
   catalog.Pool(GameUtil::kPickupPool, "ItemHealth", 2);
   for (const auto& c : kCrates) catalog.Pool(GameUtil::kPickupPool, c.name, 1);
+
+  RegisterTrapTemplates(runtime, catalog);
 }
 
 }  // namespace game
