@@ -3,6 +3,7 @@
   enemies/bomber.json    the shielded bomber; skins bomber, bomberHard
   enemies/worm.json      the small cave worm; skins cave, ceiling
   enemies/lair.json      the worms' nest, a mound of rock with a mouth
+  enemies/burrow.json    the burrow worm, a mound of earth that bursts into a worm
 
 Every figure faces +x with its feet at 0. Rotation keys add to the setup pose.
 A throw winds up first (the arm goes back over the head) so the player sees
@@ -207,7 +208,63 @@ def lair():
         "events": {"dieEvent": {}, "enddie": {}}, "animations": anims, "mix": {"default": 0.1}})
 
 
+# =====================================================================
+# The burrow worm: a mound of earth; the worm rises out of it to bite
+# =====================================================================
+def burrow():
+    shell, belly, dirt = "caveShell", "skin", shade("belt", -0.1)
+    bones = [{"name": "root"}, {"name": "mound", "parent": "root"},
+             {"name": "body", "parent": "root", "y": -1.3},
+             {"name": "head", "parent": "body", "x": 0.1, "y": 1.25},
+             {"name": "jaw", "parent": "head", "x": 0.25, "y": 0.05}]
+    order = ["body", "head", "jaw", "mound"]
+    slots = [{"name": n, "bone": n, "attachment": n} for n in order]
+    rings = [ellipse(0, 0.2 + i * 0.28, 0.26 - i * 0.01, 0.16, shell) for i in range(5)]
+    skin = {
+        "body": {"body": att(rings + [ellipse(0.08, 0.2 + i * 0.28, 0.12, 0.08, belly, flat=True, line=False)
+                                      for i in range(5)])},
+        "head": {"head": att([ellipse(0.05, 0.15, 0.34, 0.26, shell),
+                              circle(0.12, 0.26, 0.06, "spiderEye", flat=True),
+                              circle(-0.08, 0.27, 0.05, "spiderEye", flat=True)])},
+        "jaw": {"jaw": att([poly([[0.0, 0.05], [0.4, -0.02], [0.12, 0.12]], "ink", flat=True),
+                            poly([[0.0, -0.02], [0.36, -0.14], [0.1, 0.06]], "ink", flat=True)])},
+        "mound": {"mound": att([poly([[-0.75, 0], [-0.5, 0.22], [-0.1, 0.32], [0.35, 0.28], [0.75, 0]], dirt),
+                                circle(-0.3, 0.14, 0.05, shade(dirt, -0.3), flat=True),
+                                circle(0.25, 0.18, 0.04, shade(dirt, -0.3), flat=True)])},
+    }
+    up = (0, 0, 1.3)
+    anims = {
+        "idleDown": {"duration": 1.4, "bones": {"mound": {"scale": scl((0, 1, 1), (0.7, 1.03, 1.08), (1.4, 1, 1))}}},
+        "walk": {"duration": 0.6, "bones": {"mound": {
+            "scale": scl((0, 1, 1), (0.3, 1.1, 0.85), (0.6, 1, 1)),
+            "translate": move((0, 0, 0), (0.3, 0.04, 0.03), (0.6, 0, 0))}}},
+        # The wind-up: the mound shakes for 0.45 s, then the worm bursts out and bites.
+        "attack": {"duration": 1.0, "bones": {
+            "mound": {"rotate": rot((0, 0), (0.1, 5), (0.2, -5), (0.3, 5), (0.4, -5), (0.45, 0)),
+                      "scale": scl((0, 1, 1), (0.45, 1.15, 1.3), (0.55, 1.3, 0.7))},
+            "body": {"translate": move((0, 0, 0), (0.45, 0, 0.1), (0.6, *up[1:]), (1.0, *up[1:]), curve="outQuad")},
+            "jaw": {"rotate": rot((0, 0), (0.55, 25), (0.65, -10), (0.8, 20), (1.0, 0))}},
+            "events": [{"time": 0.6, "name": "attackEvent"}, {"time": 1.0, "name": "endAttack"}]},
+        "idle": {"duration": 1.0, "bones": {
+            "body": {"translate": move((0, *up[1:]), (1.0, *up[1:])), "rotate": rot((0, 0), (0.5, 4), (1.0, 0))},
+            "jaw": {"rotate": rot((0, 0), (0.5, 12), (1.0, 0))}}},
+        "hide": {"duration": 0.5, "bones": {"body": {"translate": move((0, *up[1:]), (0.5, 0, 0), curve="inQuad")}},
+                 "events": [{"time": 0.5, "name": "endHide"}]},
+        "jump": {"duration": 0.4, "bones": {"mound": {"translate": move((0, 0, 0), (0.4, 0, 0))}}},
+        "die": {"duration": 1.0, "bones": {
+            "body": {"translate": move((0, *up[1:]), (0.8, 0, 0.2), curve="inQuad"), "rotate": rot((0, 0), (0.6, 40))}},
+            "slots": fade(order, 0.6, 0.95),
+            "events": [{"time": 0.02, "name": "startDie"}, {"time": 1.0, "name": "enddie"}]},
+    }
+    write("enemies/burrow.json", {
+        "skeleton": {"format": 1, "defaultAnimation": "idleDown"},
+        "colors": PALETTE, "bones": bones, "slots": slots, "skins": {"default": skin},
+        "events": {"attackEvent": {}, "endAttack": {}, "endHide": {}, "startDie": {}, "enddie": {}},
+        "animations": anims, "mix": {"default": 0.06}})
+
+
 def all_heavy():
     bomber()
     worm()
     lair()
+    burrow()

@@ -6,7 +6,7 @@ format, docs/engine/anim.md) from the figures described here:
   enemies/spider.json         the walking spider; skins jungle, cave
   (and the melee enemies and flyers of melee_skeletons.py and flyer_skeletons.py,
   the bombers, worms and emplacements of heavy_skeletons.py, the traps of
-  trap_skeletons.py)
+  trap_skeletons.py, the cannon, turret, tower and tank of emplacement_skeletons.py)
   pickups/coin.json           the coin that pops out of enemies and crates
   pickups/ammo-crate.json     the ammunition crate; skins C, S, L, F, H
   pickups/drone.json          the power-up drone that carries a crate
@@ -583,6 +583,7 @@ if __name__ == "__main__":
     import flyer_skeletons
     import heavy_skeletons
     import melee_skeletons
+    import emplacement_skeletons
     import trap_skeletons
     shooter()
     spider()
@@ -590,6 +591,7 @@ if __name__ == "__main__":
     flyer_skeletons.all_flyers()
     heavy_skeletons.all_heavy()
     trap_skeletons.all_traps()
+    emplacement_skeletons.all_emplacements()
     coin()
     ammo_crate()
     drone()

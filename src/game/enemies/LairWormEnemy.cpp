@@ -86,4 +86,12 @@ void LairWormEnemy::OnBecameInvisible() {
   if (targetEnemy) targetEnemy->SetActive(false);
 }
 
+const FieldTable<LairWormEnemy>& LairWormEnemy::Fields() {
+  static const auto table = FieldTable<LairWormEnemy>()
+                                .Add("timeRate", &LairWormEnemy::timeRate)
+                                .Add("startHealth", &LairWormEnemy::startHealth)
+                                .Add("stUp", &LairWormEnemy::stUp);
+  return table;
+}
+
 }  // namespace game

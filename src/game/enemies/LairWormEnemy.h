@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/base/MapFields.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -44,6 +45,8 @@ class LairWormEnemy : public engine::Component {
 
   /// Whether `p` lies strictly inside the zone of the four corner markers.
   bool InZone(engine::Vec2 p) const;
+
+  static const FieldTable<LairWormEnemy>& Fields();
 
  private:
   void OnEvent(const std::string& name);

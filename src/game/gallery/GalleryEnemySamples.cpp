@@ -323,7 +323,8 @@ const std::vector<Move>& SpikesTour() {
 }
 
 const std::vector<Move>& MineTour() {
-  static const std::vector<Move> moves = {{"idle", 2.4f}, {"idle", 0.5f, true, true}, {"idle", 1.2f, true, false, false, true}};
+  static const std::vector<Move> moves = {
+      {"idle", 2.4f}, {"idle", 0.5f, true, true}, {"idle", 1.2f, true, false, false, true}};
   return moves;
 }
 
@@ -373,14 +374,15 @@ class WoodCrateTour : public engine::Component {
 void TrapsSample(const GalleryCard& card) {
   static const engine::EmitterDef blast = ProjectileArt::ExplosionFire(0.7f);
   const float s = 0.9f;
-  CastSample(card, {{"TrapDamage", "traps/spikes", "", "idle", &SpikesTour(), {1.6f, 0.6f}, false, 0, s},
-                    {"TrapExp", "traps/mine", "", "idle", &MineTour(), {1.0f, 0.45f}, false, 0, s, &blast},
-                    {"TrapExpTime", "traps/timemine", "", "idle", &TimeMineTour(), {0.9f, 0.6f}, false, 0, s,
-                     &blast},
-                    {"TrapSlow", "traps/clamp", "", "idle", &ClampTour(), {1.4f, 0.3f}, false, 0, s}});
+  CastSample(
+      card,
+      {{"TrapDamage", "traps/spikes", "", "idle", &SpikesTour(), {1.6f, 0.6f}, false, 0, s},
+       {"TrapExp", "traps/mine", "", "idle", &MineTour(), {1.0f, 0.45f}, false, 0, s, &blast},
+       {"TrapExpTime", "traps/timemine", "", "idle", &TimeMineTour(), {0.9f, 0.6f}, false, 0, s, &blast},
+       {"TrapSlow", "traps/clamp", "", "idle", &ClampTour(), {1.4f, 0.3f}, false, 0, s}});
   // The crate and the laser emitter stand in the card's top corners.
   const Vec2 crateAt{card.size.x * 0.4f, 0.2f};
-  engine::Object& crate = Sprite(card, "BoxWood", TrapArt::BoxWood(1.1f), crateAt, 0.8f);
+  engine::Object& crate = Sprite(card, "BoxWood", TrapArt::BoxWood(1.4f), crateAt, 0.8f);
   engine::EmitterDef wood = TrapArt::WoodSplinters();
   wood.useRealTime = true;
   wood.playOnAwake = false;
@@ -401,6 +403,71 @@ void TrapsSample(const GalleryCard& card) {
   def.glowColor = {1.0f, 0.3f, 0.3f, 0.3f};
   beam.AddComponent<engine::Laser>(def).SwitchOn();
   tour.beam = &beam;
+}
+
+// ---- the emplacements and the burrow worm ----
+
+const std::vector<Move>& CanonTour() {
+  static const std::vector<Move> moves = {{"idle", 1.4f},
+                                          {"fire", 0.25f, false},
+                                          {"fire", 0.25f, false},
+                                          {"idle", 1.0f},
+                                          {"fire", 0.25f, false},
+                                          {"fire", 0.25f, false},
+                                          {"idle", 0.5f, true, true},
+                                          {"idle", 1.0f, true, false, false, true}};
+  return moves;
+}
+
+const std::vector<Move>& TurretTour() {
+  static const std::vector<Move> moves = {{"idledown", 1.2f},
+                                          {"up", 0.5f, false},
+                                          {"idle", 0.3f},
+                                          {"attack", 0.6f, false},
+                                          {"attack", 0.6f, false},
+                                          {"attack", 0.6f, false},
+                                          {"idle", 0.5f, true, true},
+                                          {"down", 0.5f, false},
+                                          {"idledown", 0.8f},
+                                          {"idledown", 1.0f, true, false, false, true}};
+  return moves;
+}
+
+const std::vector<Move>& TowerTour() {
+  static const std::vector<Move> moves = {{"idle", 1.4f},
+                                          {"shot", 1.2f, false},
+                                          {"idle", 0.6f, true, true},
+                                          {"shot", 1.2f, false},
+                                          {"die", 1.6f, false}};
+  return moves;
+}
+
+const std::vector<Move>& TankTour() {
+  static const std::vector<Move> moves = {{"walk", 1.6f},
+                                          {"idle", 0.6f},
+                                          {"attack", 1.2f, false},
+                                          {"idle", 0.5f, true, true},
+                                          {"die", 1.3f, false}};
+  return moves;
+}
+
+const std::vector<Move>& BurrowTour() {
+  static const std::vector<Move> moves = {
+      {"idleDown", 1.2f},    {"walk", 1.4f},     {"attack", 1.0f, false}, {"idle", 0.8f, true, true},
+      {"hide", 0.5f, false}, {"idleDown", 0.6f}, {"attack", 1.0f, false}, {"die", 1.0f, false}};
+  return moves;
+}
+
+void EmplacementsSample(const GalleryCard& card) {
+  static const engine::EmitterDef blast = ProjectileArt::ExplosionFire(0.7f);
+  const float s = 0.45f;
+  CastSample(
+      card,
+      {{"Canon", "enemies/canon", "", "idle", &CanonTour(), {1.4f, 0.9f}, false, 1.6f, 0.6f, &blast},
+       {"Turret", "enemies/turret", "", "idledown", &TurretTour(), {1.2f, 0.9f}, false, 0.4f, 0.6f, &blast},
+       {"Tower", "enemies/tower", "", "idle", &TowerTour(), {2.0f, 3.6f}, false, 0, s},
+       {"Tank", "enemies/tank", "", "idle", &TankTour(), {3.0f, 1.6f}, false, 0, s},
+       {"BurrowWorm", "enemies/burrow", "", "idleDown", &BurrowTour(), {1.4f, 0.5f}, false, 0, 0.6f}});
 }
 
 // ---- the heavy kinds ----
@@ -505,6 +572,7 @@ void GalleryEnemySamples::Register(GallerySamples& samples) {
   samples.Add("飞行敌人 Flying enemies", FlyersSample);
   samples.Add("重装敌人 Heavy enemies", HeavySample);
   samples.Add("陷阱 Traps", TrapsSample);
+  samples.Add("炮台与坦克 Emplacements", EmplacementsSample);
   samples.Add("道具 Pickups", PickupsSample);
 }
 

@@ -26,6 +26,8 @@
 #include "game/level/SpawEnemy.h"
 #include "game/level/StateControl.h"
 #include "game/pickups/SpawnItemPowerUp.h"
+#include "game/scenes/EmplacementClasses.h"
+#include "game/scenes/TrapClasses.h"
 #include "game/stage/ArenaGate.h"
 #include "game/stage/BarrierScript.h"
 #include "game/stage/ChaseScroll.h"
@@ -33,7 +35,6 @@
 #include "game/stage/MovingPlatform.h"
 #include "game/stage/PlatformBreak.h"
 #include "game/stage/SubWay.h"
-#include "game/scenes/TrapClasses.h"
 #include "game/stage/Terrain.h"
 
 namespace game {
@@ -125,14 +126,14 @@ void BossFromTemplate(MapBuild& b, const char* name) {
 }
 
 void BuildMarker(MapBuild& b, LevelLayout&) {
-  static const char* kTags[] = {"CheckSpawEnemy", "LockCamera", "BtnJump", "BtnFire",
-                                "BtnGrenade",     "BtnHeal",    "BtnSkill"};
+  static const char* kTags[] = {"CheckSpawEnemy", "LockCamera", "BtnJump",  "BtnFire",
+                                "BtnGrenade",     "BtnHeal",    "BtnSkill", "Rotate"};
   if (!OnlyTag(b)) return;
   std::string tag = b.source.tag();
   if (std::find(std::begin(kTags), std::end(kTags), tag) == std::end(kTags)) {
     b.Fail("marker tag \"" + tag +
            "\" is not one of CheckSpawEnemy, LockCamera, BtnJump, BtnFire, BtnGrenade, "
-           "BtnHeal, BtnSkill");
+           "BtnHeal, BtnSkill, Rotate");
     return;
   }
   AddTriggerBox(b);
@@ -409,6 +410,11 @@ const std::pair<const char*, LevelClassBuilder> kLevelClasses[] = {
     {"HealthBoxTrap", trapclasses::BuildHealthBoxTrap},
     {"LaserTrap", trapclasses::BuildLaserTrap},
     {"BoxWood", trapclasses::BuildBoxWood},
+    {"Canon", emplacementclasses::BuildCanon},
+    {"Turret", emplacementclasses::BuildTurret},
+    {"Tower", emplacementclasses::BuildTower},
+    {"LairWorm", emplacementclasses::BuildLairWorm},
+    {"BurrowWorm", emplacementclasses::BuildBurrowWorm},
 };
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Runtime.h"
-#include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/art/DrawLayers.h"
@@ -16,28 +14,15 @@
 #include "game/pickups/TrapExp.h"
 #include "game/pickups/TrapExpTime.h"
 #include "game/pickups/TrapSlow.h"
+#include "game/scenes/MapClassParts.h"
 
 namespace game::trapclasses {
 
 namespace {
 
-// The class's template built into the map object, and its component.
-template <class C>
-C* FromTemplate(MapBuild& b, const char* name) {
-  if (!b.scene.runtime().templates().BuildInto(name, b.target)) {
-    b.Fail(std::string("the template ") + name + " is not registered");
-    return nullptr;
-  }
-  C* component = b.target.GetComponent<C>();
-  if (!component) b.Fail(std::string("the template ") + name + " has no " + b.source.className);
-  return component;
-}
-
-// Refuses the map, naming `property`, unless `ok`.
-bool Require(MapBuild& b, bool ok, const char* property, const char* rule) {
-  if (!ok) b.Fail("property " + std::string(property) + " " + rule);
-  return ok;
-}
+using mapclassparts::FromTemplate;
+using mapclassparts::OnlyPoint;
+using mapclassparts::Require;
 
 bool CheckTrap(MapBuild& b, const Traps& t) {
   return Require(b, t.time >= 0, "time", "must not be negative") &&
@@ -45,12 +30,6 @@ bool CheckTrap(MapBuild& b, const Traps& t) {
          Require(b, t.healthTrap >= 0, "healthTrap", "must not be negative") &&
          Require(b, t.stunType >= Stun::Slow && t.stunType <= Stun::Immobile, "stunType",
                  "must be Slow, Damage or Immobile");
-}
-
-bool OnlyPoint(MapBuild& b) {
-  if (b.source.shape == MapObject::Shape::Point) return true;
-  b.Fail("a " + b.source.className + " must be a point");
-  return false;
 }
 
 template <class C>
@@ -94,10 +73,22 @@ void BuildHealthBoxTrap(MapBuild& b, LevelLayout&) {
 }
 
 void BuildLaserTrap(MapBuild& b, LevelLayout&) {
-  // The emitter at the point; the beam leaves along the object's rotation.
+  // The emitter at the point; the beam leaves along `angle` (degrees
+  // counter-clockwise, 0 to the right: Tiled does not turn points).
   if (!OnlyPoint(b)) return;
   auto* sw = FromTemplate<SetActiveLazeTrap>(b, "LaserTrap");
-  if (!sw || !b.Apply(*sw, SetActiveLazeTrap::Fields())) return;
+  if (!sw) return;
+  MapProperties rest = b.source.properties;
+  if (auto angle = rest.find("angle"); angle != rest.end()) {
+    const MapProperty& p = angle->second;
+    if (p.type != MapProperty::Type::Float && p.type != MapProperty::Type::Int) {
+      b.Fail("property angle needs a number");
+      return;
+    }
+    b.target.transform().SetLocalRotation(static_cast<float>(p.number));
+    rest.erase(angle);
+  }
+  if (!SetActiveLazeTrap::Fields().Apply(*sw, rest, b.context, b.source.id)) return;
   Require(b, sw->timeActiveLaze >= 0, "timeActiveLaze", "must not be negative");
 }
 
@@ -111,8 +102,7 @@ void BuildBoxWood(MapBuild& b, LevelLayout&) {
     return;
   for (std::size_t i = 0; i < crate->listItem.size(); ++i)
     if (!Require(b, b.scene.runtime().templates().Has(crate->listItem[i]),
-                 ("listItem[" + std::to_string(i) + "]").c_str(),
-                 ("names no template: \"" + crate->listItem[i] + "\"").c_str()))
+                 "listItem[" + std::to_string(i) + "]", "names no template: \"" + crate->listItem[i] + "\""))
       return;
 }
 

@@ -105,12 +105,12 @@ Object& Hurter(Object& parent, const char* name, Vec2 size, Vec2 at) {
   return o;
 }
 
-void PooledBurst(engine::Object& o, engine::EmitterDef def, float seconds) {
+void PooledBurst(engine::Object& o, engine::EmitterDef def, float seconds, bool effectPool) {
   auto& burst = o.AddComponent<engine::ParticleEmitter>(std::move(def));
   burst.sortingLayer = DrawLayers::Effects;
   auto& effect = o.AddComponent<DestroyEffect>();
   effect.particle = &burst;
-  effect.particlePool = true;
+  effect.particlePool = effectPool;
   effect.setTime = seconds;
 }
 

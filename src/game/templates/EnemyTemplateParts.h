@@ -67,9 +67,10 @@ engine::SkeletonAnimation& AddGeneralBody(engine::Runtime& runtime, engine::Obje
 /// (walk, idle, die, jump, enddie), and the coin it drops.
 void NameGeneralAnimations(EnemyGeneral& e);
 
-/// A one-shot particle burst kept in "EffectPool": it plays when it comes
-/// into view and goes back to the pool `seconds` later.
-void PooledBurst(engine::Object& o, engine::EmitterDef def, float seconds);
+/// A one-shot particle burst kept in a pool: it plays when it comes into view
+/// and, `seconds` later, goes back to "EffectPool" (`effectPool`) or is
+/// hidden (for the fixed-list poolers of a group).
+void PooledBurst(engine::Object& o, engine::EmitterDef def, float seconds, bool effectPool = true);
 
 /// A contact hurter child at `at`, a trigger box of `size` centred on it, on
 /// the layer that meets only the player's hurt box.

@@ -22,6 +22,7 @@
 #include "game/enemies/VisibilityBox.h"
 #include "game/projectiles/ProjectileSprite.h"
 #include "game/templates/BomberTemplates.h"
+#include "game/templates/EmplacementTemplates.h"
 #include "game/templates/EnemyTemplateParts.h"
 #include "game/templates/FlyingEnemyTemplates.h"
 #include "game/templates/MeleeEnemyTemplates.h"
@@ -171,6 +172,7 @@ void RegisterEnemyTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) 
   RegisterFlyingEnemyTemplates(runtime, catalog);
   RegisterBomberTemplates(runtime, catalog);
   RegisterWormTemplates(runtime, catalog);
+  RegisterEmplacementTemplates(runtime, catalog);
 }
 
 }  // namespace game

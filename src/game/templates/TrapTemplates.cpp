@@ -42,15 +42,15 @@ engine::BoxCollider& DamageBox(Object& root, Vec2 size, Vec2 centre) {
 }
 
 // The part of a shootable trap the player's shots meet: tagged "Enemy", on
-// the pickup layer, passing every hit to the trap; with a child the aim finds
-// and the trap's health bar above it.
+// the pickup layer, passing every hit to the trap, with the trap's health bar
+// above it. A mine lies below the line a standing player shoots along, so the
+// auto-aim does not pick it: it is shot lying prone, or blown by a grenade.
 enemyparts::Bar ShootableBody(Object& root, Vec2 size, Vec2 centre) {
   Object& body = Child(root, "Body", centre);
   body.SetTag("Enemy");
   body.SetLayer(GameLayers::Pickup);
   Trigger(body, size, {});
   body.AddComponent<BoneTakeDamageEnemy>().parentObj = &root;
-  enemyparts::AimTarget(root, "TargetEnemy", centre, size * 0.9f);
   return enemyparts::HealthBar(root, centre + Vec2{0, size.y / 2 + 0.35f});
 }
 
@@ -66,7 +66,7 @@ void BuildMine(engine::Runtime& runtime, Object& root) {
   auto& box = DamageBox(root, {0.9f, 0.45f}, {0, 0.22f});
   (void)box;
   auto& trap = root.AddComponent<TrapExp>();
-  trap.health = 20;
+  trap.health = 15;
   trap.healthTrap = 10;
   enemyparts::Skeleton(runtime, root, kMine, "", "idle", false);
   trap.healthBar = ShootableBody(root, {0.9f, 0.5f}, {0, 0.25f}).fill;
@@ -78,7 +78,7 @@ void BuildTimeMine(engine::Runtime& runtime, Object& root) {
   auto& box = DamageBox(root, {2.4f, 1.4f}, {0, 0.7f});
   auto& trap = root.AddComponent<TrapExpTime>();
   trap.box = &box;
-  trap.health = 25;
+  trap.health = 20;
   trap.healthTrap = 20;
   trap._ske = &enemyparts::Skeleton(runtime, root, kTimeMine, "", "idle", false);
   trap.healthBar = ShootableBody(root, {0.9f, 0.7f}, {0, 0.35f}).fill;
@@ -113,7 +113,7 @@ void BuildLaserTrap(Object& root) {
 }
 
 void BuildBoxWood(Object& root) {
-  constexpr float kSize = 1.1f;
+  constexpr float kSize = 1.4f;  // as high as a standing player's shots
   root.SetTag("Enemy");
   root.SetLayer(GameLayers::Pickup);
   Trigger(root, {kSize, kSize}, {0, kSize / 2});

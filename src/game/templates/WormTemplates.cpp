@@ -10,8 +10,10 @@
 #include "game/art/DrawLayers.h"
 #include "game/base/GameLayers.h"
 #include "game/base/PoolGroups.h"
+#include "game/enemies/BurrowWorm.h"
 #include "game/enemies/CheckGroundWorm.h"
 #include "game/enemies/EnemyArt.h"
+#include "game/enemies/HealthBoxTrap.h"
 #include "game/enemies/HeavyEnemyArt.h"
 #include "game/enemies/LairWormEnemy.h"
 #include "game/enemies/SalivaBullet.h"
@@ -94,6 +96,27 @@ void BuildLair(engine::Runtime& runtime, Object& root) {
   lair.posUpper = &Child(root, "PosUpper", {0, 6});
 }
 
+// ---- the burrow worm ----
+
+void BuildBurrowWorm(engine::Runtime& runtime, Object& root) {
+  auto& w = root.AddComponent<BurrowWorm>();
+  enemyparts::NameGeneralAnimations(w);
+  w.startHealth = 60;
+  w.damageEnemyStart = 15;
+  w.speed = -1.2f;  // crawls the way it faces: left at a positive scale
+  w.stCanJump = false;
+  w.checkEndWayEnemy = false;  // placed by the map, not sent by a wave
+  w.skeAnim = &enemyparts::AddGeneralBody(runtime, root, w, {"enemies/burrow", "", {1.4f, 0.5f}, "idleDown"});
+  w.layerWall = GameLayers::kTerrain | engine::LayerBit(GameLayers::Marker);
+  // The bite: a box where the worm stands up out of the ground.
+  Object& bite = enemyparts::Hurter(root, "DammageObjEnemy", {1.1f, 1.6f}, {-0.2f, 0.8f});
+  bite.AddComponent<HealthBoxTrap>();
+  w.dammageObjEnemy = &bite;
+  // The probe ahead at the mound's height, for the markers it turns at.
+  w.posCheckwall1 = &Child(root, "PosCheckwall1", {0, 0.25f});
+  w.posCheckwall2 = &Child(root, "PosCheckwall2", {-1.0f, 0.25f});
+}
+
 // ---- saliva ----
 
 void BuildSaliva(Object& root, float radius, bool mini, bool below) {
@@ -140,6 +163,7 @@ void RegisterWormTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) {
   t.Register("SmallWorm", [rt](Object& o) { BuildSmallWorm(*rt, o, false); });
   t.Register("SmallWorm2", [rt](Object& o) { BuildSmallWorm(*rt, o, true); });
   t.Register("LairWorm", [rt](Object& o) { BuildLair(*rt, o); });
+  t.Register("BurrowWorm", [rt](Object& o) { BuildBurrowWorm(*rt, o); });
   t.Register("SalivaBullet", [](Object& o) { BuildSaliva(o, 0.28f, false, false); });
   t.Register("SalivaBulletMini", [](Object& o) { BuildSaliva(o, 0.14f, true, false); });
   t.Register("SalivaBulletMiniBelow", [](Object& o) { BuildSaliva(o, 0.14f, true, true); });

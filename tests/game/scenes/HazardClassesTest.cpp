@@ -49,8 +49,8 @@ TEST_F(HazardClasses, EachClassBecomesItsTrapWithTheMapsValues) {
        "properties":[{"name":"time","type":"int","value":4},{"name":"stunType","type":"string","value":"Slow"}]},
       {"id":5,"type":"HealthBoxTrap","x":320,"y":280,"width":96,"height":16,
        "properties":[{"name":"damageStart","type":"int","value":7}]},
-      {"id":6,"type":"LaserTrap","x":480,"y":200,"point":true,"rotation":90,
-       "properties":[{"name":"timeActiveLaze","type":"float","value":1.5}]},
+      {"id":6,"type":"LaserTrap","x":480,"y":200,"point":true,
+       "properties":[{"name":"timeActiveLaze","type":"float","value":1.5},{"name":"angle","type":"float","value":-90}]},
       {"id":7,"type":"BoxWood","x":560,"y":288,"point":true,
        "properties":[{"name":"numberCoin","type":"int","value":3},{"name":"listItem[0]","type":"string","value":"ItemBulletH"}]})",
                   error),
@@ -66,7 +66,9 @@ TEST_F(HazardClasses, EachClassBecomesItsTrapWithTheMapsValues) {
   EXPECT_EQ(clamp->time, 4);
   EXPECT_EQ(clamp->stunType, game::Stun::Slow);
   EXPECT_EQ(builder.Built(5)->GetComponent<game::HealthBoxTrap>()->damageStart, 7);
-  EXPECT_FLOAT_EQ(builder.Built(6)->GetComponent<game::SetActiveLazeTrap>()->timeActiveLaze, 1.5f);
+  auto* laser = builder.Built(6)->GetComponent<game::SetActiveLazeTrap>();
+  EXPECT_FLOAT_EQ(laser->timeActiveLaze, 1.5f);
+  EXPECT_NEAR(laser->laze->transform().right().y, -1, 1e-4) << "an angle of -90 points down";
   auto* crate = builder.Built(7)->GetComponent<game::BoxWood>();
   EXPECT_EQ(crate->numberCoin, 3);
   ASSERT_EQ(crate->listItem.size(), 1u);
@@ -89,12 +91,16 @@ TEST_F(HazardClasses, AWrongValueRefusesTheMapNamingTheProperty) {
        "object 3: property stunType must be Slow, Damage or Immobile"},
       {R"({"id":3,"type":"TrapExpTime","x":0,"y":0,"point":true,"properties":[{"name":"time","type":"int","value":-1}]})",
        "object 3: property time must not be negative"},
-      {R"({"id":3,"type":"TrapExp","x":0,"y":0,"width":32,"height":32})", "object 3: a TrapExp must be a point"},
-      {R"({"id":3,"type":"HealthBoxTrap","x":0,"y":0,"point":true})", "object 3: a HealthBoxTrap must be a rectangle"},
+      {R"({"id":3,"type":"TrapExp","x":0,"y":0,"width":32,"height":32})",
+       "object 3: a TrapExp must be a point"},
+      {R"({"id":3,"type":"HealthBoxTrap","x":0,"y":0,"point":true})",
+       "object 3: a HealthBoxTrap must be a rectangle"},
       {R"({"id":3,"type":"HealthBoxTrap","x":0,"y":0,"width":32,"height":32,"properties":[{"name":"timeBox","type":"float","value":0}]})",
        "object 3: property timeBox must be above 0"},
       {R"({"id":3,"type":"LaserTrap","x":0,"y":0,"point":true,"properties":[{"name":"length","type":"float","value":4}]})",
        "object 3: unknown property length"},
+      {R"({"id":3,"type":"LaserTrap","x":0,"y":0,"point":true,"properties":[{"name":"angle","type":"string","value":"down"}]})",
+       "object 3: property angle needs a number"},
       {R"({"id":3,"type":"BoxWood","x":0,"y":0,"point":true,"properties":[{"name":"nbPercent","type":"int","value":101}]})",
        "object 3: property nbPercent must lie in 0..100"},
       {R"({"id":3,"type":"BoxWood","x":0,"y":0,"point":true,"properties":[{"name":"healthBox","type":"int","value":0}]})",
