@@ -15,6 +15,7 @@
 #include "game/autoplay/Pilot.h"
 #include "game/gallery/GalleryBossSamples.h"
 #include "game/gallery/GalleryGroundBossSamples.h"
+#include "game/gallery/GalleryHowlerSample.h"
 #include "game/home/AudioClips.h"
 #include "game/base/GameLayers.h"
 #include "engine/store/Store.h"
@@ -141,6 +142,7 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings, int
     GalleryPhysicsSamples::Register(GallerySamples::Of(runtime));
     GalleryBossSamples::Register(GallerySamples::Of(runtime));
     GalleryGroundBossSamples::Register(GallerySamples::Of(runtime));
+    GalleryHowlerSample::Register(GallerySamples::Of(runtime));
     GalleryEnemySamples::Register(GallerySamples::Of(runtime));
     GalleryGunSamples::Register(GallerySamples::Of(runtime));
     GalleryScene::Register(runtime);
