@@ -17,6 +17,7 @@
 #include "game/bosses/PoolFlyBoss.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/DifficultyScale.h"
+#include "game/enemies/KillReport.h"
 #include "game/enemies/LevelPlayer.h"
 #include "game/home/Vibration.h"
 #include "game/level/StateControl.h"
@@ -436,6 +437,7 @@ void FlyBossGeneral::Die() {
     Show(o, false);
   die = true;
   stBossFlyDie = true;
+  KillReport::BossKilled();
   Vibration::BossDeath(runtime().device());
   LevelPlayer::FindNextTargetNow(scene());
   Play(5, dieSpine, false);

@@ -16,6 +16,7 @@
 #include "game/enemies/BoneHealthBox.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/EnemySounds.h"
+#include "game/enemies/KillReport.h"
 #include "game/enemies/LevelPlayer.h"
 #include "game/home/MusicManager.h"
 #include "game/home/Vibration.h"
@@ -352,7 +353,7 @@ void HellHowlerBoss::FirstFrameDead() {
 }
 
 void HellHowlerBoss::StartDie() {
-  ReportBossKill();
+  KillReport::BossKilled();
   if (MapHowler::current) MapHowler::current->victory = true;
   Show(particleChargeShot, false);
   if (UIGameScreenManager::current) UIGameScreenManager::current->HideHUD();
@@ -391,9 +392,6 @@ void HellHowlerBoss::PlayChaseMusic() {
   music->SetClip(clips->musicChase);
   music->SetMusic();
 }
-
-// The daily missions count a boss kill here.
-void HellHowlerBoss::ReportBossKill() {}
 
 // ---- helpers ----
 

@@ -121,7 +121,6 @@ class HellHowlerBoss : public EnemyGeneral {
   void Show(engine::Object* o, bool shown);
   void HideAttacks();
   void WireBodyBoxes();
-  void ReportBossKill();
   void PlayChaseMusic();
   void ClearGate() { setDamage = false; }
 

@@ -13,4 +13,8 @@ void KillReport::AddKill() {
   // The achievement manager's AddKillEnemyNormal / Hard / Hell go here, by Line().
 }
 
+void KillReport::BossKilled() {
+  // The daily missions' SetKillBossMission goes here.
+}
+
 }  // namespace game

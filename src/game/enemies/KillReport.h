@@ -1,7 +1,8 @@
 #pragma once
 // Where every enemy death is counted for the achievements of the mode being
-// played (Normal, Hard, Hell kill lines). All enemy kinds report through here
-// so that the achievement manager has one caller.
+// played (Normal, Hard, Hell kill lines), and every boss death for the daily
+// missions. All enemy kinds and bosses report through here so that the
+// achievement and mission managers have one caller each.
 
 namespace game {
 
@@ -12,6 +13,10 @@ class KillReport {
   /// Counts one kill on the line of the current mode. The achievement manager
   /// does not exist yet; until it does, a kill is counted nowhere else.
   static void AddKill();
+  /// A boss died (every boss reports here once, at the start of its death):
+  /// the daily missions' boss-kill counter for the mode. The missions do not
+  /// exist yet; until they do, a boss kill is counted nowhere else.
+  static void BossKilled();
 };
 
 }  // namespace game
