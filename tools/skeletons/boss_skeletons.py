@@ -275,7 +275,177 @@ def spider():
         "animations": spider_animations(), "mix": {"default": 0.12}})
 
 
+# =====================================================================
+# The cave king
+# =====================================================================
+# A giant of cave rock with a gold crown: short legs, a huge chest, a near arm
+# that sweeps the floor (the long attack) and a far arm that joins the smash.
+KING_HIP_Y = 2.0
+
+
+def king_bones():
+    return [
+        {"name": "root"}, {"name": "body", "parent": "root", "y": KING_HIP_Y},
+        {"name": "legFar", "parent": "body", "x": -0.6, "y": 0.0, "rotation": -95, "length": 1.9},
+        {"name": "legNear", "parent": "body", "x": 0.5, "y": 0.0, "rotation": -85, "length": 1.9},
+        {"name": "torso", "parent": "body", "x": 0.0, "y": 0.3},
+        {"name": "head", "parent": "torso", "x": 0.9, "y": 3.2},
+        {"name": "jaw", "parent": "head", "x": 0.55, "y": -0.45},
+        {"name": "mouth", "parent": "head", "x": 1.05, "y": -0.3},
+        {"name": "crown", "parent": "head", "x": -0.1, "y": 0.85},
+        {"name": "armFar", "parent": "torso", "x": -0.9, "y": 2.7, "rotation": -100, "length": 1.6},
+        {"name": "foreFar", "parent": "armFar", "x": 1.6, "rotation": 20, "length": 1.5},
+        {"name": "fistFar", "parent": "foreFar", "x": 1.5},
+        {"name": "armNear", "parent": "torso", "x": 1.3, "y": 2.6, "rotation": -70, "length": 1.7},
+        {"name": "foreNear", "parent": "armNear", "x": 1.7, "rotation": -20, "length": 1.6},
+        {"name": "fistNear", "parent": "foreNear", "x": 1.6},
+    ]
+
+
+def king_skin():
+    rock, dark = "rock", "rockDark"
+    limb = lambda length, w, color: att([box(-w / 2, -w / 2, length + w, w, color, radius=w * 0.45),
+                                        stroke([[length * 0.3, -w * 0.15], [length * 0.6, w * 0.2]], 0.05,
+                                               shade(color, -0.35))])
+    fist = lambda color: att([circle(0, 0, 0.62, color), stroke([[-0.2, 0.3], [0.3, 0.35]], 0.05, shade(color, -0.35)),
+                             stroke([[-0.1, -0.05], [0.4, 0.0]], 0.05, shade(color, -0.35))])
+    return {
+        "legFar": {"leg": limb(1.9, 0.9, dark)}, "legNear": {"leg": limb(1.9, 1.0, rock)},
+        "footFar": {"foot": att([poly([[-0.7, 0.0], [0.9, 0.0], [0.8, 0.45], [-0.6, 0.5]], dark)])},
+        "footNear": {"foot": att([poly([[-0.7, 0.0], [1.0, 0.0], [0.9, 0.5], [-0.6, 0.55]], rock)])},
+        "armFar": {"arm": limb(1.6, 0.95, dark)}, "foreFar": {"fore": limb(1.5, 0.85, dark)},
+        "fistFar": {"fist": fist(dark)},
+        "torso": {"torso": att([
+            poly([[-1.6, 0.0], [1.5, 0.0], [2.0, 1.6], [1.8, 3.1], [0.8, 3.7], [-0.9, 3.6], [-1.9, 2.6],
+                  [-2.0, 1.0]], rock),
+            poly([[-1.1, 2.9], [-0.2, 3.4], [0.6, 3.0], [-0.3, 2.5]], "moss", flat=True, line=False),
+            poly([[0.6, 1.2], [1.5, 1.5], [1.3, 2.2], [0.5, 1.9]], shade(rock, -0.25), flat=True, line=False),
+            stroke([[-1.4, 1.4], [-0.4, 1.0], [0.4, 1.5]], 0.06, shade(rock, -0.4)),
+            stroke([[-0.8, 2.2], [0.2, 2.4]], 0.06, shade(rock, -0.4)),
+            ellipse(0.2, 1.9, 0.5, 0.4, "lava", flat=True, line=False),
+            ellipse(0.2, 1.9, 0.28, 0.22, "fireCore", flat=True, line=False),
+        ])},
+        "head": {"head": att([
+            poly([[-0.9, -0.5], [0.9, -0.7], [1.3, -0.1], [1.1, 0.7], [0.2, 1.0], [-0.8, 0.8], [-1.1, 0.1]], rock),
+            poly([[0.3, 0.35], [0.95, 0.3], [0.85, 0.55], [0.35, 0.58]], "ink", flat=True),
+            circle(0.62, 0.44, 0.12, "lava", flat=True, line=False),
+            circle(0.62, 0.44, 0.05, "fireCore", flat=True, line=False),
+            stroke([[0.1, 0.7], [0.9, 0.68]], 0.08, shade(rock, -0.45)),
+        ])},
+        "jaw": {"jaw": att([poly([[-0.6, 0.05], [0.75, 0.1], [0.65, -0.4], [-0.5, -0.35]], dark),
+                            poly([[0.1, 0.08], [0.25, 0.3], [0.35, 0.08]], "white", flat=True),
+                            poly([[0.45, 0.08], [0.6, 0.28], [0.68, 0.08]], "white", flat=True)])},
+        "crown": {"crown": att([poly([[-0.7, 0.0], [0.7, 0.0], [0.85, 0.7], [0.45, 0.35], [0.2, 0.85], [-0.1, 0.35],
+                                      [-0.4, 0.8], [-0.6, 0.3], [-0.9, 0.65]], "crown"),
+                                circle(0.2, 0.2, 0.1, "danger", flat=True)])},
+        "armNear": {"arm": limb(1.7, 1.05, rock)}, "foreNear": {"fore": limb(1.6, 0.95, rock)},
+        "fistNear": {"fist": fist(rock)},
+    }
+
+
+def king_slots():
+    order = [("armFar", "armFar", "arm"), ("foreFar", "foreFar", "fore"), ("fistFar", "fistFar", "fist"),
+             ("legFar", "legFar", "leg"), ("footFar", "footFarBone", "foot"), ("legNear", "legNear", "leg"),
+             ("footNear", "footNearBone", "foot"), ("torso", "torso", "torso"), ("jaw", "jaw", "jaw"),
+             ("head", "head", "head"), ("crown", "crown", "crown"), ("armNear", "armNear", "arm"),
+             ("foreNear", "foreNear", "fore"), ("fistNear", "fistNear", "fist")]
+    return [{"name": n, "bone": b, "attachment": a} for n, b, a in order]
+
+
+def king_animations():
+    anims = {}
+    breathe = {"torso": {"scale": scl((0, 1, 1), (0.8, 1.02, 1.03), (1.6, 1, 1))},
+               "head": {"rotate": rot((0, 0), (0.8, -3), (1.6, 0))},
+               "armNear": {"rotate": rot((0, 0), (0.8, 4), (1.6, 0))},
+               "armFar": {"rotate": rot((0, 0), (0.8, -4), (1.6, 0))}}
+    anims["idle"] = {"duration": 1.6, "bones": breathe}
+    # The intro: it heaves itself up out of the cave floor and roars.
+    anims["rise"] = {"duration": 3.0, "bones": {
+        "root": {"translate": move((0, 0, -7.0), (0.3, 0.1, -6.5), (0.6, -0.1, -5.5), (0.9, 0.1, -4.2),
+                                   (1.4, 0, -1.5), (1.8, 0, 0), curve="outQuad")},
+        "head": {"rotate": rot((0, 0), (1.9, 0), (2.2, 22), (2.7, 22), (3.0, 0))},
+        "jaw": {"rotate": rot((0, 0), (1.9, 0), (2.2, -30), (2.7, -30), (3.0, 0))},
+        "armNear": {"rotate": rot((0, 0), (2.0, 0), (2.3, 60), (2.7, 60), (3.0, 0))},
+        "armFar": {"rotate": rot((0, 0), (2.0, 0), (2.3, -50), (2.7, -50), (3.0, 0))},
+    }, "events": [{"time": 3.0, "name": "endStart"}]}
+
+    def spit(d, shots):
+        """Rears back, then throws its head forward once per volley."""
+        head = [(0, 0), (0.45, 18)]
+        jaw = [(0, 0), (0.45, -10)]
+        for t in shots:
+            head += [(t - 0.08, 18), (t, -12), (t + 0.18, 10)]
+            jaw += [(t - 0.08, -10), (t, -35), (t + 0.18, -10)]
+        head += [(d, 0)]
+        jaw += [(d, 0)]
+        return {"head": {"rotate": rot(*head)}, "jaw": {"rotate": rot(*jaw)},
+                "torso": {"rotate": rot((0, 0), (0.45, 6), (shots[-1], -4), (d, 0))}}
+    anims["normalAttack"] = {"duration": 1.7, "bones": spit(1.7, [0.7, 1.15]),
+                             "events": [{"time": 0.7, "name": "startNormalAttackSpine1"},
+                                        {"time": 1.15, "name": "startNormalAttackSpine2"},
+                                        {"time": 1.7, "name": "endNormalAttackSpine"}]}
+    rage = spit(1.9, [0.6, 1.0, 1.4])
+    rage["crown"] = {"translate": move((0, 0, 0), (0.3, 0, 0.15), (0.6, 0, 0), (1.0, 0, 0.15), (1.4, 0, 0))}
+    anims["rageAttack"] = {"duration": 1.9, "bones": rage,
+                           "slots": {"head": {"color": [{"time": 0, "color": "#ffffffff"},
+                                                        {"time": 0.3, "color": "#ff9a7aff"},
+                                                        {"time": 1.6, "color": "#ff9a7aff"},
+                                                        {"time": 1.9, "color": "#ffffffff"}]}},
+                           "events": [{"time": 0.6, "name": "startRageAttackSpine1"},
+                                      {"time": 1.0, "name": "startRageAttackSpine2"},
+                                      {"time": 1.4, "name": "startRageAttackSpine3"},
+                                      {"time": 1.9, "name": "endRageAttackSpine"}]}
+    # The smash: both fists up over the head, down on the floor; the rocks it
+    # shakes loose fall where the warnings show.
+    anims["smash"] = {"duration": 1.9, "bones": {
+        "armNear": {"rotate": rot((0, 0), (0.8, 150), (1.0, 150), (1.15, -15), (1.6, -15), (1.9, 0),
+                                  curve="inOutQuad")},
+        "armFar": {"rotate": rot((0, 0), (0.8, 170), (1.0, 170), (1.15, 5), (1.6, 5), (1.9, 0), curve="inOutQuad")},
+        "foreNear": {"rotate": rot((0, 0), (0.8, 20), (1.15, 0), (1.9, 0))},
+        "body": {"translate": move((0, 0, 0), (0.8, 0, 0.3), (1.15, 0, -0.4), (1.6, 0, -0.4), (1.9, 0, 0))},
+        "head": {"rotate": rot((0, 0), (0.8, 15), (1.15, -15), (1.9, 0))},
+    }, "events": [{"time": 1.15, "name": "startSmashSpine"}, {"time": 1.9, "name": "endSmashSpine"}]}
+    # The long attack: the near arm draws back, then sweeps out low along the
+    # floor to its full reach and back.
+    anims["longAttack"] = {"duration": 1.9, "bones": {
+        "armNear": {"rotate": rot((0, 0), (0.7, 70), (0.85, 70), (1.25, 40), (1.55, 40), (1.9, 0),
+                                  curve="inOutQuad"),
+                    "scale": scl((0, 1, 1), (0.85, 1, 1), (1.25, 2.2, 1), (1.55, 2.2, 1), (1.9, 1, 1))},
+        "foreNear": {"rotate": rot((0, 0), (0.7, 40), (0.85, 40), (1.25, 5), (1.55, 5), (1.9, 0)),
+                     "scale": scl((0, 1, 1), (0.85, 1, 1), (1.25, 2.0, 1), (1.55, 2.0, 1), (1.9, 1, 1))},
+        "torso": {"rotate": rot((0, 0), (0.7, 10), (1.25, -14), (1.55, -14), (1.9, 0))},
+        "body": {"translate": move((0, 0, 0), (0.7, 0, 0), (1.25, 0, -0.6), (1.55, 0, -0.6), (1.9, 0, 0))},
+    }, "events": [{"time": 0.85, "name": "startLongAttackSpine"}, {"time": 1.9, "name": "endLongAttackSpine"}]}
+    anims["die"] = {"duration": 3.0, "bones": {
+        "root": {"translate": move((0, 0, 0), (0.2, 0.15, 0), (0.4, -0.15, 0), (0.6, 0.15, 0), (0.8, 0, 0),
+                                   (2.6, 0.4, -3.4), curve="inQuad")},
+        "torso": {"rotate": rot((0, 0), (2.6, -18))},
+        "head": {"rotate": rot((0, 0), (0.8, 25), (2.6, -30))},
+        "jaw": {"rotate": rot((0, 0), (0.8, -35), (2.6, -10))},
+        "armNear": {"rotate": rot((0, 0), (0.8, 80), (2.6, -40))},
+        "armFar": {"rotate": rot((0, 0), (0.8, -60), (2.6, 30))},
+    }, "slots": {"head": {"color": [{"time": 0, "color": "#ffffffff"}, {"time": 2.6, "color": "#777777ff"}]}},
+        "events": [{"time": 0.1, "name": "startdie"}, {"time": 3.0, "name": "enddie"}]}
+    return anims
+
+
+def king():
+    bones = king_bones()
+    bones += [{"name": "footFarBone", "parent": "root", "x": -0.7, "y": 0.0},
+              {"name": "footNearBone", "parent": "root", "x": 0.6, "y": 0.0}]
+    events = {n: {} for n in ("endStart", "startNormalAttackSpine1", "startNormalAttackSpine2",
+                              "startRageAttackSpine1", "startRageAttackSpine2", "startRageAttackSpine3",
+                              "startSmashSpine", "endNormalAttackSpine", "endRageAttackSpine", "endSmashSpine",
+                              "startLongAttackSpine", "endLongAttackSpine", "startdie", "enddie")}
+    write("bosses/kingcave.json", {
+        "skeleton": {"format": 1, "defaultAnimation": "idle"},
+        "colors": COLORS, "bones": bones, "slots": king_slots(),
+        "skins": {"default": king_skin()}, "events": events,
+        "animations": king_animations(), "mix": {"default": 0.1}})
+
+
 if __name__ == "__main__":
     os.makedirs(os.path.join(ENEMIES, "..", "bosses"), exist_ok=True)
     spider()
-    print("wrote assets/skeletons/bosses/spider.json")
+    king()
+    print("wrote assets/skeletons/bosses/spider.json and kingcave.json")

@@ -300,13 +300,26 @@ bool Pilot::DodgeBeams(int& direction) {
 }
 
 void Pilot::DodgeWarnings(int& direction) const {
+  // The marked stretches of floor, each widened by the margin: standing in
+  // one, go to the nearest edge that lies in none of them.
+  const float x = eyes_.player.x;
+  const auto inside = [this](float at) {
+    for (const PilotEyes::Sight& mark : eyes_.warnings)
+      if (std::abs(at - mark.centre.x) < mark.size.x / 2 + kWarningMargin) return true;
+    return false;
+  };
+  if (!inside(x)) return;
+  float best = 0;
+  bool found = false;
   for (const PilotEyes::Sight& mark : eyes_.warnings) {
-    const float dx = eyes_.player.x - mark.centre.x;
-    if (std::abs(dx) > mark.size.x / 2 + kWarningMargin) continue;
-    // Off the mark the short way, unless that way runs into another one.
-    direction = Sign(dx == 0 ? 1.0f : dx);
-    return;
+    const float reach = mark.size.x / 2 + kWarningMargin + 0.1f;
+    for (float edge : {mark.centre.x - reach, mark.centre.x + reach}) {
+      if (inside(edge) || !eyes_.InView({edge, eyes_.player.y + 1})) continue;
+      if (!found || std::abs(edge - x) < std::abs(best - x)) best = edge;
+      found = true;
+    }
   }
+  if (found) direction = Sign(best - x);
 }
 
 int Pilot::DirectionToPickup() const {

@@ -10,7 +10,7 @@
 #include "engine/physics/CharacterMotor.h"
 #include "engine/render/Camera.h"
 #include "game/bosses/BossCamera.h"
-#include "game/bosses/FlyBossHealthBar.h"
+#include "game/bosses/GroundBossParts.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/home/Vibration.h"
@@ -87,23 +87,17 @@ void SpiderBoss::OnDestroy() {
   for (engine::Object* laser : ownLasers_)
     if (!laser->destroyRequested()) scene().Destroy(*laser);
   ownLasers_.clear();
-  if (engine::Object* bar = parenthealthBar; bar && !bar->destroyRequested() && !bar->IsChildOf(object()))
-    scene().Destroy(*bar);
+  GroundBossParts::DropBar(*this);
 }
 
 void SpiderBoss::Start() {
   EnemyGeneral::Start();
-  if (!parenthealthBar) {
-    FlyBossHealthBar bar = FlyBossHealthBar::Build(scene());
-    parenthealthBar = bar.root;
-    listHealthBoss = bar.segments;
-  }
-  parenthealthBar->SetActive(false);
+  GroundBossParts::MakeBar(*this);
   if (targetEnemy) targetEnemy->SetActive(false);
   for (engine::Object* laser : {laseObjRight, laseObjLeft})
     if (laser)
       for (engine::Laser* beam : laser->GetComponents<engine::Laser>()) beam->SwitchOn();
-  SetDefaultLoop(idleSpine);
+  GroundBossParts::SetDefaultLoop(*this, idleSpine);
 }
 
 // ---- the intro ----
@@ -120,7 +114,7 @@ void SpiderBoss::StartActionBoss() {
 void SpiderBoss::StartIntro() {
   if (die) return;
   if (skeAnimGeneral) skeAnimGeneral->timeScale = 1;
-  Play(introSpine, false);
+  GroundBossParts::Play(*this, introSpine, false);
   EnemySounds::Play(&AudioClips::sqIntro);
 }
 
@@ -139,14 +133,14 @@ void SpiderBoss::Update() {
   }
   if (stmove) {
     stmove = false;
-    Play(startJump, false);
+    GroundBossParts::Play(*this, startJump, false);
   }
   engine::CharacterMotor* motor = controller();
   const bool grounded = !motor || motor->isGrounded();
   if (stJump && !grounded) airborne_ = true;
   if (stJump && grounded && airborne_) {
     stJump = airborne_ = false;
-    Play(endJump, false);
+    GroundBossParts::Play(*this, endJump, false);
     EnemySounds::Play(&AudioClips::sqMove);
   }
   if (checkDistance) WalkIn();
@@ -173,7 +167,7 @@ void SpiderBoss::WalkIn() {
     return;
   }
   checkDistance = false;
-  SetDefaultLoop(idleSpine);
+  GroundBossParts::SetDefaultLoop(*this, idleSpine);
   Invoke("SetAttack", attackTime);
 }
 
@@ -212,27 +206,27 @@ void SpiderBoss::OnSpineEvent(const std::string& name) {
     if (targetEnemy) targetEnemy->SetActive(true);
     if (uiGame) uiGame->SetActive(true);
     if (parenthealthBar) parenthealthBar->SetActive(true);
-    SetDefaultLoop(idleSpine);
+    GroundBossParts::SetDefaultLoop(*this, idleSpine);
     Invoke("StartGame", timeStart);
   } else if (name == endStartJump) {
     leapNow_ = true;
   } else if (name == endJumpEvent) {
-    SetDefaultLoop(idleSpine);
+    GroundBossParts::SetDefaultLoop(*this, idleSpine);
     Invoke("TurnAndWalkIn", delayRotateTime);
   } else if (name == attackLaseDownEvent) {
-    SetDefaultLoop(idleSpine);
+    GroundBossParts::SetDefaultLoop(*this, idleSpine);
     Invoke("SetLeap", jumpTime);
   } else if (name == endHigh) {
-    Play(idleUpSpine, false);
+    GroundBossParts::Play(*this, idleUpSpine, false);
     Invoke("FireFromAbove", attackLaseHighTime);
   } else if (name == endHighShot) {
-    SetDefaultLoop(idleSpine);
+    GroundBossParts::SetDefaultLoop(*this, idleSpine);
     if (HealthShare() < 0.5f)
       Invoke("LayBrood", spawEnemyTime);
     else
       Invoke("SetLeap", jumpTime);
   } else if (name == endSpawEnemy) {
-    SetDefaultLoop(idleSpine);
+    GroundBossParts::SetDefaultLoop(*this, idleSpine);
     Invoke("SetLeap", jumpTime);
   } else if (name == spawSpider) {
     SpawnBrood();
@@ -250,16 +244,16 @@ void SpiderBoss::SetAttack() {
   if (die) return;
   int attack = runtime().random().Range(1, 3);
   if (HealthShare() < 0.5f) attack = 2;
-  Play(attack == 1 ? attackLaseDownSpine : attackLaseUpSpine, false);
+  GroundBossParts::Play(*this, attack == 1 ? attackLaseDownSpine : attackLaseUpSpine, false);
 }
 
 void SpiderBoss::FireFromAbove() {
-  if (!die) Play(shotLaseUpSpine, false);
+  if (!die) GroundBossParts::Play(*this, shotLaseUpSpine, false);
 }
 
 void SpiderBoss::LayBrood() {
   if (die) return;
-  Play(spawEnemySpine, false);
+  GroundBossParts::Play(*this, spawEnemySpine, false);
   EnemySounds::Play(&AudioClips::sqBirth);
 }
 
@@ -303,19 +297,12 @@ void SpiderBoss::TakeDamage(int hel) {
     return;
   }
   if (setDamage) return;
-  Hurt(hel, kBigHitGateSeconds);
+  GroundBossParts::GatedHit(*this, setDamage, hel, kBigHitGateSeconds);
 }
 
 void SpiderBoss::TakeDamageBoss(int hel) {
   if (setDamage) return;
-  Hurt(hel, kHitGateSeconds);
-}
-
-void SpiderBoss::Hurt(int hel, float gate) {
-  setDamage = true;
-  HurtFlash();
-  SetHealthBar(hel);
-  Invoke("ReleaseGate", gate);
+  GroundBossParts::GatedHit(*this, setDamage, hel, kHitGateSeconds);
 }
 
 void SpiderBoss::Die() {
@@ -328,20 +315,6 @@ void SpiderBoss::Die() {
   EnemyGeneral::Die();
   EnemySounds::Play(&AudioClips::sqDead);
   Vibration::BossDeath(runtime().device());
-}
-
-// ---- helpers ----
-
-void SpiderBoss::Play(const std::string& name, bool loop) {
-  if (!skeAnimGeneral || name.empty()) return;
-  skeAnimGeneral->SetLoop(loop);
-  skeAnimGeneral->state()->SetAnimation(0, name, loop);
-}
-
-void SpiderBoss::SetDefaultLoop(const std::string& name) {
-  if (!skeAnimGeneral || name.empty()) return;
-  skeAnimGeneral->SetLoop(true);
-  skeAnimGeneral->SetAnimationName(name);
 }
 
 float SpiderBoss::HealthShare() const { return healthEnemyStart > 0 ? healthEnemy / healthEnemyStart : 0.0f; }

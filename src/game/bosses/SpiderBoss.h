@@ -105,9 +105,6 @@ class SpiderBoss : public EnemyGeneral {
   void SpawnBrood();
   void ShowLaser(bool shown);
   void ReleaseGate() { setDamage = false; }
-  void Hurt(int hel, float gate);
-  void Play(const std::string& name, bool loop);
-  void SetDefaultLoop(const std::string& name);
   float HealthShare() const;
   void ClaimLasers();
   std::vector<engine::Object*> ownLasers_;  // moved out of the mirrored body, destroyed with it

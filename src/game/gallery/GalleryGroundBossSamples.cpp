@@ -99,10 +99,22 @@ void SpiderCard(const GalleryCard& card) {
   });
 }
 
+// ---- the cave king ----
+
+void KingCard(const GalleryCard& card) {
+  auto& skeleton = Figure(card, "bosses/kingcave", {1.1f, -card.size.y / 2 + 0.1f}, 0.42f);
+  skeleton.object().transform().SetLocalScale({-0.42f, 0.42f});  // facing left, as in its hall
+  auto& tour = skeleton.object().AddComponent<BossTour>();
+  tour.skeleton = &skeleton;
+  tour.steps = {{"rise", 0},       {"idle", 1.0f},  {"normalAttack", 0}, {"smash", 0},
+                {"normalAttack", 0}, {"longAttack", 0}, {"rageAttack", 0},   {"die", 0}};
+}
+
 }  // namespace
 
 void GalleryGroundBossSamples::Register(GallerySamples& samples) {
   samples.Add("Giant spider · 巨型蜘蛛", SpiderCard);
+  samples.Add("Cave king · 洞穴之王", KingCard);
 }
 
 }  // namespace game

@@ -10,6 +10,10 @@ namespace game {
 DromeItem::DromeItem() {
   Receive("TakeDamage", [this](const engine::MessageArg&) { TakeDamage(); });
   Receive("TargetNow", [this](const engine::MessageArg&) { TargetNow(); });
+  // A sender that cannot see this class (a boss's supply run) names the crate's letter.
+  Receive("SetItemBullet", [this](const engine::MessageArg& letter) {
+    itemBullet = engine::MessageArgAs<std::string>(letter);
+  });
   DeclareMethod("Hide", [this] { GameUtil::PickupHide(object()); });
 }
 

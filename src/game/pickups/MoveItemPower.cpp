@@ -7,6 +7,10 @@
 
 namespace game {
 
+MoveItemPower::MoveItemPower() {
+  Receive("FlyLeft", [this](const engine::MessageArg&) { dxfTime = -std::abs(dxfTime); });
+}
+
 void MoveItemPower::OnEnable() {
   firstPos = transform().position();
   fTime = 0;

@@ -19,6 +19,8 @@ class MoveItemPower : public engine::Component {
 
   /// Every flight (a pooled drone flies again) starts where it is sent, at
   /// time 0, rightwards; the spawner turns `dxfTime` for a flight to the left.
+  /// Receives "FlyLeft": this flight goes to the left.
+  MoveItemPower();
   void OnEnable() override;
   void Start() override;
   void Update() override;

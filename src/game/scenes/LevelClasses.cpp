@@ -9,7 +9,9 @@
 #include "game/art/DrawLayers.h"
 #include "game/base/GameLayers.h"
 #include "game/bosses/CheckActiveFlyBoss.h"
+#include "game/bosses/CheckStartBoss.h"
 #include "game/bosses/CheckStartBossGeneral.h"
+#include "game/bosses/KingOfCave.h"
 #include "game/bosses/FlyBoss.h"
 #include "game/bosses/FlyBossSuper.h"
 #include "game/bosses/HellHowlerBoss.h"
@@ -40,6 +42,10 @@
 namespace game {
 
 namespace {
+
+// From an arena's bottom edge (a unit under its floor) to the centre of a view
+// whose foot shows the ground's thickness.
+constexpr float kFloorToViewCentre = 4.0f;
 
 // The outline of a rectangle or polygon object, in its local units.
 std::vector<engine::Vec2> OutlineOf(const MapObject& o) {
@@ -339,6 +345,55 @@ void BuildSpiderBossArena(MapBuild& b, LevelLayout&) {
   b.target.AddComponent<ArenaGate>().size = size;
 }
 
+void BuildKingOfCave(MapBuild& b, LevelLayout&) {
+  if (b.source.shape != MapObject::Shape::Point) {
+    b.Fail("a KingOfCave must be a point (where its feet stand)");
+    return;
+  }
+  BossFromTemplate<KingOfCave>(b, "KingOfCave");
+}
+
+void BuildPoolKingOfCave(MapBuild& b, LevelLayout&) {
+  if (OnlyTag(b)) FromTemplate(b, "PoolKingOfCave");
+}
+
+void BuildKingOfCaveArena(MapBuild& b, LevelLayout&) {
+  // The king's arena at the level's end: once its right edge comes into view
+  // the king rises and the drones start; it closes behind the player who walks in.
+  if (b.source.shape != MapObject::Shape::Rectangle || b.source.size.x <= 0 || b.source.size.y <= 0) {
+    b.Fail("a KingOfCaveArena must be a rectangle");
+    return;
+  }
+  if (!b.source.Property("boss")) {
+    b.Fail("a KingOfCaveArena needs its boss (property boss: the KingOfCave object)");
+    return;
+  }
+  auto& trigger = b.target.AddComponent<CheckStartBoss>();
+  if (!b.Apply(trigger, CheckStartBoss::Fields())) return;
+  if (trigger.timeRate <= 0 || trigger.timeStart < 0) {
+    b.Fail("a KingOfCaveArena needs timeRate above 0 and timeStart of 0 or more");
+    return;
+  }
+  if (!b.scene.runtime().templates().Has(trigger.drome)) {
+    b.Fail("a KingOfCaveArena's drome \"" + trigger.drome + "\" is not a registered template");
+    return;
+  }
+  const engine::Vec2 size = b.source.size;
+  if (!b.source.Property("posDrome")) {
+    // The drones come in from just past the arena's right edge, high up.
+    engine::Object& drone = b.scene.CreateObject("PosDrome", &b.target);
+    drone.transform().SetLocalPosition({size.x / 2 + 2, 0.5f});
+    trigger.posDrome = &drone;
+  }
+  // The fight is watched from the arena's middle, with the floor at the view's foot.
+  engine::Object& watch = b.scene.CreateObject("PosCam", &b.target);
+  watch.transform().SetLocalPosition({0, -size.y / 2 + kFloorToViewCentre});
+  trigger.poscam = &watch;
+  b.target.AddComponent<VisibilityBox>(engine::Vec2{0.5f, size.y}, engine::Vec2{size.x / 2 - 0.25f, 0});
+  AddTriggerBox(b);
+  b.target.AddComponent<ArenaGate>().size = size;
+}
+
 void BuildElevator(MapBuild& b, LevelLayout&) {
   b.Apply(b.target.AddComponent<Elevator>(), Elevator::Fields());
 }
@@ -399,6 +454,9 @@ const std::pair<const char*, LevelClassBuilder> kLevelClasses[] = {
     {"PoolHellHowler", BuildPoolHellHowler},
     {"SpiderBoss", BuildSpiderBoss},
     {"SpiderBossArena", BuildSpiderBossArena},
+    {"KingOfCave", BuildKingOfCave},
+    {"PoolKingOfCave", BuildPoolKingOfCave},
+    {"KingOfCaveArena", BuildKingOfCaveArena},
     {"Elevator", BuildElevator},
     {"CheckStartElevator", BuildCheckStartElevator},
     {"MoveElevatorFloor", BuildMoveElevatorFloor},

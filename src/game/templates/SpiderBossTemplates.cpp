@@ -12,11 +12,14 @@
 #include "game/bosses/SpiderBoss.h"
 #include "game/enemies/BoneHealthBox.h"
 #include "game/templates/EnemyTemplateParts.h"
+#include "game/templates/GroundBossTemplateParts.h"
 #include "game/templates/TemplateCatalog.h"
 #include "game/templates/TemplateParts.h"
 
 namespace game {
 
+using bossparts::BodyBox;
+using bossparts::OnBone;
 using engine::Object;
 using engine::Vec2;
 using templateparts::Child;
@@ -26,30 +29,6 @@ namespace {
 
 // The motor's box: the body between the legs, feet at the root.
 constexpr Vec2 kBodySize{4.4f, 3.4f};
-
-/// A child kept on a bone of the boss's skeleton.
-Object& OnBone(Object& root, engine::SkeletonAnimation& skeleton, const char* name, const char* bone,
-               bool turn = false) {
-  Object& o = Child(root, name, {});
-  auto& follow = o.AddComponent<engine::BoneFollower>();
-  follow.skeletonRenderer = &skeleton;
-  follow.boneName = bone;
-  follow.followRotation = turn;
-  return o;
-}
-
-/// A body box on a bone: the player's shots and grenades reach the boss
-/// through it, and touching it hurts.
-void BodyBox(Object& root, engine::SkeletonAnimation& skeleton, const char* bone, Vec2 size, int damage) {
-  Object& box = OnBone(root, skeleton, bone, bone);
-  box.SetTag("HealthBoneBoss");
-  box.SetLayer(GameLayers::Enemy);
-  templateparts::Trigger(box, size, {});
-  auto& body = box.AddComponent<BoneHealthBox>();
-  body.king = &root;
-  body.damage = damage;
-  body.stHowler = false;
-}
 
 /// The beam from the mouth: its sight blinks along where it will strike for
 /// `warmUp` seconds before it burns.

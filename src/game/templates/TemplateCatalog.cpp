@@ -5,6 +5,7 @@
 #include "game/templates/BossTemplates.h"
 #include "game/templates/EnemyTemplates.h"
 #include "game/templates/HowlerTemplates.h"
+#include "game/templates/KingOfCaveTemplates.h"
 #include "game/templates/PickupTemplates.h"
 #include "game/templates/PlayerTemplates.h"
 #include "game/templates/ProjectileTemplates.h"
@@ -24,6 +25,7 @@ void RegisterAllTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) {
   RegisterBossTemplates(runtime, catalog);
   RegisterHowlerTemplates(runtime, catalog);
   RegisterSpiderBossTemplates(runtime, catalog);
+  RegisterKingOfCaveTemplates(runtime, catalog);
   RegisterPlayerTemplates(runtime, catalog);
 }
 

@@ -55,4 +55,17 @@ TEST_F(GalleryGroundBossSamplesTest, TheSpiderPlaysItsWholeFightAndItsBeamWarnsF
   EXPECT_FALSE(world.log().Contains("error"));
 }
 
+TEST_F(GalleryGroundBossSamplesTest, TheCaveKingRisesAndGoesThroughEveryAttack) {
+  engine::SkeletonAnimation* king = nullptr;
+  for (auto* s : scene().FindObjectsOfType<engine::SkeletonAnimation>())
+    if (s->skeleton() && s->skeleton()->data().name.find("kingcave") != std::string::npos) king = s;
+  ASSERT_TRUE(king);
+  std::set<std::string> played;
+  king->state()->OnStart([&](const engine::TrackEntry& e) { played.insert(e.animationName()); });
+  world.StepSeconds(25);
+  for (const char* a : {"idle", "normalAttack", "smash", "longAttack", "rageAttack", "die"})
+    EXPECT_TRUE(played.count(a)) << a;
+  EXPECT_FALSE(world.log().Contains("error"));
+}
+
 }  // namespace
