@@ -12,9 +12,11 @@
 #include "game/bosses/GroundBossParts.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/EnemySounds.h"
+#include "game/enemies/KillReport.h"
 #include "game/enemies/SalivaBullet.h"
 #include "game/enemies/SalivaPools.h"
 #include "game/home/MusicManager.h"
+#include "game/home/Vibration.h"
 #include "game/level/StateControl.h"
 #include "game/progress/GameContext.h"
 #include "game/stage/CameraManager.h"
@@ -247,6 +249,8 @@ void KingOfCave::Die() {
   }
   EnemyGeneral::Die();
   EnemySounds::Play(&AudioClips::creatureDead);
+  KillReport::BossKilled();
+  Vibration::BossDeath(runtime().device());
 }
 
 float KingOfCave::HealthShare() const { return healthEnemyStart > 0 ? healthEnemy / healthEnemyStart : 0.0f; }

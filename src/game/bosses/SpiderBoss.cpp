@@ -13,6 +13,7 @@
 #include "game/bosses/GroundBossParts.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/EnemySounds.h"
+#include "game/enemies/KillReport.h"
 #include "game/home/Vibration.h"
 #include "game/level/SpawEnemy.h"
 #include "game/level/StateControl.h"
@@ -314,6 +315,7 @@ void SpiderBoss::Die() {
   }
   EnemyGeneral::Die();
   EnemySounds::Play(&AudioClips::sqDead);
+  KillReport::BossKilled();
   Vibration::BossDeath(runtime().device());
 }
 
