@@ -19,6 +19,7 @@
 #include "game/home/AudioClips.h"
 #include "game/base/GameLayers.h"
 #include "engine/store/Store.h"
+#include "game/missions/MissionCatalog.h"
 #include "game/progress/CacheGame.h"
 #include "game/progress/GameContext.h"
 #include "game/progress/ProgressKeys.h"
@@ -130,6 +131,7 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings, int
           ProgressSetup::Open(runtime, settings.dataDir, settings.assetsDir, settings.remoteGunsUrl);
       !error.empty())
     return error;
+  if (std::string error = MissionCatalog::FaultOf(runtime); !error.empty()) return error;
   if (std::string error = OpenSkeletons(runtime); !error.empty()) return error;
   OpenAudioAndInterface(runtime, settings.headless);
   auto& scenes = runtime.scenes();

@@ -1,5 +1,6 @@
 #include "game/enemies/KillReport.h"
 
+#include "game/missions/AchievementManager.h"
 #include "game/progress/GameContext.h"
 
 namespace game {
@@ -10,7 +11,18 @@ int KillReport::Line() {
 }
 
 void KillReport::AddKill() {
-  // The achievement manager's AddKillEnemyNormal / Hard / Hell go here, by Line().
+  AchievementManager* book = AchievementManager::current;
+  if (!book) return;
+  switch (Line()) {
+    case 1:
+      return book->AddKillEnemyNormal();
+    case 2:
+      return book->AddKillEnemyHard();
+    case 3:
+      return book->AddKillEnemyHell();
+    default:
+      return;
+  }
 }
 
 void KillReport::BossKilled() {

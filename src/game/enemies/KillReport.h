@@ -10,8 +10,8 @@ class KillReport {
  public:
   /// The kill line of `GameContext.numHard`: 1 Normal, 2 Hard, 3 Hell; 0 for any other mode.
   static int Line();
-  /// Counts one kill on the line of the current mode. The achievement manager
-  /// does not exist yet; until it does, a kill is counted nowhere else.
+  /// Counts one kill on the kill line of the current mode (nothing without an
+  /// achievement manager in the scene, or in another mode).
   static void AddKill();
   /// A boss died (every boss reports here once, at the start of its death):
   /// the daily missions' boss-kill counter for the mode. The missions do not

@@ -12,6 +12,7 @@
 #include "game/art/Palette.h"
 #include "game/level/AnimatedTextDisplay.h"
 #include "game/level/GameScreenManager.h"
+#include "game/missions/AchievementManager.h"
 #include "game/progress/CacheGame.h"
 #include "game/progress/GameContext.h"
 #include "game/progress/ProgressKeys.h"
@@ -273,8 +274,14 @@ void DialogVictory::SetTextInfoGame(float percentHPLost, int totalEnemyDieInStag
 }
 
 void DialogVictory::SetRank(Rank value) {
-  // The rank achievements count here once the achievement book exists.
   rank = value;
+  // A won level's rank counts for the current level: A and S for the rank-A
+  // line, SS for both lines. The intro is not ranked.
+  AchievementManager* book = AchievementManager::current;
+  if (!book || GameContext::isSceneIntro) return;
+  const int level = GameContext::currentLevel;
+  if (value == Rank::A || value == Rank::S || value == Rank::SS) book->AddAchievementRankingA(level);
+  if (value == Rank::SS) book->AddAchievementRankingSS(level);
 }
 
 void DialogVictory::ShowAnimRank() {

@@ -22,6 +22,7 @@
 #include "game/level/LevelLayout.h"
 #include "game/level/SimulateDeltatTime.h"
 #include "game/level/UIGameScreenManager.h"
+#include "game/missions/MissionBook.h"
 #include "game/progress/TimeManager.h"
 #include "game/shop/MiniShopPanel.h"
 #include "game/shop/MiniShopUIManager.h"
@@ -277,6 +278,8 @@ UIGameScreenManager& LevelHud::Build(engine::Scene& scene, const LevelLayout& la
   Object& audio = scene.CreateObject("Audio");
   audio.AddComponent<MusicManager>();
   audio.AddComponent<SoundManager>();
+  // Kills, wins and bosses of the level count for the missions and achievements.
+  MissionBook::Build(scene);
   if (!HasCharacters(scene)) {
     scene.log().Warning("LevelHud: no character templates; the level runs without its player");
     GameScreenManager unused;  // never added to the scene: the HUD is only shown

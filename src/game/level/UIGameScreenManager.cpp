@@ -20,6 +20,8 @@
 #include "game/home/SoundManager.h"
 #include "game/level/CheckRank.h"
 #include "game/level/GameScreenManager.h"
+#include "game/missions/AchievementManager.h"
+#include "game/missions/DailyMissionManager.h"
 #include "game/progress/CacheGame.h"
 #include "game/progress/GameContext.h"
 #include "game/progress/ProgressKeys.h"
@@ -443,8 +445,11 @@ void UIGameScreenManager::ShowDialogWin() {
       GSM->SaveBullet();
     }
     CheckRank();
-    // The daily missions and the cleared-level achievement count here once they exist.
+    if (DailyMissionManager::current) DailyMissionManager::current->CheckDailyMissionOnScene();
+    if (AchievementManager::current) AchievementManager::current->AddAchievementClearChapter(level);
     FirebaseLogger::LogLevelComplete(level, GameContext::numHard);
+    // The first win above level 4 opens the daily missions.
+    if (DailyMissionManager::current) DailyMissionManager::current->UnlockAfter(level);
     GameContext::currentLevel += 1;
     if (GSM) GSM->CheckMaxLevel(GameContext::currentLevel);
   }

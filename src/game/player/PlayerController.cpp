@@ -13,6 +13,7 @@
 #include "game/level/GameScreenManager.h"
 #include "game/level/StateControl.h"
 #include "game/level/UIGameScreenManager.h"
+#include "game/missions/DailyMissionContext.h"
 #include "game/player/AutoFire.h"
 #include "game/player/ChangeWeapons.h"
 #include "game/player/DrawLine.h"
@@ -254,6 +255,7 @@ void PlayerController::ThrowBomb() {
 
 void PlayerController::SpawBomb() {
   if (playerMovement && playerMovement->isLay) return;
+  DailyMissionContext::numberGrenade += 1;
   if (UIGameScreenManager::current) UIGameScreenManager::current->SetCooldown(kCooldownGrenade);
   engine::Vec2 at = posSpawBomb ? posSpawBomb->transform().position() : transform().position();
   engine::Object* grenade = GameUtil::objectPoolSpawn(scene(), "Grenade", at, 0);
@@ -275,7 +277,8 @@ void PlayerController::ActiveSkill() {
     playerMeii->ActiveSkill2();
   else if (currentCharacter == Character::Gordon && playerGordon)
     playerGordon->ActiveSkillNow();
-  // Every character's skill button cools down, with or without a skill.
+  // Every character's skill button counts and cools down, with or without a skill.
+  DailyMissionContext::numberSkill += 1;
   if (UIGameScreenManager::current) UIGameScreenManager::current->SetCooldown(kCooldownSkill);
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/UpgradeTracks.h"
 #include "game/home/HomeScreenManager.h"
 #include "game/home/PopupManager.h"
+#include "game/missions/DailyMissionManager.h"
 #include "game/progress/CacheGame.h"
 #include "game/progress/GameContext.h"
 #include "game/progress/ProgressKeys.h"
@@ -204,6 +205,7 @@ void UpgradeManager::UpgradeAmmo() {
 }
 
 void UpgradeManager::AfterStep() {
+  if (DailyMissionManager::current) DailyMissionManager::current->SetMissionWeapon();
   // The step may have spent the coins of the last affordable step: the
   // inventory button's badge is worked out again, not only raised.
   isWarningInventory = false;
