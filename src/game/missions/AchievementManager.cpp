@@ -8,6 +8,7 @@
 #include "game/missions/AchievementContext.h"
 #include "game/progress/CacheGame.h"
 #include "game/progress/GameContext.h"
+#include "game/shop/ShopManager.h"
 
 namespace game {
 
@@ -92,6 +93,23 @@ bool AchievementManager::HasUnclaimed() {
 bool AchievementManager::CanClaim(int line) const {
   const Achievement* a = Line(line);
   return a && a->data.numberReceivedView < a->data.numberFinish;
+}
+
+bool AchievementManager::GetButtonReceivedClear(int line) {
+  ShopManager* wallet = ShopManager::current;
+  if (!CanClaim(line) || !wallet) return false;
+  Achievement* a = Line(line);
+  DataAchivement& d = a->data;
+  const int k = d.numberReceivedView;
+  {
+    engine::Store::Group claim(Store());
+    C::numberTotalReceived = Increment(C::stringNumberTotalReceived);
+    d.numberReceivedView += 1;
+    a->SaveAchievementFuntion();
+    if (d.rewardCoin[k] > 0) wallet->AddCoinOutGame(d.rewardCoin[k]);
+    if (d.rewardGem[k] > 0) wallet->AddGemOutGame(d.rewardGem[k]);
+  }
+  return true;
 }
 
 // ---- kills ----

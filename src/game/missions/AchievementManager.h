@@ -59,6 +59,10 @@ class AchievementManager : public engine::Component {
   // ---- claims ----
   /// True when line 1..12 has a finished step not yet claimed.
   bool CanClaim(int line) const;
+  /// Claims the next step of line 1..12: the step marked claimed and its
+  /// coins and gems paid in one store group (kept whole or not at all). False,
+  /// changing nothing, when no finished step waits or there is no wallet.
+  bool GetButtonReceivedClear(int line);
 
   /// Line 1..12 (kills Normal .. rank SS Hell), or null.
   Achievement* Line(int line) const;

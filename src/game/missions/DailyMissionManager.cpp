@@ -13,6 +13,8 @@
 #include "game/progress/CacheGame.h"
 #include "game/progress/GameContext.h"
 #include "game/progress/StoredDateTime.h"
+#include "game/rewards/Notification.h"
+#include "game/shop/ShopManager.h"
 
 namespace game {
 
@@ -21,6 +23,10 @@ namespace {
 using C = DailyMissionContext;
 
 engine::Store& Store() { return CacheGame::store(); }
+
+void Notify(const std::string& text) {
+  if (Notification* n = Notification::Instance()) n->ShowMessenger(text);
+}
 
 // Rows of the endurance mission: all health (90 % or more left), half (50 %)
 // and the least (40 %).
@@ -131,6 +137,48 @@ void DailyMissionManager::LoadDataOld() {
 void DailyMissionManager::ResetDataDefault() {
   for (DailyMission* mission : listDailyMission)
     if (mission) mission->ResetData();
+}
+
+// ---- claims ----
+
+bool DailyMissionManager::IsSlotClaimed(int slot) {
+  const char* key = C::StatusKey(slot);
+  return key && CacheGame::bound() && Store().GetInt(key) == 1;
+}
+
+bool DailyMissionManager::CanClaimSlot(int slot) const {
+  const DailyMission* mission = Mission(C::IdOf(slot));
+  return mission && mission->data.RowComplete(C::RowOf(slot)) && !IsSlotClaimed(slot);
+}
+
+bool DailyMissionManager::ClaimSlot(int slot) {
+  ShopManager* wallet = ShopManager::current;
+  if (!CanClaimSlot(slot) || !wallet) return false;
+  const DataDailyMission& d = Mission(C::IdOf(slot))->data;
+  const int row = C::RowOf(slot);
+  {
+    engine::Store::Group claim(Store());
+    C::numberFinish = std::clamp(Store().GetInt(C::stNumberFinish) + 1, 0, 3);
+    Store().SetInt(C::stNumberFinish, C::numberFinish);
+    Store().SetInt(C::StatusKey(slot), 1);
+    wallet->AddCoinOutGame(d.rewardCoin[row]);
+    if (d.rewardGem[row] > 0) wallet->AddGemOutGame(d.rewardGem[row]);
+  }
+  Notify("+" + std::to_string(d.rewardCoin[row]) + "金币");
+  return true;
+}
+
+bool DailyMissionManager::GetGemDaily() {
+  ShopManager* wallet = ShopManager::current;
+  if (!wallet || Store().GetInt(C::stNumberFinish) < 3 || Store().GetInt(C::stringGetGemDaily) == 1)
+    return false;
+  {
+    engine::Store::Group bonus(Store());
+    Store().SetInt(C::stringGetGemDaily, 1);
+    wallet->AddGemOutGame(kBonusGems);
+  }
+  Notify(kBonusMessage);
+  return true;
 }
 
 // ---- unlock ----

@@ -55,6 +55,23 @@ class DailyMissionManager : public engine::Component {
   /// Unused by play: the double-fun row.
   void SetMissionFunBox();
 
+  // ---- claims (paid through the wallet, ShopManager.current) ----
+  /// Slot 1..3 is finished and not yet claimed today.
+  bool CanClaimSlot(int slot) const;
+  /// Slot 1..3 was claimed today.
+  static bool IsSlotClaimed(int slot);
+  /// Claims slot 1..3: one more claim today, the slot marked claimed and its
+  /// coins and gems paid, all in one store group (kept whole or not at all),
+  /// with the notice "+<coins>金币". False, changing nothing, when the slot
+  /// cannot be claimed or there is no wallet.
+  bool ClaimSlot(int slot);
+  /// Once all three are claimed: the day's bonus of 5 gems with its notice,
+  /// once per day. True when it was paid now.
+  bool GetGemDaily();
+
+  static constexpr int kBonusGems = 5;
+  static constexpr const char* kBonusMessage = "完成每日任务：获得5颗钻石";
+
   // ---- the day ----
   /// Continues the stored day or starts a new one.
   void DailyMissionStart();

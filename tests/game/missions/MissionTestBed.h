@@ -21,6 +21,7 @@
 #include "game/progress/CacheGame.h"
 #include "game/progress/ProgressTestBed.h"
 #include "game/rewards/Notification.h"
+#include "game/shop/ShopManager.h"
 #include "harness/ScopedTimeZone.h"
 #include "harness/TestWorld.h"
 
@@ -48,6 +49,7 @@ class MissionRun {
     rt.SetService(std::make_unique<engine::Resources>(SourceAssets()));
     rt.clock().Set(now, true);
     game::Notification::Ensure(rt);
+    wallet = &world.scene().CreateObject("Wallet").AddComponent<game::ShopManager>();
     managers = game::MissionBook::Build(world.scene());
     world.Step();
   }
@@ -66,10 +68,17 @@ class MissionRun {
             store().GetInt("strNumberMission3")};
   }
   const game::DataDailyMission& Record(int kind) { return daily().Mission(kind)->data; }
+  int Coins() { return store().GetInt("TotalCoin"); }
+  int Gems() { return store().GetInt("TotalGem"); }
+  /// Finishes today's mission of slot 1..3.
+  void Finish(int slot) {
+    daily().SetMissionFinish(game::DailyMissionContext::IdOf(slot), game::DailyMissionContext::RowOf(slot));
+  }
 
   ScopedTimeZone zone{"UTC0"};
   TestWorld world;
   game::MissionBook::Managers managers;
+  game::ShopManager* wallet = nullptr;
 
  private:
   engine::Store* store_ = nullptr;
