@@ -14,7 +14,7 @@ namespace game {
 
 MissionBook::Managers MissionBook::Build(engine::Scene& scene) {
   const MissionCatalog& catalog = MissionCatalog::Of(scene.runtime());
-  engine::Object& root = scene.CreateObject("Missions");
+  engine::Object& root = scene.CreateObject("MissionBook");
   Managers m;
 
   engine::Object& daily = scene.CreateObject("DailyMissionManager", &root);

@@ -20,7 +20,7 @@ class MissionBook {
     DailyMissionManager* dailyMissions = nullptr;
     AchievementManager* achievements = nullptr;
   };
-  /// Builds both managers under one object "Missions" (without records
+  /// Builds both managers under one object "MissionBook" (without records
   /// when the catalogue could not be read, so that nothing is counted).
   static Managers Build(engine::Scene& scene);
 };

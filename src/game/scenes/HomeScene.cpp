@@ -23,6 +23,8 @@
 #include "game/home/Setting.h"
 #include "game/home/SoundManager.h"
 #include "game/rewards/WarningManager.h"
+#include "game/missions/MissionBook.h"
+#include "game/missions/MissionPanels.h"
 #include "game/scenes/HomePopups.h"
 #include "game/scenes/SceneList.h"
 #include "game/shop/ShopManager.h"
@@ -279,8 +281,6 @@ void BuildSubScreens(Object& safe, H& home) {
   ShopPanel::Build(shop, home);
   shop.SetActive(false);
   home.shop = &shop;
-  home.dailyMission =
-      &ComingSoonPanel(safe, "DailyMission", "DAILYMISSION", "每日任务", "每日任务和成就奖励即将到来！");
   Object& wheel = ui::MakeElement(safe, "LuckyWheel").object();
   Inset(wheel, kMargin, kMargin, kMargin, kTopBar);
   GiftPanels::BuildLuckyWheel(wheel);
@@ -383,6 +383,8 @@ void HomeScene::Build(engine::SceneLoad& load) {
     BuildSetting(overlay, home);
     HomePopups::Build(overlay, fade.object());
     GiftPanels::Build({&view, &overlay, &fade.object(), &home});
+    MissionBook::Build(scene);
+    MissionPanels::Build(safe, overlay, fade.object(), home);
   });
 }
 

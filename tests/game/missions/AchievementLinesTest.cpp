@@ -101,6 +101,25 @@ TEST(AchievementLinesTest, RecordsAndCountersFromAnEarlierRunReadBackUnchanged) 
   EXPECT_EQ(game::AchievementContext::numberTotalFinish, 1);
 }
 
+TEST(AchievementLinesTest, ClearingTheDataStartsEveryRecordAgainFromItsAuthoredValues) {
+  TempDir data;
+  {
+    MissionRun run(data.path(), At(3, 1, 12));
+    for (int i = 0; i < 60; ++i) run.achievements().AddKillEnemyNormal();
+    run.achievements().AddAchievementRankingA(4);
+    run.daily().SetMissionFinish(game::DailyMissionContext::DAILY_MISSION_SKILL, 0);
+    run.store().DeleteAll();  // the settings' clear-data
+  }
+  MissionRun again(data.path(), At(3, 1, 12, 30));
+  for (int line = 1; line <= 12; ++line) {
+    const game::Achievement& a = *again.achievements().Line(line);
+    EXPECT_EQ(a.data.ToJson(), a.authored.ToJson()) << "line " << line;
+  }
+  EXPECT_EQ(again.Record(game::DailyMissionContext::DAILY_MISSION_SKILL).progress[0], 0);
+  EXPECT_EQ(game::AchievementContext::numberKillEnemyNormal, 0);
+  EXPECT_FALSE(game::AchievementManager::HasUnclaimed());
+}
+
 TEST(AchievementLinesTest, ABrokenSaveFileIsReplacedByTheDefaultsWithALogLine) {
   TempDir data;
   {
