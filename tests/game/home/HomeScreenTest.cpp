@@ -190,6 +190,7 @@ TEST(HomeScreenTest, PlayAtABestLevelNotInTheBuildSaysItIsComing) {
 
 TEST(HomeScreenTest, TheBackKeyClosesSubScreensAndPopupsThenAsksToQuit) {
   HomeTestBed bed;
+  bed.store().SetInt("stDailyMissionSuccess", 1);  // the daily missions are open
   bed.Open();
   HomeScreenManager& home = bed.home();
   // Each sub-screen opens with its title and closes with the back key.
