@@ -258,22 +258,6 @@ void BuildBottomBar(Object& view, H& home, WarningManager& badges) {
 
 // ---- sub-screens ----
 
-// A sub-screen's frame until its feature fills it: the panel, its name and a
-// clear note that it is on its way.
-Object& ComingSoonPanel(Object& safe, const char* name, const char* tween, const char* title,
-                        const char* note) {
-  Object& panel = ui::MakeElement(safe, name).object();
-  Inset(panel, kMargin, kMargin, kMargin, kTopBar);
-  homeui::PanelBack(panel, "Back");
-  At(Label(panel, "Heading", title, 72, Palette::textGold).object(), {0.5f, 1}, {0, -90}, {900, 100});
-  At(Art(panel, "Emblem", HomeArt::ComingSoon()).object(), {0.5f, 0.5f}, {0, 30}, {240, 240});
-  At(Label(panel, "Soon", "即将开放", 64).object(), {0.5f, 0.5f}, {0, -160}, {900, 90});
-  At(Label(panel, "Note", note, 40, Palette::textDim).object(), {0.5f, 0.5f}, {0, -250}, {1400, 70});
-  homeui::PopIn(panel, tween, {0.9f, 0.9f}, H::kPanelCloseSeconds);
-  panel.SetActive(false);
-  return panel;
-}
-
 void BuildSubScreens(Object& safe, H& home) {
   Object& shop = ui::MakeElement(safe, "Shop").object();
   Inset(shop, kMargin, kMargin, kMargin, kTopBar);
