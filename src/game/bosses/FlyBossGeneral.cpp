@@ -21,7 +21,6 @@
 #include "game/enemies/LevelPlayer.h"
 #include "game/home/Vibration.h"
 #include "game/level/StateControl.h"
-#include "game/missions/DailyMissionManager.h"
 #include "game/progress/GameContext.h"
 #include "game/stage/CameraManager.h"
 
@@ -440,7 +439,6 @@ void FlyBossGeneral::Die() {
   stBossFlyDie = true;
   KillReport::BossKilled();
   Vibration::BossDeath(runtime().device());
-  if (DailyMissionManager::current) DailyMissionManager::current->SetKillBossMission();
   LevelPlayer::FindNextTargetNow(scene());
   Play(5, dieSpine, false);
   if (stsuperBoss) {

@@ -1,6 +1,7 @@
 #include "game/enemies/KillReport.h"
 
 #include "game/missions/AchievementManager.h"
+#include "game/missions/DailyMissionManager.h"
 #include "game/progress/GameContext.h"
 
 namespace game {
@@ -26,7 +27,7 @@ void KillReport::AddKill() {
 }
 
 void KillReport::BossKilled() {
-  // The daily missions' SetKillBossMission goes here.
+  if (DailyMissionManager::current) DailyMissionManager::current->SetKillBossMission();
 }
 
 }  // namespace game

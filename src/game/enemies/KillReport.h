@@ -14,8 +14,8 @@ class KillReport {
   /// achievement manager in the scene, or in another mode).
   static void AddKill();
   /// A boss died (every boss reports here once, at the start of its death):
-  /// the daily missions' boss-kill counter for the mode. The missions do not
-  /// exist yet; until they do, a boss kill is counted nowhere else.
+  /// the daily missions' boss-kill counter (nothing without a mission
+  /// manager in the scene).
   static void BossKilled();
 };
 
