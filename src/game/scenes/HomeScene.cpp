@@ -22,15 +22,16 @@
 #include "game/home/PopupManager.h"
 #include "game/home/Setting.h"
 #include "game/home/SoundManager.h"
-#include "game/rewards/WarningManager.h"
 #include "game/missions/MissionBook.h"
 #include "game/missions/MissionPanels.h"
+#include "game/rewards/WarningManager.h"
 #include "game/scenes/HomePopups.h"
 #include "game/scenes/SceneList.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopPanel.h"
 #include "game/upgrades/InventoryPanel.h"
 #include "game/upgrades/UpgradeManager.h"
+#include "game/upgrades/UpgradeUIManager.h"
 
 namespace game {
 
@@ -355,6 +356,10 @@ void HomeScene::Build(engine::SceneLoad& load) {
     BuildEntry(view);
     BuildSubScreens(safe, home);
     home.inventory = &InventoryPanel::Build(safe, director, home, upgrades, badges);
+    // Gordon bought in the shop: the inventory's character list reads the unlocks again.
+    wallet.refreshInventoryCharacters = [] {
+      if (UpgradeUIManager::current) UpgradeUIManager::current->SetUnlockCharacter();
+    };
     ShopManager::ServeLoadout(LoadoutPanel::Build(safe));
     BuildTopBar(safe, home);
 

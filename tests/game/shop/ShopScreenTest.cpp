@@ -17,6 +17,7 @@
 #include "game/shop/ShopContext.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopUIManager.h"
+#include "game/upgrades/UpgradeUIManager.h"
 
 namespace {
 
@@ -145,6 +146,8 @@ TEST(ShopScreenTest, GordonForAThousandGemsAndSiaComingSoon) {
       EXPECT_EQ(shop.textPriceCharacter->text, "已解锁");
       EXPECT_EQ(b.bed.popups().currentCharID, 2);
       EXPECT_TRUE(HomeTestBed::Shown(shop.characters[1].objOwned));
+      ASSERT_NE(game::UpgradeUIManager::current, nullptr);
+      EXPECT_TRUE(game::UpgradeUIManager::current->charGordonUnlocked) << "the inventory read the unlock";
     }
   }
   ShopBed b(5000);
