@@ -41,9 +41,7 @@ void Notice(const std::string& text) {
 void FreeGifManager::Awake() { current = this; }
 
 void FreeGifManager::OnDestroy() {
-  if (rewardedHandle_)
-    Corehub::GameEntry::Event().Unsubscribe(Corehub::RewardedVideoAdEventArgs::EventId, rewardedHandle_);
-  if (appListener_) runtime().device().RemoveAppListener(appListener_);
+  hooks_.Stop();
   if (current == this) current = nullptr;
 }
 
@@ -53,14 +51,13 @@ void FreeGifManager::Start() {
   distanceSecond = GiftTime::SecondsAway(clock, GameContext::FreeGiff_IsFirstTime);
   CheckNewDay();
   CheckFreeGift();
-  rewardedHandle_ = Corehub::GameEntry::Event().Subscribe(
-      Corehub::RewardedVideoAdEventArgs::EventId,
-      [this](const void* sender, const Corehub::GameEventArgs& e) { OnRewardedEvent(sender, e); });
-  appListener_ = runtime().device().AddAppListener([this](engine::AppEvent event) {
-    if (event != engine::AppEvent::Pause && event != engine::AppEvent::Quit) return;
-    CacheGame::SaveTimeQuitGame();
-    SaveTimeCountDown();
-  });
+  hooks_.Listen(
+      runtime().device(),
+      [this](const void* sender, const Corehub::GameEventArgs& e) { OnRewardedEvent(sender, e); },
+      [this] {
+        CacheGame::SaveTimeQuitGame();
+        SaveTimeCountDown();
+      });
 }
 
 void FreeGifManager::CheckNewDay() {

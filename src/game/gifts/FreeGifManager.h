@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/gifts/GiftHooks.h"
 
 namespace engine::ui {
 class Text;
@@ -93,8 +94,7 @@ class FreeGifManager : public engine::Component {
   void MoveText(float x);
   void ShowIcons(bool coin, bool gem);
 
-  int rewardedHandle_ = 0;
-  int appListener_ = 0;
+  GiftHooks hooks_;
 };
 
 }  // namespace game

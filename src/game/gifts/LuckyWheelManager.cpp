@@ -46,9 +46,7 @@ void SetText(engine::ui::Text* text, const std::string& value) {
 void LuckyWheelManager::Awake() { current = this; }
 
 void LuckyWheelManager::OnDestroy() {
-  if (rewardedHandle_)
-    Corehub::GameEntry::Event().Unsubscribe(Corehub::RewardedVideoAdEventArgs::EventId, rewardedHandle_);
-  if (appListener_) runtime().device().RemoveAppListener(appListener_);
+  hooks_.Stop();
   if (current == this) current = nullptr;
 }
 
@@ -60,14 +58,13 @@ void LuckyWheelManager::Start() {
   CheckFreeSpin();
   CheckTimeVideoAdsToSPin();
   CheckFreeRound();
-  rewardedHandle_ = Corehub::GameEntry::Event().Subscribe(
-      Corehub::RewardedVideoAdEventArgs::EventId,
-      [this](const void* sender, const Corehub::GameEventArgs& e) { OnRewardedEvent(sender, e); });
-  appListener_ = runtime().device().AddAppListener([this](engine::AppEvent event) {
-    if (event != engine::AppEvent::Pause && event != engine::AppEvent::Quit) return;
-    CacheGame::SaveTimeQuitGame();
-    SaveTimeCountDown();
-  });
+  hooks_.Listen(
+      runtime().device(),
+      [this](const void* sender, const Corehub::GameEventArgs& e) { OnRewardedEvent(sender, e); },
+      [this] {
+        CacheGame::SaveTimeQuitGame();
+        SaveTimeCountDown();
+      });
 }
 
 void LuckyWheelManager::CheckNewDay() {

@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Picture.h"
+#include "game/gifts/GiftHooks.h"
 
 namespace engine::ui {
 class Button;
@@ -108,8 +109,7 @@ class LuckyWheelManager : public engine::Component {
   bool Spin(TYPE_SPIN type);
   void ShowWheelBadges(bool freeSpin, bool video);
 
-  int rewardedHandle_ = 0;
-  int appListener_ = 0;
+  GiftHooks hooks_;
   bool videoAsked_ = false;
 };
 
