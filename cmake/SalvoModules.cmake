@@ -1,6 +1,7 @@
 # salvo_engine_module(<name> [DEPS <targets>...])
 #
-# Builds src/engine/<name>/*.cpp into the static library salvo_engine_<name>.
+# Builds src/engine/<name>/*.cpp into the library salvo_engine_<name> (static,
+# or shared with SALVO_SHARED_LIBS).
 # Engine modules see each other as "engine/<module>/Header.h" through an include
 # root that holds only the engine, so no engine file can include a game header.
 set(SALVO_ENGINE_INCLUDE_ROOT "${CMAKE_BINARY_DIR}/engine-include")
@@ -18,9 +19,12 @@ function(salvo_engine_module name)
     target_include_directories(salvo_engine_${name} INTERFACE "${SALVO_ENGINE_INCLUDE_ROOT}")
     target_link_libraries(salvo_engine_${name} INTERFACE ${ARG_DEPS})
   else()
-    add_library(salvo_engine_${name} STATIC ${sources})
+    add_library(salvo_engine_${name} ${SALVO_LIBRARY_TYPE} ${sources})
     target_include_directories(salvo_engine_${name} PUBLIC "${SALVO_ENGINE_INCLUDE_ROOT}")
     target_link_libraries(salvo_engine_${name} PUBLIC ${ARG_DEPS})
+    if(SALVO_SHARED_LIBS)
+      install(TARGETS salvo_engine_${name} LIBRARY DESTINATION ${SALVO_LIBRARY_INSTALL_DIR})
+    endif()
   endif()
   set_property(GLOBAL APPEND PROPERTY SALVO_ENGINE_MODULES salvo_engine_${name})
 endfunction()
