@@ -1,5 +1,6 @@
 // Frames drawn per second at rest: the home screen launched as the executable
-// launches it and left alone once it has come in. Every tick asks for a frame
+// launches it, for a player who has won the intro (a new one is sent into it),
+// and left alone once it has come in. Every tick asks for a frame
 // the way the window loop does (RenderFrameIfChanged); only frames that
 // changed are drawn. A count of frames, not a timing: the same on every
 // machine. "Stage 1-1" with nobody playing is measured beside it: a level's
@@ -7,6 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/store/Store.h"
+#include "game/progress/CacheGame.h"
+#include "game/progress/ProgressKeys.h"
 #include "support/LaunchedGame.h"
 
 namespace {
@@ -33,6 +37,7 @@ double DrawnPerSecond(bench_support::LaunchedGame& game) {
 void BM_IdleHome(benchmark::State& state) {
   bench_support::LaunchedGame game("Home");
   if (!game.error().empty()) return state.SkipWithError(game.error().c_str());
+  game::CacheGame::store().SetString(game::ProgressKeys::IntroGame, "intro");
   if (!game.TickUntilScene("Home")) return state.SkipWithError("Home did not open");
   double fps = 0;
   for (auto _ : state) fps = DrawnPerSecond(game);

@@ -167,7 +167,7 @@ void FreeGifManager::OnRewardedEvent(const void*, const Corehub::GameEventArgs& 
   const auto* video = dynamic_cast<const Corehub::RewardedVideoAdEventArgs*>(&args);
   if (!video || (video->Args != kTagCoin && video->Args != kTagGem)) return;
   if (!video->IsSuccess) {
-    scene().tweens().PlayForward(kTweenReminder);
+    scene().tweens().Restart(kTweenReminder);
     Notice(kVideoFailed);
     if (isShowPopup) HidePopup();
     return;

@@ -59,6 +59,8 @@ class FreeGifManager : public engine::Component {
   double distanceSecond = 0;
 
   static constexpr const char* kTweenReminder = "NOTIFY_FREE_GIFF";
+  /// Times the reminder swells out and back each time it plays.
+  static constexpr int kReminderSwells = 3;
   static constexpr const char* kTweenPopup = "FREEGIF";
   static constexpr const char* kLimitReached = "次数已满";
   static constexpr const char* kLimitNotice = "你今天达到了视频奖励的上限";

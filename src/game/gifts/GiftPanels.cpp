@@ -176,14 +176,16 @@ void BuildFreeGiftButton(Object& view, FreeGifManager& m) {
     icon.object().SetActive(false);
     (coin ? m.iconCoin2 : m.iconGem2) = &icon.object();
   }
-  // The reminder: the button rocks while an offer is ready.
+  // The reminder: the button swells three times when an offer comes ready,
+  // then rests showing the reward, so that a home screen left alone stops
+  // drawing (an endless swell would keep the screen drawing every frame).
   view.scene()
       .tweens()
       .AddNamed(button.object(), FreeGifManager::kTweenReminder, 0.5f,
                 [ref = button.object().ref()](float t) {
                   if (ref) ref->transform().SetLocalScale({1 + 0.08f * t, 1 + 0.08f * t});
                 })
-      .SetLoops(-1, true);
+      .SetLoops(2 * FreeGifManager::kReminderSwells, true);
 }
 
 void BuildFreeGiftPopup(Object& overlay, Object& fade, FreeGifManager& m) {
