@@ -269,6 +269,29 @@ HudArt::Picture HudArt::Clock() {
                       Shape::Box(Palette::ink, Box(0.46f, 0.46f, 0.76f, 0.54f))});
 }
 
+HudArt::Picture HudArt::MoveStickBase() {
+  return Picture::Of(
+      {Shape::Oval(Palette::panelLight.WithAlpha(0.45f)).Outlined(Palette::text.WithAlpha(0.5f), 5),
+       Shape::Oval({0, 0, 0, 0}, {{0.3f, 0.3f}, {0.7f, 0.7f}}).Outlined(Palette::text.WithAlpha(0.25f), 3)});
+}
+
+HudArt::Picture HudArt::MoveStickKnob() {
+  return Picture::Of(Shape::Oval(Palette::steelLight).Outlined(Palette::ink, 5).Gradient(Palette::text));
+}
+
+HudArt::Picture HudArt::FireStickBase() {
+  return Picture::Of(
+      {Shape::Oval(Palette::panelLight.WithAlpha(0.5f)).Outlined(Palette::danger.WithAlpha(0.7f), 6),
+       Shape::Box(Palette::text.WithAlpha(0.22f), {{0.48f, 0.12f}, {0.52f, 0.88f}}),
+       Shape::Box(Palette::text.WithAlpha(0.22f), {{0.12f, 0.48f}, {0.88f, 0.52f}})});
+}
+
+HudArt::Picture HudArt::FireStickKnob() {
+  return Picture::Of(
+      {Shape::Oval(Palette::danger).Outlined(Palette::ink, 5).Gradient(Palette::Shade(Palette::danger, 0.3f)),
+       Shape::Oval({0, 0, 0, 0}, {{0.3f, 0.3f}, {0.7f, 0.7f}}).Outlined(Palette::text, 5)});
+}
+
 HudArt::Picture HudArt::Chevron(int dx, int dy) {
   Shapes arrow = ArrowIcon(dx, dy);
   arrow[0].fill = Palette::coin;

@@ -34,6 +34,12 @@ class HudArt {
   static Picture Avatar(int character);
   /// The character's skill button in `state`.
   static Picture SkillButton(int character, State state);
+  /// The move stick's base (a faint ring) and its knob.
+  static Picture MoveStickBase();
+  static Picture MoveStickKnob();
+  /// The fire stick's base (a red ring with a cross hair) and its knob.
+  static Picture FireStickBase();
+  static Picture FireStickKnob();
 
   // ---- the gun switch (the gun picture is 2:1) ----
   static Picture SwitchButton(State state);

@@ -13,22 +13,23 @@
 
 namespace game {
 
-void ControlsFade::Add(engine::Object& control) {
+void ControlsFade::Add(engine::Object& control, float opacity) {
   auto* group = control.GetComponent<engine::ui::Group>();
   if (!group) group = &control.AddComponent<engine::ui::Group>();
-  group->alpha = restAlpha;
+  group->alpha = opacity * restAlpha;
   controls.push_back(control.ref());
+  baseAlpha.push_back(opacity);
 }
 
 void ControlsFade::LateUpdate() {
   const float dt = time().unscaledDeltaTime();
   const float k = fadeSeconds <= 0 ? 1.0f : 1.0f - std::exp(-dt / fadeSeconds);
-  for (const engine::ObjectRef& ref : controls) {
-    engine::Object* control = ref.get();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    engine::Object* control = controls[i].get();
     if (!control || !control->activeInHierarchy()) continue;
     auto* group = control->GetComponent<engine::ui::Group>();
     if (!group) continue;
-    const float target = Covered(*control) ? coveredAlpha : restAlpha;
+    const float target = baseAlpha[i] * (Covered(*control) ? coveredAlpha : restAlpha);
     group->alpha += (target - group->alpha) * k;
   }
 }

@@ -17,15 +17,19 @@ namespace game {
 
 class ControlsFade : public engine::Component {
  public:
-  /// Opacity at rest (the base a layout editor may set) and with a foe behind.
+  /// Opacity at rest and with a foe behind, as shares of each control's own
+  /// opacity (the one the player set in the control layout).
   float restAlpha = 0.72f;
   float coveredAlpha = 0.32f;
   /// Seconds (real time) the fade takes to close most of the gap.
   float fadeSeconds = 0.12f;
   /// The controls that fade; each gets an engine::ui::Group of its own.
   std::vector<engine::ObjectRef> controls;
+  /// Each control's own opacity (0..1), by the same index: the fades multiply it.
+  std::vector<float> baseAlpha;
 
-  void Add(engine::Object& control);
+  /// Fades `control` from `opacity`, the player's opacity for it.
+  void Add(engine::Object& control, float opacity = 1.0f);
   void LateUpdate() override;
 
  private:

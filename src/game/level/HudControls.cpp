@@ -2,15 +2,19 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/UiFactory.h"
 #include "game/art/HudArt.h"
 #include "game/art/Palette.h"
+#include "game/home/ControlLayout.h"
 #include "game/level/ControlsFade.h"
 #include "game/level/GameScreenManager.h"
 #include "game/level/HealthBarManager.h"
 #include "game/level/PadControls.h"
 #include "game/level/UIGameScreenManager.h"
+#include "game/progress/CacheGame.h"
 #include "game/progress/GameContext.h"
 
 namespace game {
@@ -38,38 +42,26 @@ constexpr float kPauseSize = 118;
 constexpr Vec2 kGemsAt{-310, -64};
 constexpr Vec2 kCoinsAt{-580, -64};
 constexpr Vec2 kPillSize{250, 76};
-// Bottom left: the move stick's landing area and its base's resting place.
-constexpr Vec2 kMoveArea{760, 640};
-constexpr Vec2 kMoveRest{235, 235};
+// The controls' places, sizes and opacities come from the player's layout
+// (ControlLayout); these are their parts' sizes at 100 %.
+// The move stick: its landing area around its base's resting place.
+constexpr Vec2 kMoveArea{960, 840};
 constexpr float kMoveBase = 280;
 constexpr float kMoveKnob = 130;
 constexpr float kMarkerSize = 62;
 constexpr float kMarkerOut = 178;
-// The second scheme's panel and its three buttons.
-constexpr Vec2 kButtonsPanel{560, 390};
+// The second scheme's three buttons, in their panel (the move control's footprint).
 constexpr Vec2 kButtonsCentre{275, 205};
 constexpr Vec2 kLeftAt{110, 245};
 constexpr Vec2 kRightAt{440, 245};
 constexpr Vec2 kDownAt{275, 92};
 constexpr float kSideSize = 175;
 constexpr float kDownSize = 150;
-// Bottom right (x from the right edge): the fire stick, the jump button beside
-// it and an arc of buttons over it (grenade, skill, heal).
-constexpr Vec2 kFireAt{-420, 250};
+// The fire stick's touch area around its base.
 constexpr float kFireArea = 440;
-constexpr float kFireBase = 300;
 constexpr float kFireKnob = 140;
-constexpr Vec2 kJumpAt{-130, 170};
-constexpr float kJumpSize = 200;
-constexpr Vec2 kBombAt{-195, 405};
-constexpr Vec2 kSkillAt{-353, 501};
-constexpr float kActionSize = 140;
-constexpr Vec2 kHealAt{-530, 486};
-constexpr float kHealSize = 124;
-// The gun switch with the gun in hand and its rounds sits under the portrait,
-// out of the strip where the fight on the ground happens.
-constexpr Vec2 kSwitchAt{300, -240};
-constexpr Vec2 kSwitchSize{250, 130};
+
+using Item = ControlLayout::Item;
 
 ui::RectTransform& At(Object& o, Vec2 anchor, Vec2 position, Vec2 size) {
   return ui::RectOf(o).Place(anchor, position, size);
@@ -117,11 +109,22 @@ ui::Image& CooldownOverlay(Object& button, ui::Text*& seconds) {
   return pie;
 }
 
+// Puts `control` where the player's layout keeps `item`: its centre from its
+// corner of the safe area, its size (a scale about the centre) and its
+// opacity (a group over the control, which the fades multiply).
+void PlaceControl(Object& control, const ControlLayout& layout, Item item, Vec2 size) {
+  const ControlLayout::Place& p = layout[item];
+  ui::RectOf(control).Place(p.corner, p.at, size);
+  control.transform().SetLocalScale({p.scale, p.scale});
+  auto* group = control.GetComponent<ui::Group>();
+  (group ? *group : control.AddComponent<ui::Group>()).alpha = p.opacity;
+}
+
 // A round control button: its pictures for the normal, pressed and disabled states.
 ui::Button& RoundControl(Object& parent, const char* name, engine::Color fill, const HudArt::Shapes& icon,
-                         Vec2 at, float size, ui::Action binding) {
+                         const ControlLayout& layout, Item item, ui::Action binding) {
   ui::Button& button = ui::MakeButton(parent, name, HudArt::RoundButton(fill, icon, State::Normal));
-  At(button.object(), {1, 0}, at, {size, size});
+  PlaceControl(button.object(), layout, item, ControlLayout::SpecOf(item).size);
   button.transition = ui::Button::Transition::PictureSwap;
   button.pressedPicture = HudArt::RoundButton(fill, icon, State::Pressed);
   button.disabledPicture = HudArt::RoundButton(fill, icon, State::Disabled);
@@ -195,24 +198,19 @@ Object& BuildTop(Object& safe, GameScreenManager& session, UIGameScreenManager& 
 
 // ---- bottom left: the two move schemes ----
 
-void BuildMoveStick(Object& controls, GameScreenManager& session) {
-  ui::Joystick& stick = ui::MakeJoystick(
-      controls, "JoystickMove", ui::Joystick::Mode::Free,
-      ui::Picture::Of(
-          {ui::Shape::Oval(Palette::panelLight.WithAlpha(0.45f)).Outlined(Palette::text.WithAlpha(0.5f), 5),
-           ui::Shape::Oval({0, 0, 0, 0}, {{0.3f, 0.3f}, {0.7f, 0.7f}})
-               .Outlined(Palette::text.WithAlpha(0.25f), 3)}),
-      {kMoveBase, kMoveBase},
-      ui::Picture::Of(ui::Shape::Oval(Palette::steelLight).Outlined(Palette::ink, 5).Gradient(Palette::text)),
-      {kMoveKnob, kMoveKnob});
-  ui::RectOf(stick.object()).Place({0, 0}, {0, 0}, kMoveArea, {0, 0});
+void BuildMoveStick(Object& controls, GameScreenManager& session, const ControlLayout& layout) {
+  ui::Joystick& stick =
+      ui::MakeJoystick(controls, "JoystickMove", ui::Joystick::Mode::Free, HudArt::MoveStickBase(),
+                       {kMoveBase, kMoveBase}, HudArt::MoveStickKnob(), {kMoveKnob, kMoveKnob});
+  // The thumb may land anywhere around the base's resting place.
+  PlaceControl(stick.object(), layout, Item::Move, kMoveArea);
   stick.hideWhenReleased = false;  // the resting base shows where to put the thumb
   stick.binding = ui::Action::Move;
   // A held stick keeps reporting: after a knock-back, a landing or a skill
   // stopped the character, the same held direction moves it on again.
   stick.continuous = true;
   Object& base = *stick.background.get();
-  ui::RectOf(base).Place({0, 0}, kMoveRest, {kMoveBase, kMoveBase});
+  ui::RectOf(base).Place({0.5f, 0.5f}, {0, 0}, {kMoveBase, kMoveBase});
   auto marker = [&](const char* name, int dx, int dy) {
     ui::Image& m = ui::MakeImage(base, name, HudArt::Chevron(dx, dy));
     m.raycastTarget = false;
@@ -227,9 +225,9 @@ void BuildMoveStick(Object& controls, GameScreenManager& session) {
   session.joystickMove = &stick;
 }
 
-void BuildMoveButtons(Object& controls, GameScreenManager& session) {
+void BuildMoveButtons(Object& controls, GameScreenManager& session, const ControlLayout& layout) {
   ui::RectTransform& panel = ui::MakeElement(controls, "ButtonsMove");
-  panel.Place({0, 0}, {0, 0}, kButtonsPanel, {0, 0});
+  PlaceControl(panel.object(), layout, Item::Move, ControlLayout::SpecOf(Item::Move).size);
   // A stick under the three buttons: where the thumb is from its centre picks the button.
   ui::Joystick& stick = ui::MakeJoystick(panel.object(), "JoystickMove2", ui::Joystick::Mode::Fixed, {},
                                          {220, 220}, {}, {10, 10});
@@ -259,58 +257,49 @@ void BuildMoveButtons(Object& controls, GameScreenManager& session) {
 
 // ---- bottom right: fire and actions ----
 
-void BuildFireStick(Object& controls, GameScreenManager& session) {
-  ui::Joystick& stick = ui::MakeJoystick(
-      controls, "JoystickFire", ui::Joystick::Mode::Fixed,
-      ui::Picture::Of(
-          {ui::Shape::Oval(Palette::panelLight.WithAlpha(0.5f)).Outlined(Palette::danger.WithAlpha(0.7f), 6),
-           ui::Shape::Box(Palette::text.WithAlpha(0.22f), {{0.48f, 0.12f}, {0.52f, 0.88f}}),
-           ui::Shape::Box(Palette::text.WithAlpha(0.22f), {{0.12f, 0.48f}, {0.88f, 0.52f}})}),
-      {kFireBase, kFireBase},
-      ui::Picture::Of(
-          {ui::Shape::Oval(Palette::danger)
-               .Outlined(Palette::ink, 5)
-               .Gradient(Palette::Shade(Palette::danger, 0.3f)),
-           ui::Shape::Oval({0, 0, 0, 0}, {{0.3f, 0.3f}, {0.7f, 0.7f}}).Outlined(Palette::text, 5)}),
-      {kFireKnob, kFireKnob});
-  At(stick.object(), {1, 0}, kFireAt, {kFireArea, kFireArea});
+void BuildFireStick(Object& controls, GameScreenManager& session, const ControlLayout& layout) {
+  ui::Joystick& stick =
+      ui::MakeJoystick(controls, "JoystickFire", ui::Joystick::Mode::Fixed, HudArt::FireStickBase(),
+                       ControlLayout::SpecOf(Item::Fire).size, HudArt::FireStickKnob(), {kFireKnob, kFireKnob});
+  PlaceControl(stick.object(), layout, Item::Fire, {kFireArea, kFireArea});
   stick.binding = ui::Action::Fire;
   stick.continuous = true;  // a held aim keeps reporting, so firing keeps its direction
   session.joystickFire = &stick;
 }
 
-void BuildActions(Object& controls, GameScreenManager& session, UIGameScreenManager& hud) {
-  ui::Button& jump = RoundControl(controls, "BtnJump", Palette::buttonGreen, HudArt::JumpIcon(), kJumpAt,
-                                  kJumpSize, ui::Action::Jump);
+void BuildActions(Object& controls, GameScreenManager& session, UIGameScreenManager& hud,
+                  const ControlLayout& layout) {
+  ui::Button& jump = RoundControl(controls, "BtnJump", Palette::buttonGreen, HudArt::JumpIcon(), layout,
+                                  Item::Jump, ui::Action::Jump);
   session.btnJump = &jump;
 
-  ui::Button& bomb = RoundControl(controls, "BtnBomb", Palette::gordonCoat, HudArt::GrenadeIcon(), kBombAt,
-                                  kActionSize, ui::Action::Grenade);
+  ui::Button& bomb = RoundControl(controls, "BtnBomb", Palette::gordonCoat, HudArt::GrenadeIcon(), layout,
+                                  Item::Grenade, ui::Action::Grenade);
   session.imgBtnBomb = bomb.targetGraphic;
   session.sprBtnBombDisable = *bomb.disabledPicture;
-  session.effectBtnBomb = &Glow(bomb.object(), kActionSize + 26);
+  session.effectBtnBomb = &Glow(bomb.object(), ControlLayout::SpecOf(Item::Grenade).size.x + 26);
   session.textNumberBomb = &CountBadge(bomb.object(), "CountBomb");
   hud.imgCooldownBomb = &CooldownOverlay(bomb.object(), hud.textTimeCooldownBomb);
 
   // The skill's pictures are the character's; GameScreenManager puts them on.
   ui::Button& skill = ui::MakeButton(controls, "BtnSkill", HudArt::SkillButton(1, State::Normal));
-  At(skill.object(), {1, 0}, kSkillAt, {kActionSize, kActionSize});
+  PlaceControl(skill.object(), layout, Item::Skill, ControlLayout::SpecOf(Item::Skill).size);
   skill.binding = ui::Action::Skill;
   skill.targetGraphic->alphaHitTestMinimumThreshold = 0.5f;
   session.imgBtnSkill = skill.targetGraphic;
   hud.imgCooldownSkill2 = &CooldownOverlay(skill.object(), hud.textTimeCooldownSkill2);
 
-  ui::Button& heal = RoundControl(controls, "BtnHealing", Palette::danger, HudArt::PotionIcon(), kHealAt,
-                                  kHealSize, ui::Action::Heal);
+  ui::Button& heal = RoundControl(controls, "BtnHealing", Palette::danger, HudArt::PotionIcon(), layout,
+                                  Item::Heal, ui::Action::Heal);
   session.imgBtnHealing = heal.targetGraphic;
   session.sprBtnHealingDisable = *heal.disabledPicture;
   heal.disabledPicture.reset();  // an empty heal button still takes touches (it uses nothing)
   session.textNumberHP = &CountBadge(heal.object(), "CountHP");
 }
 
-void BuildSwitchGun(Object& controls, GameScreenManager& session) {
+void BuildSwitchGun(Object& controls, GameScreenManager& session, const ControlLayout& layout) {
   ui::Button& button = ui::MakeButton(controls, "BtnChangeGun", HudArt::SwitchButton(State::Normal));
-  At(button.object(), {0, 1}, kSwitchAt, kSwitchSize);
+  PlaceControl(button.object(), layout, Item::SwitchGun, ControlLayout::SpecOf(Item::SwitchGun).size);
   button.transition = ui::Button::Transition::PictureSwap;
   button.pressedPicture = HudArt::SwitchButton(State::Pressed);
   button.disabledPicture = HudArt::SwitchButton(State::Disabled);
@@ -342,6 +331,20 @@ void BuildSwitchGun(Object& controls, GameScreenManager& session) {
   session.iconInfinity = &infinity.object();
 }
 
+// The player's layout, when it fits this screen's safe area; else the default.
+ControlLayout StoredLayout(Object& safe) {
+  if (!CacheGame::bound()) return ControlLayout::Default();
+  ControlLayout layout = ControlLayout::Load(CacheGame::store(), &safe.scene().log());
+  const Vec2 area = ui::RectOf(safe).size();
+  if (area.x <= 0 || area.y <= 0) return layout;  // no screen yet
+  if (std::string why = layout.Check(area); !why.empty()) {
+    safe.scene().log().Warning("The control layout does not fit this screen (" + why +
+                               "); the default layout is used");
+    return ControlLayout::Default();
+  }
+  return layout;
+}
+
 }  // namespace
 
 HudControls::Parts HudControls::Build(Object& safe, GameScreenManager& session, UIGameScreenManager& hud) {
@@ -349,16 +352,21 @@ HudControls::Parts HudControls::Build(Object& safe, GameScreenManager& session, 
   parts.top = &BuildTop(safe, session, hud);
   Object& controls = ui::MakeElement(safe, "Controls").Stretch().object();
   parts.controls = &controls;
+  const ControlLayout layout = StoredLayout(safe);
   // Sticks first: the buttons drawn after them lie on top and take their own touches.
-  BuildMoveStick(controls, session);
-  BuildMoveButtons(controls, session);
-  BuildFireStick(controls, session);
-  BuildActions(controls, session, hud);
-  BuildSwitchGun(controls, session);
-  // The controls on the right lie over the fight ahead: they fade out of its way.
+  BuildMoveStick(controls, session, layout);
+  BuildMoveButtons(controls, session, layout);
+  BuildFireStick(controls, session, layout);
+  BuildActions(controls, session, hud, layout);
+  BuildSwitchGun(controls, session, layout);
+  // The controls on the right lie over the fight ahead: they fade out of its
+  // way, from the opacity the player gave each.
   auto& fade = controls.AddComponent<ControlsFade>();
-  for (const char* name : {"JoystickFire", "BtnJump", "BtnBomb", "BtnSkill", "BtnHealing"})
-    if (Object* control = controls.Find(name)) fade.Add(*control);
+  const std::pair<const char*, Item> kFaded[] = {{"JoystickFire", Item::Fire}, {"BtnJump", Item::Jump},
+                                                 {"BtnBomb", Item::Grenade},   {"BtnSkill", Item::Skill},
+                                                 {"BtnHealing", Item::Heal}};
+  for (const auto& [name, item] : kFaded)
+    if (Object* control = controls.Find(name)) fade.Add(*control, layout[item].opacity);
   PadControls::Build(safe, controls);
   return parts;
 }

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "game/home/ControlLayout.h"
 #include "game/level/HudTestBed.h"
 #include "harness/SafeLayout.h"
 
@@ -39,6 +41,43 @@ TEST(HudLayoutTest, EveryControlStaysInsideTheSafeAreaWithoutCoveringAnother) {
     for (engine::Object* o : parts) ASSERT_NE(o, nullptr);
     testing_support::ExpectInsideSafeAreaApart(*bed.hud->object().GetComponent<engine::ui::Canvas>(), screen,
                                                parts, "HUD");
+  }
+}
+
+// The player's stored layout places, sizes and fades the controls; one that
+// would leave this screen's safe area is refused for the default.
+TEST(HudLayoutTest, TheHudKeepsThePlayersLayoutAndRefusesOneThatLeavesTheSafeArea) {
+  using game::ControlLayout;
+  using Item = ControlLayout::Item;
+  const engine::Vec2 area{1920, 1080};
+  ControlLayout mine = ControlLayout::Default();
+  mine.MoveTo(Item::Jump, {960, 500}, area);
+  mine.SetScale(Item::Jump, 1.3f);
+  mine.SetOpacity(Item::Jump, 0.5f);
+  mine.SetOpacity(Item::SwitchGun, 0.4f);
+  ControlLayout off = ControlLayout::Default();
+  off.MoveTo(Item::Jump, {1900, 500}, area);
+  const struct {
+    const char* what;
+    ControlLayout stored;
+    ControlLayout used;
+  } cases[] = {{"the player's layout", mine, mine}, {"a layout off the screen", off, ControlLayout::Default()}};
+  for (const auto& c : cases) {
+    HudTestBed bed(3, 1, 0, 0, [&](engine::Store& store) { c.stored.Save(store); });
+    bed.world().StepSeconds(1);  // the right-hand fades have settled
+    engine::Object& jump = bed.session->btnJump->object();
+    const engine::ui::RectF box = engine::ui::RectOf(jump).CanvasBounds();
+    const engine::Vec2 centre = c.used.CentreIn(Item::Jump, area);
+    EXPECT_NEAR(box.center().x, centre.x, 0.5f) << c.what;
+    EXPECT_NEAR(box.center().y, centre.y, 0.5f) << c.what;
+    EXPECT_NEAR(box.width(), 200 * c.used[Item::Jump].scale, 0.5f) << c.what;
+    // The fade multiplies the player's opacity; the gun switch does not fade.
+    EXPECT_NEAR(jump.GetComponent<engine::ui::Group>()->alpha, 0.72f * c.used[Item::Jump].opacity, 0.01f)
+        << c.what;
+    EXPECT_FLOAT_EQ(bed.session->imgBtnChangeGun->object().GetComponent<engine::ui::Group>()->alpha,
+                    c.used[Item::SwitchGun].opacity)
+        << c.what;
+    EXPECT_EQ(bed.world().log().Contains("does not fit this screen"), &c.stored == &cases[1].stored) << c.what;
   }
 }
 
