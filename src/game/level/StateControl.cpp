@@ -46,6 +46,9 @@ void StateControl::ActiveWay(int numberWay) {
   // Enemies left from earlier sections die now; their kills still count for
   // the section they belonged to, which may end it.
   EventDispatcher::Instance().PostEvent(EventID::DestroyEnemy, &object());
+  // The reaper keeps its own roster and hears the section change as ChangeData:
+  // one still fighting from an earlier section dies with the rest.
+  EventDispatcher::Instance().PostEvent(EventID::ChangeData, &object());
   currentWay = numberWay;
   isEndWay = false;
   if (UIGameScreenManager::current) UIGameScreenManager::current->DeactiveObjGo();

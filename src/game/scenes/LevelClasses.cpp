@@ -11,11 +11,12 @@
 #include "game/bosses/CheckActiveFlyBoss.h"
 #include "game/bosses/CheckStartBoss.h"
 #include "game/bosses/CheckStartBossGeneral.h"
-#include "game/bosses/KingOfCave.h"
 #include "game/bosses/FlyBoss.h"
 #include "game/bosses/FlyBossSuper.h"
 #include "game/bosses/HellHowlerBoss.h"
+#include "game/bosses/KingOfCave.h"
 #include "game/bosses/SpiderBoss.h"
+#include "game/enemies/TestEnemy.h"
 #include "game/enemies/VisibilityBox.h"
 #include "game/level/CheckPoint.h"
 #include "game/level/CheckStartElevator.h"
@@ -29,6 +30,7 @@
 #include "game/level/StateControl.h"
 #include "game/pickups/SpawnItemPowerUp.h"
 #include "game/scenes/EmplacementClasses.h"
+#include "game/scenes/MapClassParts.h"
 #include "game/scenes/TrapClasses.h"
 #include "game/stage/ArenaGate.h"
 #include "game/stage/BarrierScript.h"
@@ -251,6 +253,13 @@ void BuildEnemyManager(MapBuild& b, LevelLayout&) {
   b.Apply(b.target.AddComponent<EnemyManager>(), EnemyManager::Fields());
 }
 
+void BuildTestEnemy(MapBuild& b, LevelLayout&) {
+  if (!mapclassparts::OnlyPoint(b)) return;
+  auto& spawner = b.target.AddComponent<TestEnemy>();
+  if (b.Apply(spawner, TestEnemy::Fields()))
+    mapclassparts::Require(b, spawner.timeRate > 0, "timeRate", "must be above 0");
+}
+
 void BuildFlyBoss(MapBuild& b, LevelLayout&) { BossFromTemplate<FlyBoss>(b, "FlyBoss"); }
 
 void BuildFlyBossSuper(MapBuild& b, LevelLayout&) { BossFromTemplate<FlyBossSuper>(b, "FlyBossSuper"); }
@@ -443,6 +452,7 @@ const std::pair<const char*, LevelClassBuilder> kLevelClasses[] = {
     {"MovingPlatform", BuildMovingPlatform},
     {"CrumblingPlatform", BuildCrumblingPlatform},
     {"EnemyManager", BuildEnemyManager},
+    {"TestEnemy", BuildTestEnemy},
     {"FlyBoss", BuildFlyBoss},
     {"FlyBossSuper", BuildFlyBossSuper},
     {"PoolFlyBoss", BuildPoolFlyBoss},

@@ -14,6 +14,7 @@
 #include "game/enemies/EnemyTestWorld.h"
 #include "game/enemies/FeralGirl.h"
 #include "game/enemies/SpineAnimEnemyDeath.h"
+#include "game/enemies/TestEnemy.h"
 #include "game/pickups/ItemCoin.h"
 
 namespace {
@@ -88,6 +89,28 @@ TEST_F(Melee, AKilledBladeSoldierPaysReturnsToItsPoolAndComesBackAfresh) {
   EXPECT_TRUE(again.targetEnemy->activeSelf());
   EXPECT_TRUE(again.box->enabled());
   EXPECT_LT(again.transform().localScale().x, 0);  // from the left side: faces right
+}
+
+TEST_F(Melee, TheTestSpawnerSendsABladeSoldierAtOnceAndThenOneEveryTimeRate) {
+  engine::Object& at = w.scene.CreateObject("TestEnemy");
+  at.transform().SetPosition({9, 0});
+  at.AddComponent<game::TestEnemy>().timeRate = 1.5f;
+  struct Check {
+    double until;
+    int sent;
+  };
+  for (const Check& c : {Check{0.1, 1}, Check{1.4, 1}, Check{1.6, 2}, Check{4.6, 4}}) {
+    w.StepSeconds(c.until - w.Now());
+    EXPECT_EQ(w.Handed("EnemyPool", "BladeEnemy"), c.sent) << "after " << c.until << " s";
+  }
+  // They face the player on the left and walk in from the spawn point (all
+  // but the one sent a moment ago have left it).
+  int walkedIn = 0;
+  for (auto* blade : w.scene.FindObjectsOfType<game::BladeEnemy>()) {
+    EXPECT_GT(blade->transform().localScale().x, 0);
+    if (blade->transform().position().x < 8.5f) ++walkedIn;
+  }
+  EXPECT_EQ(walkedIn, 3);
 }
 
 // ---- the berserker ----
@@ -232,6 +255,22 @@ TEST_F(Reaper, ItsBodyBurnsThePlayerEveryHalfSecondWhileInside) {
   d.object().SendMessage("TakeFreezing", 1.0f);  // held still over the player, before any blow
   w.StepSeconds(1.2);
   EXPECT_EQ(w.hurtNotes->Damages().size(), 3u);
+}
+
+TEST_F(Reaper, ANewSectionKillsAReaperStillFightingFromTheLastOne) {
+  w.state->ways.resize(2);
+  auto& d = Spawn({6, 0});
+  w.Step();
+  int kills = GameContext::totalEnemyDieInStage;
+  w.state->ActiveWay(2);
+  EXPECT_TRUE(d.isDie);
+  EXPECT_EQ(GameContext::totalEnemyDieInStage, kills + 1);
+  ASSERT_TRUE(w.StepUntil([&] { return !d.object().activeSelf(); }, 300));
+  // Back in its pool it hears the next section change and stays there, unharmed.
+  w.state->ActiveWay(1);
+  EXPECT_FALSE(d.isDie);
+  EXPECT_FALSE(d.object().activeSelf());
+  EXPECT_EQ(GameContext::totalEnemyDieInStage, kills + 1);
 }
 
 TEST_F(Reaper, ADeadReaperPaysNothingAndComesBackFromThePoolAtFullHealth) {

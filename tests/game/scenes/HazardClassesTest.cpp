@@ -107,6 +107,8 @@ TEST_F(HazardClasses, AWrongValueRefusesTheMapNamingTheProperty) {
        "object 3: property healthBox must be above 0"},
       {R"({"id":3,"type":"BoxWood","x":0,"y":0,"point":true,"properties":[{"name":"listItem[0]","type":"string","value":"Gold"}]})",
        "object 3: property listItem[0] names no template: \"Gold\""},
+      {R"({"id":3,"type":"TestEnemy","x":0,"y":0,"point":true,"properties":[{"name":"timeRate","type":"float","value":0}]})",
+       "object 3: property timeRate must be above 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.object);
