@@ -177,7 +177,12 @@ void Laser::DrawTelegraph(DrawList& list, const DrawPlacement& at) const {
   const float progress = !def.fires ? 0.5f : def.warmUp > 0.0f ? Clamp01(warmElapsed_ / def.warmUp) : 1.0f;
   const float blink = 0.5f + 0.5f * std::sin(flicker_ * (12.0f + 30.0f * progress));
   const Color c = def.telegraphColor.WithAlpha(def.telegraphColor.a * (0.35f + 0.65f * blink));
-  list.Line(origin_, end_, def.telegraphWidth * (1.0f + progress), c, at);
+  // Under the line a wide glow swells and shrinks at a slower beat, so the
+  // warning reads as a live threat even where the line itself is thin.
+  const float pulse = 0.5f + 0.5f * std::sin(flicker_ * 7.0f);
+  const float width = def.telegraphWidth * (1.0f + progress);
+  list.Line(origin_, end_, width * (2.5f + 2.0f * pulse), c.WithAlpha(c.a * (0.18f + 0.14f * pulse)), at);
+  list.Line(origin_, end_, width * (1.0f + 0.3f * pulse), c, at);
   list.Ring(end_, 0.15f + 0.25f * (1.0f - progress), def.telegraphWidth, c, at, 16);
   list.Circle(origin_, def.width * (0.4f + 0.6f * progress), c, at, 12);
 }

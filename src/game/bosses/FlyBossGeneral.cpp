@@ -13,6 +13,7 @@
 #include "game/art/Palette.h"
 #include "game/base/GameUtil.h"
 #include "game/base/NewObjectPoolerScript.h"
+#include "game/bosses/BossPresentation.h"
 #include "game/bosses/FlyBossHealthBar.h"
 #include "game/bosses/PoolFlyBoss.h"
 #include "game/enemies/DamageAmount.h"
@@ -98,6 +99,7 @@ void FlyBossGeneral::Start() {
   }
   ComputeRocketColumns();
   OnCreated();
+  BossPresentation::IntroduceOn(object());
 }
 
 void FlyBossGeneral::OnDestroy() {

@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/base/PoolGroups.h"
+#include "game/bosses/BossPresentation.h"
 #include "game/bosses/FlyBossHealthBar.h"
 #include "game/enemies/BoneHealthBox.h"
 #include "game/enemies/DamageAmount.h"
@@ -162,6 +163,7 @@ void HellHowlerBoss::WaitForIntro() {
   }
   if (!posCheckStart || transform().position().x <= posCheckStart->transform().position().x) return;
   introStarted_ = true;
+  BossPresentation::IntroduceOn(object());
   speed = 0;
   PlayOnce(startSpine);
   EnemySounds::Play(&AudioClips::hhIntro);

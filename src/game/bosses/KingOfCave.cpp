@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/base/PoolGroups.h"
 #include "game/bosses/BossCamera.h"
+#include "game/bosses/BossPresentation.h"
 #include "game/bosses/GroundBossParts.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/EnemySounds.h"
@@ -79,6 +80,7 @@ void KingOfCave::OnDestroy() { GroundBossParts::DropBar(*this); }
 void KingOfCave::StartKingCave() {
   if (cini || die) return;
   cini = true;
+  BossPresentation::IntroduceOn(object());
   if (uiGame) uiGame->SetActive(false);
   BossCamera::ShowOnly(scene(), cam ? *cam : object(), kIntroHoldSeconds);
   if (skeAnimGeneral) skeAnimGeneral->timeScale = 1;

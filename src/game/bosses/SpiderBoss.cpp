@@ -10,6 +10,7 @@
 #include "engine/physics/CharacterMotor.h"
 #include "engine/render/Camera.h"
 #include "game/bosses/BossCamera.h"
+#include "game/bosses/BossPresentation.h"
 #include "game/bosses/GroundBossParts.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/EnemySounds.h"
@@ -116,6 +117,7 @@ void SpiderBoss::StartIntro() {
   if (die) return;
   if (skeAnimGeneral) skeAnimGeneral->timeScale = 1;
   GroundBossParts::Play(*this, introSpine, false);
+  BossPresentation::IntroduceOn(object());
   EnemySounds::Play(&AudioClips::sqIntro);
 }
 

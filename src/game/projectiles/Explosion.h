@@ -1,7 +1,8 @@
 #pragma once
-// An explosion effect: its emitters play when it is shown (fire, smoke,
-// flash), and it returns to "ObjectPool" once all of them have burnt out
-// (the end of its animation).
+// An explosion effect: its layers play when it is shown (flash, fireball,
+// smoke, debris, the pressure ring and the scorch on the ground), and it
+// returns to "ObjectPool" once all of them have burnt out (the end of its
+// animation).
 
 #include <vector>
 
@@ -9,6 +10,10 @@
 
 namespace engine {
 class ParticleEmitter;
+}
+
+namespace game {
+class BlastMark;
 }
 
 namespace game {
@@ -22,6 +27,7 @@ class Explosion : public engine::Component {
 
  private:
   std::vector<engine::ParticleEmitter*> emitters_;
+  std::vector<BlastMark*> marks_;
 };
 
 }  // namespace game

@@ -225,6 +225,31 @@ EmitterDef ProjectileArt::ExplosionSmoke(float size) {
   return d;
 }
 
+EmitterDef ProjectileArt::ExplosionFlash(float size) {
+  // Two wide discs that live a few frames: the blast is brightest before the fireball swells.
+  EmitterDef d = Burst(2, 0.1f, 0, 0.01f, size * 3.4f, Palette::fireCore.WithAlpha(0.9f),
+                       Palette::fireCore.WithAlpha(0));
+  d.lifetimeMin = 0.07f;
+  d.sizeEnd = size * 4.0f;
+  d.seed = 11;
+  return d;
+}
+
+EmitterDef ProjectileArt::ExplosionDebris(float size) {
+  // Chips of dark metal and earth thrown up and out, spinning, falling back.
+  EmitterDef d =
+      Burst(9, 0.9f, size * 4.0f, size * 8.0f, size * 0.2f, Palette::ink, Palette::gunMetal.WithAlpha(0));
+  d.direction = 90;
+  d.spread = 150;
+  d.gravity = {0, -22};
+  d.sizeEnd = size * 0.16f;
+  d.shape = engine::ParticleShape::Square;
+  d.spinMin = -540;
+  d.spinMax = 540;
+  d.seed = 13;
+  return d;
+}
+
 EmitterDef ProjectileArt::MuzzleSparks() {
   EmitterDef d;
   d.duration = 0.2f;

@@ -39,6 +39,9 @@ class ProjectileArt {
   /// The fireball and smoke of an explosion, `size` its radius in units.
   static engine::EmitterDef ExplosionFire(float size);
   static engine::EmitterDef ExplosionSmoke(float size);
+  /// The white flash at an explosion's first instant, and the dark debris it throws up.
+  static engine::EmitterDef ExplosionFlash(float size);
+  static engine::EmitterDef ExplosionDebris(float size);
   /// The gun's muzzle sparks (looping while the gun fires).
   static engine::EmitterDef MuzzleSparks();
   /// The flame of gun F along +x, reaching about `reach` units, and its embers.

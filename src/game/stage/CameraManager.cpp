@@ -2,6 +2,7 @@
 
 #include "engine/camera/CameraBoundaries.h"
 #include "engine/camera/CameraRig.h"
+#include "engine/camera/CameraShake.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -39,5 +40,18 @@ void CameraManager::ShakePreset(int index, const char* missing) {
 void CameraManager::Shake() { ShakePreset(0, "ShakePresets is null"); }
 
 void CameraManager::ShakeExplosion() { ShakePreset(1, "ShakePresets explosion is null"); }
+
+}  // namespace game
+
+namespace game {
+
+void CameraManager::ShakeScaled(int index, float scale) {
+  engine::CameraRig* r = rig();
+  engine::CameraShake* shaker = r ? r->shake() : nullptr;
+  if (!shaker || index < 0 || index >= static_cast<int>(shaker->presets.size())) return;
+  engine::ShakePreset preset = shaker->presets[static_cast<std::size_t>(index)];
+  preset.strength = preset.strength * scale;
+  shaker->Shake(preset);
+}
 
 }  // namespace game

@@ -34,6 +34,10 @@ class CameraManager : public engine::Component {
   void Shake();
   /// An explosion: shake preset 1.
   void ShakeExplosion();
+  /// Preset `index` with its strength times `scale`, so each event shakes by
+  /// its weight (a small blast less, a boss going down more). Index 2 is a
+  /// heavy impact, 3 a long quake; a missing preset is ignored.
+  void ShakeScaled(int index, float scale);
   /// The rig on the camera (follow targets, cinematics, transitions), or null.
   engine::CameraRig* rig() const;
 

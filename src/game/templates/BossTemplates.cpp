@@ -14,6 +14,7 @@
 #include "game/art/Palette.h"
 #include "game/base/GameLayers.h"
 #include "game/bosses/BomBossFly.h"
+#include "game/bosses/BossPresentation.h"
 #include "game/bosses/CheckActiveFlyBoss.h"
 #include "game/bosses/ExpFlyBoss.h"
 #include "game/bosses/FlyBoss.h"
@@ -143,7 +144,7 @@ void Cannon(Object& boss, FlyBossGeneral& b) {
   flash.AddComponent<engine::ParticleEmitter>(sparks).sortingLayer = kBombLayer;
   flash.SetActive(false);
   b.expBullet = &flash;
-  b.aimSight = &Sight(boss, *b.posBullet, "AimSight", 180, 0.05f);
+  b.aimSight = &Sight(boss, *b.posBullet, "AimSight", 180, 0.09f);
 }
 
 void RocketRackEffect(Object& boss, FlyBossGeneral& b) {
@@ -167,11 +168,11 @@ void Lasers(Object& boss, FlyBossGeneral& b) {
   Object& right = OnBone(boss, "LaserRight", "podR");
   Object& big = OnBone(boss, "LaserBig", "belly");
   // Pointing down (-90): the beams sweep the floor as the boss drifts.
-  b.fireSmallLeft = &Sight(boss, left, "FireSmallLeft", -90, 0.06f);
-  b.fireSmallRight = &Sight(boss, right, "FireSmallRight", -90, 0.06f);
+  b.fireSmallLeft = &Sight(boss, left, "FireSmallLeft", -90, 0.1f);
+  b.fireSmallRight = &Sight(boss, right, "FireSmallRight", -90, 0.1f);
   b.damageLeft = &Beam(boss, left, "DamageLeft", -90, 0.22f);
   b.damageRight = &Beam(boss, right, "DamageRight", -90, 0.22f);
-  b.fireBig = &Sight(boss, big, "FireBig", -90, 0.14f);
+  b.fireBig = &Sight(boss, big, "FireBig", -90, 0.2f);
   b.damageBig = &Beam(boss, big, "DamageBig", -90, 0.7f);
 }
 
@@ -191,6 +192,8 @@ void Gunship(Object& boss, FlyBossGeneral& b) {
   Cannon(boss, b);
   RocketRackEffect(boss, b);
   Lasers(boss, b);
+  BossPresentation::Watch(boss, b.healthEnemy, b.healthEnemyStart, b.die, "钢铁战机", "GUNSHIP", {0, 0},
+                          {2.4f, 0.8f});
   boss.SetActive(false);  // dormant until the player walks into the arena
 }
 

@@ -13,6 +13,7 @@
 #include "game/art/Palette.h"
 #include "game/base/GameLayers.h"
 #include "game/base/PoolGroups.h"
+#include "game/bosses/BossPresentation.h"
 #include "game/bosses/BulletHowler.h"
 #include "game/bosses/HellHowlerBoss.h"
 #include "game/bosses/HowlerArt.h"
@@ -109,7 +110,7 @@ void Laser(Object& beast, HellHowlerBoss& b) {
   aim.length = kBeamReach + 2;
   aim.blockMask = GameLayers::kTerrain;
   aim.telegraphColor = Palette::danger.WithAlpha(0.9f);
-  aim.telegraphWidth = 0.08f;
+  aim.telegraphWidth = 0.13f;
   auto& sightLaser = sight.AddComponent<engine::Laser>(aim);
   sightLaser.sortingLayer = kBeamLayer;
   sightLaser.carrier = &beast;
@@ -160,6 +161,8 @@ void Beast(Object& beast) {
   skeleton.sortingLayer = kBossLayer;
   b.skeAnimGeneral = &skeleton;
   NameAnimations(b);
+  BossPresentation::Watch(beast, b.healthEnemy, b.healthEnemyStart, b.die, "地狱魔犬", "HELL HOWLER",
+                          {0.4f, 1.6f}, {2.6f, 1.0f});
   b.startHealth = 1000;
   b.speed = 2.5f;
   b.xspeed = 4.2f;

@@ -15,6 +15,7 @@
 #include "game/art/ShapeArt.h"
 #include "game/base/GameLayers.h"
 #include "game/base/PoolGroups.h"
+#include "game/bosses/BossPresentation.h"
 #include "game/bosses/KingOfCave.h"
 #include "game/bosses/RockKing.h"
 #include "game/bosses/RockWarningMark.h"
@@ -71,6 +72,8 @@ void BuildKing(engine::Runtime& runtime, Object& root) {
   auto& skeleton = enemyparts::Skeleton(runtime, root, Names::kSkeleton, "default", "idle", true);
   skeleton.sortingLayer = DrawLayers::Boss;
   k.skeAnimGeneral = &skeleton;
+  BossPresentation::Watch(root, k.healthEnemy, k.healthEnemyStart, k.die, "洞穴之王", "CAVE KING",
+                          {0, kBodySize.y * 0.55f}, {kBodySize.x * 0.4f, kBodySize.y * 0.35f});
   // Its glowing head is where the aim goes; chest and fists take shots too.
   Object& aim = OnBone(root, skeleton, "TargetEnemy", "head");
   aim.SetLayer(GameLayers::Enemy);

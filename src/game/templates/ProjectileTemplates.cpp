@@ -13,6 +13,7 @@
 #include "game/player/EffectSkill.h"
 #include "game/player/HomingMissile.h"
 #include "game/player/SkillMeii.h"
+#include "game/projectiles/BlastMark.h"
 #include "game/projectiles/Bomb.h"
 #include "game/projectiles/BulletL.h"
 #include "game/projectiles/BulletLPlus.h"
@@ -136,9 +137,25 @@ void RegisterMissiles(engine::Templates& t) {
 
 // ---- effects ----
 
+BlastMark& Mark(Object& o, BlastMark::Kind kind, float radius, float lifetime, int layer) {
+  auto& mark = o.AddComponent<BlastMark>();
+  mark.kind = kind;
+  mark.radius = radius;
+  mark.lifetime = lifetime;
+  mark.sortingLayer = layer;
+  return mark;
+}
+
+// An explosion in layers, back to front: the scorch on the ground, the smoke,
+// the fireball, the debris, the ring and the flash over everything.
 void Blast(Object& o, float size) {
+  Mark(Child(o, "Scorch", {}), BlastMark::Kind::Scorch, size * 1.4f, 1.6f, DrawLayers::Terrain + 1).ground =
+      GameLayers::kTerrain;
+  Emitter(Child(o, "Smoke", {}), ProjectileArt::ExplosionSmoke(size)).orderInLayer = -2;
   Emitter(o, ProjectileArt::ExplosionFire(size));
-  Emitter(Child(o, "Smoke", {}), ProjectileArt::ExplosionSmoke(size));
+  Emitter(Child(o, "Debris", {}), ProjectileArt::ExplosionDebris(size)).orderInLayer = 1;
+  Mark(Child(o, "Ring", {}), BlastMark::Kind::Ring, size * 2.6f, 0.28f, kLayer).orderInLayer = 2;
+  Emitter(Child(o, "Flash", {}), ProjectileArt::ExplosionFlash(size)).orderInLayer = 3;
   o.AddComponent<Explosion>();
 }
 

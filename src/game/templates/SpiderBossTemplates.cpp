@@ -9,6 +9,7 @@
 #include "game/art/DrawLayers.h"
 #include "game/art/Palette.h"
 #include "game/base/GameLayers.h"
+#include "game/bosses/BossPresentation.h"
 #include "game/bosses/SpiderBoss.h"
 #include "game/enemies/BoneHealthBox.h"
 #include "game/templates/EnemyTemplateParts.h"
@@ -45,7 +46,7 @@ Object& Beam(Object& root, engine::SkeletonAnimation& skeleton, const char* name
   def.beamColor = Palette::laser;
   def.glowColor = Palette::laser.WithAlpha(0.3f);
   def.telegraphColor = Palette::danger.WithAlpha(0.9f);
-  def.telegraphWidth = 0.08f;
+  def.telegraphWidth = 0.13f;
   auto& laser = o.AddComponent<engine::Laser>(def);
   laser.sortingLayer = DrawLayers::Beams;
   laser.carrier = &root;
@@ -87,6 +88,8 @@ void BuildSpiderBoss(engine::Runtime& runtime, Object& root) {
   auto& skeleton = enemyparts::Skeleton(runtime, root, Names::kSkeleton, "default", "idle", true);
   skeleton.sortingLayer = DrawLayers::Boss;
   b.skeAnimGeneral = &skeleton;
+  BossPresentation::Watch(root, b.healthEnemy, b.healthEnemyStart, b.die, "巨型蜘蛛", "GIANT SPIDER",
+                          {0, kBodySize.y * 0.5f}, {kBodySize.x * 0.4f, kBodySize.y * 0.3f});
   // The head is where the aim goes; the thorax and abdomen take shots too.
   Object& aim = OnBone(root, skeleton, "TargetEnemy", "head");
   aim.SetLayer(GameLayers::Enemy);
