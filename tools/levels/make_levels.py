@@ -12,6 +12,7 @@ import os
 import sys
 
 from levelkit import Level
+import world2
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels")
 
@@ -436,6 +437,7 @@ LEVELS = {"stage-0": stage_0, "stage-1-1": stage_1_1, "stage-1-2": stage_1_2, "s
           "stage-2-3": stage_2_3, "try-room": try_room}
 LEVELS["stage-2-5"] = stage_2_5
 LEVELS["stage-3-5"] = stage_3_5
+LEVELS.update(world2.LEVELS)
 
 
 def main(names):
