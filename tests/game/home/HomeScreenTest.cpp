@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/TestAssetTree.h"
 #include "engine/store/Store.h"
+#include "engine/store/TempDir.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollSnap.h"
 #include "game/base/ScenesIndex.h"
@@ -177,7 +179,16 @@ TEST(HomeScreenTest, PlayOpensTheLoadoutForTheBestLevelAndItsPlayButtonLeavesFor
 }
 
 TEST(HomeScreenTest, PlayAtABestLevelNotInTheBuildSaysItIsComing) {
-  HomeTestBed bed;
+  // A build whose asset tree holds the maps of world 1 only.
+  testing_support::TempDir assets;
+  namespace fs = std::filesystem;
+  fs::copy(testing_support::SourceAssets(), assets.path(), fs::copy_options::recursive);
+  for (const auto& map : fs::directory_iterator(fs::path(assets.path()) / "levels")) {
+    const std::string name = map.path().filename().string();
+    if (name.rfind("stage-2-", 0) == 0 || name.rfind("stage-3-", 0) == 0) fs::remove(map.path());
+  }
+  testing_support::WriteAssetIndex(assets.path());
+  HomeTestBed bed(true, {1, 2, 3, 4, 5}, assets.path());
   bed.store().SetInt(ProgressKeys::NormalMaxLevel, 6);
   GameContext::numHard = 1;
   game::ScenesIndex::sceneIndex = 2;

@@ -35,8 +35,11 @@ class HomeTestBed {
   /// `introWon`: a returning player ("FirstGame" and "IntroGame" set: the
   /// home view stays, the first values are not written) who collected
   /// today's calendar gift. `levels`: the
-  /// levels whose scenes are in the build (a stand-in each).
-  explicit HomeTestBed(bool introWon = true, std::initializer_list<int> levels = {1, 2, 3, 4, 5}) {
+  /// levels whose scenes are in the build (a stand-in each), besides those
+  /// whose maps the asset tree `assets` holds.
+  explicit HomeTestBed(bool introWon = true, std::initializer_list<int> levels = {1, 2, 3, 4, 5},
+                       std::string assets = SourceAssets())
+      : bed(std::move(assets)) {
     engine::Runtime& rt = world().runtime();
     game::Notification::Ensure(rt);
     auto& scenes = rt.scenes();
