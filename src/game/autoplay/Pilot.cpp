@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "game/autoplay/PilotTraps.h"
 #include "game/level/GameScreenManager.h"
 #include "game/level/UIGameScreenManager.h"
 #include "game/progress/GameContext.h"
@@ -199,7 +200,7 @@ void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
   for (const PilotEyes::Sight& e : eyes_.enemies)
     if (IsBoss(e) && e.centre.y - eyes_.player.y < kGroundBossHeight) groundBoss_ = true;
   toPickup_ = DirectionToPickup();
-  int direction = ChooseDirection();
+  int direction = PilotTraps::StepOff(eyes_, ChooseDirection());
   // A pickup that cannot be reached is left after a while.
   const bool chasing = eyes_.enemies.empty() && toPickup_ != 0;
   if (!chasing) pickupChaseSince_ = tick_;
@@ -210,6 +211,10 @@ void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
   // Chased, the pilot keeps running ahead: the chase has its own way out of the beast's reach.
   if (!Chased()) jump = DodgeBeams(direction) || jump;
   jump = ShouldJump(direction) || jump;
+  if (!jump && tick_ - lastJump_ > kJumpSpacing && PilotTraps::JumpOver(eyes_, direction)) {
+    jump = true;
+    crossing_ = direction;  // held through the jump, so that it clears the trap
+  }
   lastVerticalSpeed_ = eyes_.playerVelocity.y;
   if (jump && session.btnJump && thumbs_.Tap(session.btnJump->object())) lastJump_ = tick_;
   Move(session, direction);

@@ -13,6 +13,7 @@
 #include "game/level/GameScreenManager.h"
 #include "game/level/HealthBarManager.h"
 #include "game/level/UIGameScreenManager.h"
+#include "game/pickups/Traps.h"
 #include "game/player/PlayerMovement.h"
 
 namespace game {
@@ -83,6 +84,7 @@ void PilotEyes::LookAround(UIGameScreenManager& hud) {
   shots.clear();
   pickups.clear();
   warnings.clear();
+  traps.clear();
   ownShotsInView = false;
   for (const engine::Collider* c : found_) {
     const engine::Aabb box = c->bounds();
@@ -92,14 +94,20 @@ void PilotEyes::LookAround(UIGameScreenManager& hud) {
         enemies.push_back(sight);
         break;
       case GameLayers::EnemyBullet:
-        if (InView(sight.centre) && box.Overlaps(shotWatch)) shots.push_back(sight);
+        // A trap's damage box lies still on the floor: it is walked around, not dodged.
+        if (c->object().GetComponent<Traps>()) {
+          if (InView(sight.centre)) traps.push_back(sight);
+        } else if (InView(sight.centre) && box.Overlaps(shotWatch)) {
+          shots.push_back(sight);
+        }
         break;
       case GameLayers::PlayerBullet:
         ownShotsInView = true;
         break;
       case GameLayers::Pickup:
         // A pickup has a solid body and a touch trigger: one sight each is enough.
-        if (c->isTrigger()) pickups.push_back(sight);
+        // What is tagged "Enemy" here is shot, not fetched (a mine's body, a drone).
+        if (c->isTrigger() && !c->object().CompareTag("Enemy")) pickups.push_back(sight);
         break;
       case GameLayers::Marker:
         if (c->object().CompareTag("Warning")) {

@@ -56,6 +56,7 @@ class PilotEyes {
   std::vector<Sight> pickups;   ///< coins, packs and crates in view, nearest first
   std::vector<Beam> beams;      ///< beams on, in view
   std::vector<Sight> warnings;  ///< danger marks on the ground (where rocks will fall)
+  std::vector<Sight> traps;     ///< traps on the floor in view (spikes, mines, clamps): their damage boxes
   bool ownShotsInView = false;  ///< the character's bullets fly on screen
   int goDirection = 0;          ///< the Go arrow: +1 right, -1 left, 0 none
   bool exitOpen = false;        ///< the exit door is showing
