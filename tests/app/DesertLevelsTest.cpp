@@ -47,7 +47,8 @@ TEST_P(DesertLevelsTest, ThePilotWinsItInNormal) {
   std::remove(log.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(World2, DesertLevelsTest, ::testing::Values(DesertCase{"Stage 2-1", 1, 15}),
+INSTANTIATE_TEST_SUITE_P(World2, DesertLevelsTest,
+                         ::testing::Values(DesertCase{"Stage 2-1", 1, 15}, DesertCase{"Stage 2-2", 2, 20}),
                          [](const ::testing::TestParamInfo<DesertCase>& info) {
                            std::string name = info.param.scene;
                            for (char& ch : name)

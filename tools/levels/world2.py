@@ -117,4 +117,108 @@ def stage_2_1():
     return lv
 
 
-LEVELS = {"stage-2-1": stage_2_1}
+def _mine(lv, x, y=0, timed=False):
+    return lv.point("Hazards", "TrapExpTime" if timed else "TrapExp", x, y)
+
+
+def _clamp(lv, x, y=0, seconds=3):
+    return lv.point("Hazards", "TrapSlow", x, y, [lv.prop("time", seconds)])
+
+
+def stage_2_2():
+    """The mined flats: the sky fills (bats, then drones, then bomb carriers) while mines,
+    clamps and a wall cannon guard the ground; shielded bombers hold the dunes."""
+    lv = Level("stage-2-2", width=272, height=20, world=2)
+    _frame(lv, 270, 260)
+
+    # Ground: a dune in section 2, a pit with a ledge over it, a cliff step up
+    # at 150 with a cannon in its face, the high flats, and a step back down.
+    lv.ground(-2, 52, 0)
+    lv.hill([(52, 0), (52, -2), (82, -2), (82, 0), (74, 2.2), (60, 2.2)])
+    lv.ground(82, 104, 0)
+    lv.pit(104, 110)
+    lv.ground(110, 150, 0)
+    lv.ground(150, 206, 3.0)
+    lv.hill([(206, 3.0), (206, -2), (214, -2), (214, 0)])
+    lv.ground(214, 272, 0)
+    lv.platform(140, 147, 1.6)  # the step up the cliff
+    lv.platform(100, 106, 3.0)
+    lv.platform(112, 118, 5.0)
+    lv.platform(176, 184, 6.2)
+    lv.platform(188, 194, 8.2)
+    rs = [lv.reborn(x, 0.5) for x in (100, 112)]
+    rs.append(lv.reborn(156, 3.5))
+
+    # Crates: one at the start to show what they hold, more on the heights.
+    _crate(lv, 8, 0, coins=3)
+    _crate(lv, 115, 5.0, coins=5, items=["ItemBulletS", "ItemHealth"], chance=60)
+    _crate(lv, 191, 8.2, coins=6, items=["ItemHealth", "ItemBulletL", "ItemBulletS"], chance=100)
+    _crate(lv, 232, 0, coins=3)
+
+    # Section 1: bats alone, two then three, diving from the right.
+    s1 = lv.spawner(30, 7, [T([G("FlyWorm", 2, 1.5)], start=1.0),
+                            T([G("FlyWorm", 3, 1.2)], start=2.5, end=True)], name="s1 bats")
+    lv.marker(14, "CheckSpawEnemy")
+
+    # Contact mines on open sand before section 2: nobody about.
+    _mine(lv, 44)
+    _mine(lv, 48)
+
+    # Section 2: the shielded bomber alone on the dune, then another with
+    # blades; bats from behind close it.
+    s2a = lv.spawner(76, 3.2, [T([G("Bomber", 1)], start=1.0),
+                               T([G("Bomber", 1), G("BladeEnemy", 2, 1.5)], start=6.0)], name="s2 bombers")
+    s2b = lv.spawner(54, 7, [T([G("FlyWorm", 2, 1.5, hp=1.2)], start=12.0, end=True)], is_left=True,
+                     name="s2 bats behind")
+    lv.marker(60, "CheckSpawEnemy")
+    lv.power_up(64, "S")
+
+    # Clamps before the pit: taught alone, then met again in the fights.
+    _clamp(lv, 90)
+    _clamp(lv, 95)
+
+    # Section 3: the drone alone, then drones with bats; the cannon in the
+    # cliff face fires down the flats while they come.
+    s3a = lv.spawner(136, 7.5, [T([G("DroneOne", 1)], start=1.0),
+                                T([G("DroneOne", 2, 2.0), G("FlyWorm", 2, 1.0)], start=5.0, end=True)],
+                     name="s3 drones")
+    lv.point("Hazards", "Canon", 149.6, 2.2, [lv.prop("timeDelayFire", 3.0)])
+    lv.marker(122, "CheckSpawEnemy")
+    _mine(lv, 128, timed=True)
+    _clamp(lv, 133)
+
+    # Section 4, on the high flats: bomb carriers pass over (they need not be
+    # shot down), a feral girl sleeps at the far end, bombers and blades hold it.
+    s4a = lv.spawner(180, 10, [T([G("FlyBomber", 1)], start=1.0),
+                               T([G("FlyBomber", 1)], start=6.0)], name="s4 carriers")
+    s4b = lv.spawner(196, 4, [T([G("FeralGirl", 1)], start=0.5, delay=False),
+                              T([G("Bomber", 1, hp=1.2), G("BladeEnemy", 2, 1.5, hp=1.2)], start=3.0, end=True)],
+                     name="s4 flats")
+    lv.marker(166, "CheckSpawEnemy")
+    _mine(lv, 172)
+    _clamp(lv, 200, y=3.0)
+
+    # Section 5, the last: all of it together on the low ground before the door.
+    _mine(lv, 226)
+    _mine(lv, 240, timed=True)
+    _clamp(lv, 246)
+    s5a = lv.spawner(252, 1, [T([G("BomberHard", 1)], start=1.0),
+                              T([G("BladeEnemyHard", 2, 1.5)], start=3.0)], name="s5 right")
+    s5b = lv.spawner(250, 8, [T([G("DroneOne", 1), G("FlyBomber", 1, 2.0)], start=2.0),
+                              T([G("FlyWorm", 3, 1.0, hp=1.3)], start=6.0, end=True)], name="s5 sky")
+    s5c = lv.spawner(216, 1, [T([G("FeralGirl", 1)], start=0.5, delay=False)], is_left=True, name="s5 feral")
+    lv.marker(222, "CheckSpawEnemy")
+    lv.power_up(228, "F")
+
+    lv.state_control([{"first": [s1]}, {"first": [s2a, s2b]}, {"first": [s3a]}, {"first": [s4a, s4b]},
+                      {"first": [s5a, s5b, s5c], "last": True}], rs)
+
+    for x, y, kind, size in [(4, 0, "sign", 1), (20, 0, "palm", 1.2), (38, 0, "rock", 1.0), (66, 2.2, "bush", 0.9),
+                             (86, 0, "palm", 1.1), (120, 0, "rock", 1.3), (158, 3.0, "palm", 1.3),
+                             (186, 3.0, "rock", 1.0), (202, 3.0, "sign", 1), (220, 0, "palm", 1.2),
+                             (236, 0, "bush", 1.0), (254, 0, "rock", 1.1)]:
+        lv.decor(x, y, kind, size)
+    return lv
+
+
+LEVELS = {"stage-2-1": stage_2_1, "stage-2-2": stage_2_2}
