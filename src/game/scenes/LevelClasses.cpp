@@ -22,6 +22,7 @@
 #include "game/level/CheckStartElevator.h"
 #include "game/level/DirectionWay.h"
 #include "game/level/Elevator.h"
+#include "game/level/ElevatorCar.h"
 #include "game/level/EnemyManager.h"
 #include "game/level/LevelProps.h"
 #include "game/level/MapHowler.h"
@@ -412,6 +413,21 @@ void BuildCheckStartElevator(MapBuild& b, LevelLayout&) {
   if (!b.context.failed()) b.Apply(b.target.AddComponent<CheckStartElevator>(), CheckStartElevator::Fields());
 }
 
+void BuildElevatorCar(MapBuild& b, LevelLayout& layout) {
+  // The car as seen: its cage, shutters and gear, and the tweens the elevator plays.
+  if (b.source.shape != MapObject::Shape::Rectangle || b.source.size.x <= 0 || b.source.size.y <= 0) {
+    b.Fail("an ElevatorCar must be a rectangle (the car's inside, floor to roof)");
+    return;
+  }
+  auto& car = b.target.AddComponent<ElevatorCar>();
+  car.size = b.source.size;
+  car.world = layout.world;
+  car.sortingLayer = DrawLayers::Terrain;
+  if (!b.Apply(car, ElevatorCar::Fields())) return;
+  if (!b.source.Property("elevator"))
+    b.Fail("an ElevatorCar needs its elevator (property elevator: the Elevator object)");
+}
+
 void BuildMoveElevatorFloor(MapBuild& b, LevelLayout& layout) {
   // A shaft segment: a wall section drawn like the world's rock, scrolling while the car moves.
   if (b.source.shape != MapObject::Shape::Rectangle) {
@@ -470,6 +486,7 @@ const std::pair<const char*, LevelClassBuilder> kLevelClasses[] = {
     {"Elevator", BuildElevator},
     {"CheckStartElevator", BuildCheckStartElevator},
     {"MoveElevatorFloor", BuildMoveElevatorFloor},
+    {"ElevatorCar", BuildElevatorCar},
     {"Decor", BuildDecor},
     {"TrapDamage", trapclasses::BuildTrapDamage},
     {"TrapExp", trapclasses::BuildTrapExp},
