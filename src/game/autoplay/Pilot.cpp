@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "game/autoplay/PilotLift.h"
 #include "game/autoplay/PilotTraps.h"
 #include "game/level/GameScreenManager.h"
 #include "game/level/UIGameScreenManager.h"
@@ -31,6 +32,8 @@ constexpr long kManualAimTicks = 90;
 // than this at its height it backs off.
 constexpr float kFightReach = 6.5f;
 constexpr float kTooClose = 1.6f;
+// A melee kind is backed off from sooner: its blow reaches past its body.
+constexpr float kMeleeTooClose = 3.0f;
 // An enemy box this large is a boss.
 constexpr float kBossSize = 2.5f;
 // Chased by a boss while the Go arrow points on, it keeps this far inside the
@@ -200,7 +203,11 @@ void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
   for (const PilotEyes::Sight& e : eyes_.enemies)
     if (IsBoss(e) && e.centre.y - eyes_.player.y < kGroundBossHeight) groundBoss_ = true;
   toPickup_ = DirectionToPickup();
-  int direction = PilotTraps::StepOff(eyes_, ChooseDirection());
+  int direction = ChooseDirection();
+  // Riding an elevator, it waits in the car's middle rather than follow the Go arrow (pickups are still
+  // fetched).
+  if (toPickup_ == 0) direction = PilotLift::Direction(eyes_, direction);
+  direction = PilotTraps::StepOff(eyes_, direction);
   // A pickup that cannot be reached is left after a while.
   const bool chasing = eyes_.enemies.empty() && toPickup_ != 0;
   if (!chasing) pickupChaseSince_ = tick_;
@@ -253,7 +260,10 @@ int Pilot::ChooseDirection() const {
     // enemy at the character's height that comes so close that it bites or
     // the gun cannot be turned on it.
     if (std::abs(dx) > kFightReach) return Sign(dx);
-    if (std::abs(dx) < kTooClose && std::abs(dy) < 1.5f) return -Sign(dx == 0 ? 1.0f : dx);
+    // (A melee kind reaches up and down a slope as well: its height is looked at more loosely.)
+    const float tooClose = e.melee ? kMeleeTooClose : kTooClose;
+    const float sameHeight = e.melee ? 2.5f : 1.5f;
+    if (std::abs(dx) < tooClose && std::abs(dy) < sameHeight) return -Sign(dx == 0 ? 1.0f : dx);
     return 0;
   }
   if (toPickup_ != 0) return toPickup_;

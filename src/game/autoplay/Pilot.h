@@ -7,7 +7,8 @@
 // runs ahead at the front of the view while a boss chases it and the Go
 // arrow points on, fires with the fire stick's automatic aim at enemies near and aims by hand
 // at those farther off, throws grenades at crowds and bosses, uses the skill,
-// hops over the traps on the floor and never stands on one, switches to a
+// hops over the traps on the floor and never stands on one, waits in the
+// middle of an elevator car while it rides, switches to a
 // better gun when it has one, heals when low, fetches the
 // coins, packs and crates it sees when no enemy is about, presses the fire
 // stick anew when its held stick stopped firing, takes or declines a revive

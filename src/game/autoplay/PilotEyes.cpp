@@ -10,6 +10,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "game/base/GameLayers.h"
+#include "game/enemies/BersekerEnemy.h"
+#include "game/enemies/BladeEnemy.h"
+#include "game/enemies/Death.h"
+#include "game/enemies/FeralGirl.h"
+#include "game/level/CheckStartElevator.h"
+#include "game/level/Elevator.h"
 #include "game/level/GameScreenManager.h"
 #include "game/level/HealthBarManager.h"
 #include "game/level/UIGameScreenManager.h"
@@ -28,6 +34,15 @@ constexpr Vec2 kShotWatch{12, 9};
 constexpr float kSameThingReach = 1.5f;
 // The level's lasers are looked up again this often (ticks): bosses bring theirs with them.
 constexpr long kLaserLookTicks = 60;
+
+// The melee kinds, told by their look: what the aim target hangs from.
+bool IsMelee(const engine::Object& aim) {
+  for (const engine::Object* o = aim.parent(); o; o = o->parent())
+    if (o->GetComponent<BladeEnemy>() || o->GetComponent<BersekerEnemy>() || o->GetComponent<FeralGirl>() ||
+        o->GetComponent<Death>())
+      return true;
+  return false;
+}
 
 float DistanceSquared(Vec2 a, Vec2 b) {
   const Vec2 d = a - b;
@@ -85,6 +100,7 @@ void PilotEyes::LookAround(UIGameScreenManager& hud) {
   pickups.clear();
   warnings.clear();
   traps.clear();
+  lift = {};
   ownShotsInView = false;
   for (const engine::Collider* c : found_) {
     const engine::Aabb box = c->bounds();
@@ -92,6 +108,7 @@ void PilotEyes::LookAround(UIGameScreenManager& hud) {
     switch (c->object().layer()) {
       case GameLayers::Enemy:
         enemies.push_back(sight);
+        enemies.back().melee = IsMelee(c->object());
         break;
       case GameLayers::EnemyBullet:
         // A trap's damage box lies still on the floor: it is walked around, not dodged.
@@ -114,6 +131,7 @@ void PilotEyes::LookAround(UIGameScreenManager& hud) {
           warnings.push_back(sight);
           break;
         }
+        LookAtLift(c->object());
         // The door stands in the level as a marker once it shows.
         if (!door && !exitOpen && c->object().CompareTag("MissionComplete")) {
           exitOpen = true;
@@ -131,6 +149,17 @@ void PilotEyes::LookAround(UIGameScreenManager& hud) {
   };
   std::sort(enemies.begin(), enemies.end(), nearestFirst);
   std::sort(pickups.begin(), pickups.end(), nearestFirst);
+}
+
+void PilotEyes::LookAtLift(const engine::Object& boarding) {
+  // The car is seen by its boarding place; its walled-up doorways tell that the ride is on.
+  const auto* check = boarding.GetComponent<CheckStartElevator>();
+  const Elevator* car = check ? check->elevator : nullptr;
+  if (!car || !car->isStart || car->finished || !car->boundaryLeft || !car->boundaryRight) return;
+  if (!car->boundaryLeft->activeSelf() || !car->boundaryRight->activeSelf()) return;
+  lift.riding = true;
+  lift.left = car->boundaryLeft->transform().position().x;
+  lift.right = car->boundaryRight->transform().position().x;
 }
 
 void PilotEyes::LookAtBeams() {

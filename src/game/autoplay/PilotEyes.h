@@ -33,12 +33,19 @@ class PilotEyes {
     bool firing = false;
     float warmUpLeft = 0;  ///< seconds before a warming beam fires
   };
+  /// The elevator car in view, and whether its ride is on: from boarding to
+  /// the last floor its doorways are walled up at `left` and `right`.
+  struct Lift {
+    bool riding = false;
+    float left = 0, right = 0;
+  };
   /// A thing in view: an enemy's aim box or an enemy shot.
   struct Sight {
     engine::Vec2 centre;
     engine::Vec2 size;
     engine::Vec2 velocity;  ///< units per second, from the last tick (zero when new)
     const engine::Collider* collider = nullptr;
+    bool melee = false;  ///< an enemy that fights at arm's length (blade, berserker, claw, scythe)
   };
 
   /// Looks at the scene for this tick. False when there is no level to play
@@ -56,6 +63,7 @@ class PilotEyes {
   std::vector<Sight> pickups;   ///< coins, packs and crates in view, nearest first
   std::vector<Beam> beams;      ///< beams on, in view
   std::vector<Sight> warnings;  ///< danger marks on the ground (where rocks will fall)
+  Lift lift;
   std::vector<Sight> traps;     ///< traps on the floor in view (spikes, mines, clamps): their damage boxes
   bool ownShotsInView = false;  ///< the character's bullets fly on screen
   int goDirection = 0;          ///< the Go arrow: +1 right, -1 left, 0 none
@@ -74,6 +82,7 @@ class PilotEyes {
  private:
   void LookAround(UIGameScreenManager& hud);
   void LookAtBeams();
+  void LookAtLift(const engine::Object& boarding);
   void Estimate(std::vector<Sight>& now, const std::vector<Sight>& before) const;
 
   engine::Scene* scene_ = nullptr;
