@@ -48,7 +48,8 @@ TEST_P(DesertLevelsTest, ThePilotWinsItInNormal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(World2, DesertLevelsTest,
-                         ::testing::Values(DesertCase{"Stage 2-1", 1, 15}, DesertCase{"Stage 2-2", 2, 20}),
+                         ::testing::Values(DesertCase{"Stage 2-1", 1, 15}, DesertCase{"Stage 2-2", 2, 20},
+                                           DesertCase{"Stage 2-4", 3, 16}),
                          [](const ::testing::TestParamInfo<DesertCase>& info) {
                            std::string name = info.param.scene;
                            for (char& ch : name)

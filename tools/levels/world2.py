@@ -221,4 +221,113 @@ def stage_2_2():
     return lv
 
 
-LEVELS = {"stage-2-1": stage_2_1, "stage-2-2": stage_2_2}
+def _lift(lv, x0, x1, roof, floors, doors, segments_per_floor, speed=3.0):
+    """An elevator car with its inside from x0 to x1 (floor at 0, roof at `roof`), its
+    shaft of four rock segments scrolling past, the walls that shut its doorways during
+    the ride and the Go marker shown when it is over. Returns (elevator, left door x,
+    right door x)."""
+    mid = (x0 + x1) / 2
+    wall_left = lv.rect("Lift", "BossWall", x0 - 0.5, 0, x0, 14, name="doorway left")
+    wall_right = lv.rect("Lift", "BossWall", x1, 0, x1 + 0.5, 14, name="doorway right")
+    way_on = lv.rect("Lift", "DirectionWay", x1 + 1.5, -1, x1 + 2.5, 14,
+                     [lv.prop("wayDirection", "Right", "string")], name="way on")
+    props = [lv.prop("numberFloor", floors), lv.prop("timeMove", 3.0),
+             lv.obj("boundaryLeft", wall_left), lv.obj("boundaryRight", wall_right), lv.obj("endWayCamera", way_on)]
+    for i, n in enumerate(segments_per_floor):
+        props.append(lv.prop(f"numberFloorMove[{i}]", n))
+    for i, d in enumerate(doors):
+        props.append(lv.prop(f"stDirectionEnemy[{i}]", d))
+    car = lv.point("Lift", "Elevator", mid, 0, props, name="elevator")
+    lv.rect("Lift", "ElevatorCar", x0, 0, x1, roof, [lv.obj("elevator", car)], name="car")
+    lv.rect("Lift", "CheckStartElevator", mid - 3, 0, mid + 3, 3, [lv.obj("elevator", car)], name="boarding")
+    # The shaft: four segments of rock behind the car, each placing the next above it.
+    car_point = lv.point("Lift", "RebornPoint", mid, 3.0, name="car point")
+    off_point = lv.point("Lift", "RebornPoint", mid, -14, name="off point")
+    height = 10.6
+    ids = []
+    for i in range(4):
+        ids.append(lv.rect("Lift", "MoveElevatorFloor", x0 - 0.5, -2 + i * height, x1 + 0.5, -2 + (i + 1) * height,
+                           [], name=f"shaft {i + 1}"))
+    objects = {o["id"]: o for layer in lv.layers.values() for o in layer}
+    # Hidden until the ride shows them: the doorway walls, the marker on, and the
+    # shaft segments above the first.
+    for hidden in [wall_left, wall_right, way_on] + ids[1:]:
+        objects[hidden]["visible"] = False
+    for i, seg in enumerate(ids):
+        objects[seg]["properties"] = [
+            lv.prop("speed", float(speed)), lv.prop("direction", {"x": 0.0, "y": -1.0}, "class", "Vec2"),
+            lv.obj("elevator", car), lv.obj("carPoint", car_point), lv.obj("offPoint", off_point),
+            lv.obj("successor", ids[(i + 1) % len(ids)])]
+    return car, x0 + 1.2, x1 - 1.2
+
+
+def stage_2_4():
+    """The mine lift: the reaper and the rocket gunship met on the way in, a turret taught
+    alone, then the ride up the shaft with enemies coming in at every stop, and the tank and
+    the gun tower on the top before the door."""
+    lv = Level("stage-2-4", width=190, height=20, world=2)
+    _frame(lv, 188, 178)
+
+    lv.ground(-2, 80, 0)
+    lv.pit(80, 86)
+    lv.ground(86, 190, 0)
+    lv.hill([(20, 0), (20, -2), (44, -2), (44, 0), (38, 2.0), (26, 2.0)])
+    lv.platform(28, 36, 5.0)
+    lv.platform(60, 66, 3.0)
+    lv.platform(76, 81, 3.0)
+    lv.platform(138, 144, 3.4)
+    lv.platform(146, 152, 5.8)
+    rs = [lv.reborn(x, 0.5) for x in (78, 88)]
+    _crate(lv, 32, 5.0, coins=5, items=["ItemHealth"], chance=60)
+    _crate(lv, 149, 5.8, coins=6, items=["ItemHealth", "ItemBulletL", "ItemBulletS"], chance=100)
+
+    # Section 1: the reaper alone, then with shooters on the dune.
+    s1a = lv.spawner(30, 3.0, [T([G("Death", 1, hp=0.8)], start=1.0),
+                               T([G("EnemyShooter1", 2, 1.2, hp=1.3)], start=5.0, end=True)], name="s1 reaper")
+    lv.marker(10, "CheckSpawEnemy")
+
+    # A pop-up turret between the sections, met alone.
+    lv.point("Hazards", "Turret", 50, 0, [lv.prop("startHealth", 120), lv.prop("numberShot", 2)])
+
+    # Section 2: the rocket gunship alone, then another with blades; spikes under the fight.
+    _spikes(lv, 68)
+    s2a = lv.spawner(76, 7.5, [T([G("FlyShooterRocket", 1)], start=1.0),
+                               T([G("BladeEnemy", 2, 1.5, hp=1.2)], start=4.0, end=True)], name="s2 gunship")
+    lv.marker(56, "CheckSpawEnemy")
+    lv.power_up(60, "S")
+
+    # The lift: three stops; at each, enemies come in at the door(s) that open.
+    car, door_left, door_right = _lift(lv, 98, 116, 5.2, floors=3, doors=[2, 1, 3], segments_per_floor=[1, 2, 2])
+    f1 = lv.spawner(door_right, 1, [T([G("BladeEnemy", 2, 1.5, hp=1.3)], start=0.5),
+                                    T([G("EnemyShooter1", 2, 1.5, hp=1.3)], start=3.0, end=True)],
+                     name="floor 1 right")
+    f2a = lv.spawner(door_left, 1, [T([G("Bomber", 1, hp=1.2)], start=0.5),
+                                    T([G("BladeEnemy", 2, 1.5, hp=1.3)], start=5.0, end=True)], is_left=True,
+                     name="floor 2 left")
+    f2b = lv.spawner(door_left, 3.6, [T([G("FlyWorm", 3, 1.2, hp=1.3)], start=2.0)], is_left=True,
+                     name="floor 2 bats")
+    f3a = lv.spawner(door_left, 1, [T([G("Death", 1, hp=0.7)], start=0.5)], is_left=True, name="floor 3 left")
+    f3b = lv.spawner(door_right, 1, [T([G("BladeEnemy", 2, 2.0, hp=1.2)], start=3.0)], name="floor 3 right")
+    f3c = lv.spawner(door_right, 3.6, [T([G("DroneOne", 1)], start=6.0, end=True)], name="floor 3 drone")
+    lv.power_up(94, "C")
+
+    # Section 6 on the top, the last: the tank drives in, the gun tower bars the way.
+    lv.point("Hazards", "Tower", 158, 0, [lv.prop("checkEndWayEnemy", False), lv.prop("startHealth", 150)])
+    s6a = lv.spawner(176, 1, [T([G("Tank", 1)], start=1.0, end=True)], name="s6 tank")
+    s6b = lv.spawner(124, 1, [T([G("BladeEnemy", 2, 2.0)], start=2.0)], is_left=True, name="s6 behind")
+    lv.marker(126, "CheckSpawEnemy")
+    _mine(lv, 134)
+    _clamp(lv, 154)
+
+    lv.state_control([{"first": [s1a]}, {"first": [s2a]},
+                      {"first": [f1]}, {"first": [f2a, f2b]}, {"first": [f3a, f3b, f3c]},
+                      {"first": [s6a, s6b], "last": True}], rs)
+
+    for x, y, kind, size in [(5, 0, "sign", 1), (14, 0, "palm", 1.2), (32, 2.0, "rock", 0.9), (48, 0, "bush", 1),
+                             (72, 0, "rock", 1.2), (90, 0, "sign", 1), (94, 0, "crate", 1), (122, 0, "crate", 1),
+                             (132, 0, "palm", 1.3), (166, 0, "rock", 1.1), (184, 0, "palm", 1.2)]:
+        lv.decor(x, y, kind, size)
+    return lv
+
+
+LEVELS = {"stage-2-1": stage_2_1, "stage-2-2": stage_2_2, "stage-2-4": stage_2_4}

@@ -56,14 +56,14 @@ TEST_F(BootScenesTest, LoadingOpensTheTargetPlusOneOrTheTryRoomAndResetsTheLevel
   }
 }
 
-// A list position this build does not hold (a level of a world to come) is
-// an error line, and the player lands on the home screen.
+// A list position this build does not hold (past the last level) is an
+// error line, and the player lands on the home screen.
 TEST_F(BootScenesTest, LoadingAnEmptyListPositionOpensTheHomeScreen) {
   world.log().SetCapture(true);
-  game::ScenesIndex::sceneIndex = 12;  // level 9, not in this build
+  game::ScenesIndex::sceneIndex = 30;  // no scene is listed at 31
   world.runtime().scenes().LoadScene("Loading");
   ASSERT_TRUE(world.StepUntil([&] { return Active() == "Home"; }, 60)) << Active();
-  EXPECT_TRUE(world.log().Contains("no scene at list position 13; opening the home screen"));
+  EXPECT_TRUE(world.log().Contains("no scene at list position 31; opening the home screen"));
   EXPECT_EQ(game::ScenesIndex::sceneIndex, 2);
 }
 
