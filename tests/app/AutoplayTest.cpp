@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -88,6 +89,55 @@ TEST(Autoplay, TheCampaignSkipsTheStoryWinsTheIntroAndThenTheFirstLevel) {
   EXPECT_TRUE(run.report["gems"].is_number());
   EXPECT_DOUBLE_EQ(run.report["game_seconds"].get<double>(), run.report["frames"].get<long>() / 60.0);
   EXPECT_EQ(run.log.find("[error]"), std::string::npos) << run.log;
+
+  // Back home after the first level: today's gift collected, then upgrade steps
+  // bought, the cheapest first (the M gun's first damage step is the cheapest of all).
+  const nlohmann::ordered_json& claims = run.report["claims"];
+  const nlohmann::ordered_json& purchases = run.report["purchases"];
+  ASSERT_FALSE(claims.empty()) << run.report.dump(2);
+  EXPECT_EQ(claims[0]["what"], "daily gift");
+  EXPECT_GT(claims[0]["reward"]["coins"].get<int>(), 0);
+  ASSERT_FALSE(purchases.empty()) << run.report.dump(2);
+  EXPECT_EQ(purchases[0]["what"], "damage step 1 of gun M");
+  int gems = 0;
+  for (const auto& claim : claims) {
+    EXPECT_GE(claim["when"].get<double>(), levels[1]["game_seconds"].get<double>()) << claim.dump();
+    gems += claim["reward"]["gems"].get<int>();
+  }
+  int lastPrice = 0;
+  for (const auto& purchase : purchases) {
+    EXPECT_GE(purchase["price"].get<int>(), lastPrice) << "cheapest first: " << purchases.dump(1);
+    lastPrice = purchase["price"].get<int>();
+  }
+  // Gems come only from claims here, and nothing spends them.
+  EXPECT_EQ(run.report["gems"].get<int>(), gems) << run.report.dump(2);
+}
+
+// A Hard campaign plays Normal only until Hard opens (best Normal level 5),
+// then goes on in Hard: here a player who won the intro, then "Stage 1-3",
+// so one more Normal level opens Hard.
+TEST(Autoplay, AHardCampaignGoesOnInHardAsSoonAsItIsOpen) {
+  namespace fs = std::filesystem;
+  const fs::path data = fs::path(SALVO_BINARY_DIR) / "autoplay-hard-campaign";
+  fs::remove_all(data);
+  const std::string store = (data / "store").string(), report = (data / "report.json").string();
+  const std::string runs[] = {"--mode 1 --seconds 100", "--scene \"Stage 1-3\" --mode 1 --seconds 600",
+                              "--mode 2 --seconds 420 --report " + report};
+  for (const std::string& run : runs) {
+    auto [code, err] = testing_support::RunSalvoIn(store, "--headless --autoplay " + run);
+    ASSERT_EQ(code, 0) << run << ": " << err;
+  }
+  std::ifstream in(report);
+  const nlohmann::ordered_json run = nlohmann::ordered_json::parse(in, nullptr, false);
+  fs::remove_all(data);
+  ASSERT_TRUE(run.is_object());
+  const nlohmann::ordered_json& levels = run["levels"];
+  ASSERT_GE(levels.size(), 2u) << run.dump(2);
+  EXPECT_EQ(levels[0]["scene"], "Stage 1-4");
+  EXPECT_EQ(levels[0]["mode"], 1);
+  EXPECT_EQ(levels[0]["result"], "victory") << levels[0].dump();
+  EXPECT_EQ(levels[1]["scene"], "Stage 1-1");
+  for (std::size_t i = 1; i < levels.size(); ++i) EXPECT_EQ(levels[i]["mode"], 2) << levels[i].dump();
 }
 
 }  // namespace

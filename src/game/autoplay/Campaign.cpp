@@ -1,12 +1,13 @@
 #include "game/autoplay/Campaign.h"
 
-#include <charconv>
+#include <algorithm>
 #include <string_view>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/autoplay/PilotThumbs.h"
 #include "game/autoplay/RunReport.h"
@@ -50,23 +51,18 @@ bool PageLocked(const engine::Object& button) {
   return false;
 }
 
-// A counter's figure ("1,250" or "1250"); -1 when it shows none.
-int NumberOf(const engine::ui::Text* text) {
-  if (!text) return -1;
-  std::string digits;
-  for (char c : text->text)
-    if (c >= '0' && c <= '9') digits += c;
-  int value = -1;
-  if (digits.empty() ||
-      std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc())
-    return -1;
-  return value;
+const engine::ui::Text* PriceText(engine::Object& refill) {
+  engine::Object* price = FindNamed(refill, "Price");
+  return price ? price->GetComponent<engine::ui::Text>() : nullptr;
 }
 
 }  // namespace
 
 Campaign::Campaign(engine::Runtime& runtime, PilotThumbs& thumbs, int mode)
-    : runtime_(runtime), thumbs_(thumbs), mode_(mode) {}
+    : runtime_(runtime),
+      thumbs_(thumbs),
+      mode_(mode >= 1 && mode <= 3 ? mode : 1),
+      errands_(runtime, [this](engine::Object* control) { return TapNow(control); }) {}
 
 void Campaign::Drive(long tick) {
   tick_ = tick;
@@ -94,33 +90,60 @@ bool Campaign::TapNow(engine::Object* control) {
 
 int Campaign::CoinsShown() const {
   if (HomeScreenManager::current && Shown(&HomeScreenManager::current->object()))
-    return NumberOf(HomeScreenManager::current->textCoin);
-  if (GameScreenManager::current) return NumberOf(GameScreenManager::current->textCoin);
+    return HomeErrands::CoinsShown();
+  if (GameScreenManager::current) return HomeErrands::NumberOf(GameScreenManager::current->textCoin);
   return -1;
 }
 
 void Campaign::DriveStory(engine::Scene& scene) { TapNow(scene.Find("Skip")); }
 
 void Campaign::DriveHome(engine::Scene& scene) {
-  const engine::Object* home = &HomeScreenManager::current->object();
-  if (home != screen_) {
-    screen_ = home;
-    screenSince_ = tick_;
-    modeChosen_ = false;
+  HomeScreenManager& home = *HomeScreenManager::current;
+  if (&home.object() != home_) {
+    home_ = &home.object();
+    homeSince_ = tick_;
+    visit_ = Visit::Collect;
+    wish_ = mode_;
+    wishTapped_ = -1;
+    errands_.Begin(tick_);
   }
-  if (tick_ - screenSince_ < kSettle ||
-      HomeScreenManager::current->currentScreen != HomeScreenManager::SCREEN::Home)
-    return;
-  // Today's calendar gift comes up by itself over the map: collected, then the pilot waits for it to close.
-  if (Shown(scene.Find("DailyGiftLayer"))) {
-    TapNow(scene.Find("DailyGiftClaim"));
-    return;
+  if (tick_ - homeSince_ < kSettle) return;
+  switch (visit_) {
+    case Visit::Collect:
+      if (errands_.Collect(tick_)) visit_ = Visit::Mode;
+      return;
+    case Visit::Mode:
+      if (home.currentScreen == HomeScreenManager::SCREEN::Home && ChooseMode(scene)) visit_ = Visit::Peek;
+      return;
+    case Visit::Upgrade:
+      if (errands_.Upgrade(tick_, reserve_)) visit_ = Visit::Play;
+      return;
+    case Visit::Peek:
+    case Visit::Play:
+      if (home.currentScreen == HomeScreenManager::SCREEN::Home) TapBestLevel(scene);
+      return;
   }
-  // The mode first: a mode still locked says so, and the open levels of the mode shown are played meanwhile.
-  if (!modeChosen_) {
-    modeChosen_ = TapNow(scene.Find(kModeButtons[(mode_ >= 1 && mode_ <= 3 ? mode_ : 1) - 1]));
-    return;
+}
+
+bool Campaign::ChooseMode(engine::Scene& scene) {
+  // The mode shown is the one whose button is not dimmed.
+  engine::Object* button = scene.Find(kModeButtons[wish_ - 1]);
+  const auto* image = button ? button->GetComponent<engine::ui::Image>() : nullptr;
+  if (image && image->color.r > 0.9f) {
+    modePlaying_ = wish_;
+    return true;
   }
+  if (wishTapped_ < 0) {
+    if (TapNow(button)) wishTapped_ = tick_;
+  } else if (tick_ - wishTapped_ >= kSettle && wish_ > 1) {
+    // Refused ("you must clear 1-5 of the mode below"): the mode below opens it.
+    --wish_;
+    wishTapped_ = -1;
+  }
+  return false;
+}
+
+void Campaign::TapBestLevel(engine::Scene& scene) {
   // The best open level: the last level button that answers a tap on a map page without its lock.
   engine::Object* best = nullptr;
   for (int level = kLastLevel; level >= 1 && !best; --level) {
@@ -144,6 +167,17 @@ void Campaign::DriveHome(engine::Scene& scene) {
   }
 }
 
+int Campaign::RefillPrices(engine::Object& loadout) const {
+  int total = 0;
+  ForEachNamed(loadout, "Refill", [&](engine::Object& refill) {
+    engine::Object* row = refill.parent();
+    if (!Usable(&refill) || Shown(FindNamed(refill, "Full")) || (row && Shown(FindNamed(*row, "Lock"))))
+      return;
+    total += std::max(0, HomeErrands::NumberOf(PriceText(refill)));
+  });
+  return total;
+}
+
 void Campaign::DriveLoadout(engine::Object& loadout) {
   if (&loadout != screen_) {
     screen_ = &loadout;
@@ -152,17 +186,31 @@ void Campaign::DriveLoadout(engine::Object& loadout) {
   }
   levelTaps_ = 0;
   if (tick_ - screenSince_ < kSettle) return;
-  // Each special gun's refill once, when its magazine is not full and the coins shown pay for it.
+  // The first look from home: what the refills will cost, then back to the inventory.
+  HomeScreenManager* home = HomeScreenManager::current;
+  if (visit_ == Visit::Peek && home && &home->scene() == &loadout.scene()) {
+    reserve_ = RefillPrices(loadout);
+    if (TapNow(home->btnBack)) {
+      visit_ = Visit::Upgrade;
+      screen_ = nullptr;
+    }
+    return;
+  }
+  // Each owned special gun's refill once, when its magazine is not full and the coins shown pay for it.
   int index = 0;
   bool tapped = false;
   ForEachNamed(loadout, "Refill", [&](engine::Object& refill) {
     if (tapped || index++ < refillsTried_) return;
     ++refillsTried_;
-    if (!Usable(&refill) || Shown(FindNamed(refill, "Full"))) return;
-    engine::Object* price = FindNamed(refill, "Price");
-    const int cost = price ? NumberOf(price->GetComponent<engine::ui::Text>()) : -1;
-    const int coins = CoinsShown();
-    if (cost > 0 && coins >= cost) tapped = TapNow(&refill);
+    engine::Object* row = refill.parent();
+    if (!Usable(&refill) || Shown(FindNamed(refill, "Full")) || (row && Shown(FindNamed(*row, "Lock"))))
+      return;
+    const int cost = HomeErrands::NumberOf(PriceText(refill));
+    if (cost > 0 && CoinsShown() >= cost && TapNow(&refill)) {
+      tapped = true;
+      const std::string gun = row ? row->name() : std::string();
+      errands_.Bought("refill of gun " + (gun.rfind("Special", 0) == 0 ? gun.substr(7) : gun), cost);
+    }
   });
   if (tapped || index > refillsTried_) return;
   TapNow(FindNamed(loadout, "Play"));
@@ -182,18 +230,23 @@ void Campaign::DriveResult() {
     levels_.back()["game_seconds"] = runtime_.time().realtimeSinceStartup();
     const bool won = GameContext::isMissionComplete;
     if (won && !GameContext::isSceneIntro && GameContext::numHard == mode_ &&
-        GameContext::currentLevel >= kLastLevel) {
+        levels_.back()["scene"] == SceneNames::LevelName(kLastLevel)) {
       over_ = true;
       ending_ = "last level won";
       return;
     }
   }
   if (tick_ - resultSince_ < kSettle) return;
-  // Continue when the dialog offers it (and it took us on); home otherwise.
   engine::Object* dialog = Shown(hud.objDialogVivctory) ? hud.objDialogVivctory : hud.objDialogDefeat;
   if (!Shown(dialog)) return;
+  // Continue when the dialog offers it (and it took us on); home to open the
+  // chosen mode, or when the coins shown pay for the cheapest step the
+  // inventory offered last time (and the refills the loadout asked for).
+  const int cheapest = errands_.CheapestStep();
+  const bool homeWanted = GameContext::isMissionComplete && !GameContext::isSceneIntro &&
+                          (modePlaying_ < mode_ || (cheapest >= 0 && CoinsShown() >= cheapest + reserve_));
   engine::Object* next = FindNamed(*dialog, "Continue");
-  if (resultTaps_ >= 2 || !Usable(next)) next = FindNamed(*dialog, "Home");
+  if (homeWanted || resultTaps_ >= 2 || !Usable(next)) next = FindNamed(*dialog, "Home");
   if (TapNow(next)) ++resultTaps_;
 }
 

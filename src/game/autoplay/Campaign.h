@@ -1,18 +1,28 @@
 #pragma once
 // The pilot's campaign: the screens around the levels, played as a player
-// plays them. It skips the story with its skip button, picks the difficulty
-// mode on the home screen and taps the best open level of it, refills the
-// special guns in the loadout when the coins on screen pay for it, starts the
-// level with the loadout's play button, and after a level's result goes on
-// with continue (or home when continue is not offered). It writes down every
-// level played. The campaign is over once the mode's last level is won, or a
-// level the map shows open does not open (it is not in the game yet).
+// plays them. It skips the story with its skip button. On the home screen it
+// collects and claims what is ready and buys upgrade steps (HomeErrands),
+// picks the difficulty mode — the chosen one once it is open, else the
+// hardest open one below it, whose levels open it — and taps the best open
+// level of it. The loadout is looked at twice: first for what its refills
+// will cost (the coins the upgrades leave alone), then to refill the special
+// guns when the coins on screen pay for it and start the level with its play
+// button. After a level's result it goes on with continue, or home when
+// continue is not offered, when the level was played only to open the chosen
+// mode, or when the result shows an upgrade to afford. It writes down every
+// level played, bought and claimed.
+//
+// The campaign is over once the chosen mode's last level (3-5) is won, or
+// when the best open level of the chosen mode is not in the game yet: the
+// levels are played in order, so the first level missing ends the campaign.
 //
 // It works through the thumbs and finds controls by the names the screens
 // give them; the Pilot hands it every tick it does not spend in a level.
 
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "game/autoplay/HomeErrands.h"
 
 namespace engine {
 class Object;
@@ -40,11 +50,23 @@ class Campaign {
   const nlohmann::ordered_json& levels() const { return levels_; }
   /// The levels played, with the level in play when the run stopped (result "timeout").
   nlohmann::ordered_json LevelsSoFar() const;
+  /// What was bought (what, price, when) and claimed (what, reward, when), in order.
+  const nlohmann::ordered_json& purchases() const { return errands_.purchases(); }
+  const nlohmann::ordered_json& claims() const { return errands_.claims(); }
 
  private:
+  // The steps of a home visit, in order.
+  enum class Visit { Collect, Mode, Peek, Upgrade, Play };
+
   void DriveStory(engine::Scene& scene);
   void DriveHome(engine::Scene& scene);
+  /// Taps the mode buttons from the chosen mode down until one is accepted.
+  bool ChooseMode(engine::Scene& scene);
+  /// Taps the best open level of the mode shown (turning the map's page first).
+  void TapBestLevel(engine::Scene& scene);
   void DriveLoadout(engine::Object& loadout);
+  /// The coins the loadout's refills of the owned special guns ask for.
+  int RefillPrices(engine::Object& loadout) const;
   void DriveResult();
   /// Taps `control` when it is shown and interactable and the last tap has settled.
   bool TapNow(engine::Object* control);
@@ -56,9 +78,15 @@ class Campaign {
   int mode_;
   long tick_ = 0;
   long lastTap_ = -1000;
-  const engine::Object* screen_ = nullptr;  // the home or loadout being looked at
+  const engine::Object* home_ = nullptr;  // the home screen of this visit
+  long homeSince_ = 0;
+  const engine::Object* screen_ = nullptr;  // the loadout being looked at
   long screenSince_ = 0;
-  bool modeChosen_ = false;
+  Visit visit_ = Visit::Collect;
+  int wish_ = 1;                    // the mode being tried on this visit
+  long wishTapped_ = -1;            // when its button was tapped (-1: not yet)
+  int modePlaying_ = 0;             // the mode the level in play was chosen in
+  int reserve_ = 0;                 // what the loadout's refills will cost
   int levelTaps_ = 0;               // taps on the best level that opened nothing
   int refillsTried_ = 0;            // refill buttons tried in this loadout
   const void* resultOf_ = nullptr;  // the result dialog written down (cleared between levels)
@@ -67,6 +95,7 @@ class Campaign {
   bool over_ = false;
   std::string ending_;
   nlohmann::ordered_json levels_ = nlohmann::ordered_json::array();
+  HomeErrands errands_;
 };
 
 }  // namespace game

@@ -88,6 +88,8 @@ nlohmann::ordered_json RunReport::Make(engine::Runtime& runtime, const LaunchSet
   if (const Campaign* campaign = pilot ? pilot->campaign() : nullptr) {
     report["mode"] = settings.mode;
     report["levels"] = campaign->LevelsSoFar();
+    report["purchases"] = campaign->purchases();
+    report["claims"] = campaign->claims();
     report["ending"] = campaign->ending().empty() ? json("timeout") : json(campaign->ending());
     report["coins"] = CacheGame::bound() ? json(CacheGame::GetTotalCoins()) : json(nullptr);
     report["gems"] = CacheGame::bound() ? json(CacheGame::GetTotalGems()) : json(nullptr);

@@ -29,8 +29,8 @@ class RunReport {
   static nlohmann::ordered_json Level(engine::Runtime& runtime, int character = 0);
   /// The report of the run so far: for one level, its Level() fields; for a
   /// campaign, the mode, "levels" (one Level() entry per level played),
-  /// "ending" ("last level won", "coming soon" or "timeout"), the coins and
-  /// gems at the end and "game_seconds" (simulated time). Then frames,
+  /// "purchases" (what, price, when) and "claims" (what, reward, when), "ending" ("last level won", "coming
+  /// soon" or "timeout"), the coins and gems at the end and "game_seconds" (simulated time). Then frames,
   /// update_ms_mean, update_ms_max; with the sound mixed offline, "sound": the
   /// tick at which each music clip and effect started.
   static nlohmann::ordered_json Make(engine::Runtime& runtime, const LaunchSettings& settings,
