@@ -146,9 +146,10 @@ void GameScreenManager::SetCoinBonus() {
     coinEarnedAffterBonus = r + m - c;
     totalCoinBonus = r + m - 2 * c;
   } else {
-    // A defeat credits the coins of the visit a second time.
+    // A defeat keeps the coins picked up (credited as they came) and adds no
+    // bonus: the dialog shows them, and nothing more is paid.
     coinEarnedAffterBonus = c;
-    totalCoinBonus = c;
+    totalCoinBonus = 0;
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/store/Store.h"
 #include "game/base/SceneNames.h"
 #include "game/base/ScenesIndex.h"
+#include "game/home/LevelManager.h"
 #include "game/level/GameScreenManager.h"
 #include "game/level/GameScreenManagerParts.h"
 #include "game/progress/CacheGame.h"
@@ -100,9 +101,14 @@ void GameScreenManager::PausePlayAgain() {
 }
 
 void GameScreenManager::PlayContinue() {
+  int level = GameContext::currentLevel;
+  // The next level may be one this build does not hold yet (a world to come):
+  // the dialog stays, as the home screen's map answers for such a level.
+  if (level >= 1 && level <= SceneNames::kLevels &&
+      runtime().scenes().NameAt(SceneNames::LevelPosition(level)).empty())
+    return Notice(LevelManager::kComingSoon);
   GameContext::isSceneIntro = false;
   HideAds(false);
-  int level = GameContext::currentLevel;
   ScenesIndex::sceneIndex = level >= 1 && level <= 15 ? level + 3 : kHomeSceneIndex;
   OpenLoadout();
 }

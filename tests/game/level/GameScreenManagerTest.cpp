@@ -285,15 +285,20 @@ TEST_F(GameScreenManagerTest, AVictoryPaysRankAndModeOnTheCoinsOfTheVisit) {
   EXPECT_EQ(store().GetInt(ProgressKeys::TotalCoin), before + 60);
 }
 
-TEST_F(GameScreenManagerTest, ADefeatCreditsTheCoinsOfTheVisitOnceMoreAndAnEmptyVictoryNothing) {
+// The coins picked up in a lost level were credited as they came: the defeat
+// shows them and pays nothing more (it used to pay them a second time, so that
+// losing paid more than most victories).
+TEST_F(GameScreenManagerTest, ADefeatShowsTheCoinsOfTheVisitAndPaysNothingMoreAndAnEmptyVictoryNothing) {
   GameScreenManager& g = Open();
   g.coinEarned = 37;
   g.SetCoinBonus();
-  EXPECT_EQ(g.totalCoinBonus, 37);
+  EXPECT_EQ(g.coinEarnedAffterBonus, 37);
+  EXPECT_EQ(g.totalCoinBonus, 0);
   const int before = store().GetInt(ProgressKeys::TotalCoin);
   g.Increment_Points();
   bed.world().StepSeconds(0.6);
-  EXPECT_EQ(store().GetInt(ProgressKeys::TotalCoin), before + 37);
+  EXPECT_EQ(g.textCoinCollected->text, "37");
+  EXPECT_EQ(store().GetInt(ProgressKeys::TotalCoin), before);
 
   g.coinEarned = 0;
   GameContext::isMissionComplete = true;

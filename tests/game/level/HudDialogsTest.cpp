@@ -156,6 +156,21 @@ TEST_F(HudDialogsTest, TheReviveCountdownRunsOnRealTimeAndEndsInTheDefeat) {
   EXPECT_EQ(ReviveSeconds(), "10") << "the count-down label is ready for the next death";
 }
 
+// A lost level through its whole road: coins picked up, killed, the revive
+// declined by its count-down, the defeat's count-up: the wallet holds the
+// coins picked up once, and the visit counts them once.
+TEST_F(HudDialogsTest, ALostLevelKeepsItsPickedUpCoinsOnceAndPaysNoBonus) {
+  const int wallet = bed.store().GetInt(game::ProgressKeys::TotalCoin);
+  bed.session->AddCoin(25);  // as the coin pickups credit them
+  bed.session->AddCoin(12);
+  DieOfAHit();
+  ASSERT_TRUE(ReviveShown());
+  ASSERT_TRUE(bed.world().StepUntil([this] { return hud().isResultFinished(); }, 60 * 20));
+  EXPECT_TRUE(DefeatShown());
+  EXPECT_EQ(bed.store().GetInt(game::ProgressKeys::TotalCoin), wallet + 37);
+  EXPECT_EQ(bed.session->coinEarned, 37);
+}
+
 TEST_F(HudDialogsTest, AGemReviveRunsTheReadyCountdownAndBringsThePlayerBack) {
   Die();
   bed.Tap(ButtonIn(hud().dialogRevive, "ReviveGems"));

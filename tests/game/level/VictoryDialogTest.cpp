@@ -5,6 +5,7 @@
 
 #include "engine/store/Store.h"
 #include "game/base/ScenesIndex.h"
+#include "game/home/LevelManager.h"
 #include "game/home/LoadoutManager.h"
 #include "game/level/HudTestBed.h"
 #include "game/player/HealPlayerManager.h"
@@ -169,6 +170,9 @@ TEST(VictoryDialogTest, TheEndButtonsLeaveForTheNextLevelTheSameLevelOrHome) {
     HudTestBed bed(3);
     bed.world().runtime().scenes().Add(game::SceneList::kLoading, game::LoadingScene::kName,
                                        game::LoadingScene::Build);
+    // The next level is in the build (a stand-in).
+    bed.world().runtime().scenes().Add(game::SceneList::LevelPosition(4), game::SceneList::LevelName(4),
+                                       [](engine::SceneLoad&) {});
     game::ScenesIndex::sceneIndex = 6;
     Win(bed, 0, 0);
     bed.world().StepSeconds(4);
@@ -190,6 +194,23 @@ TEST(VictoryDialogTest, TheEndButtonsLeaveForTheNextLevelTheSameLevelOrHome) {
         << c.button;
     EXPECT_EQ(game::ScenesIndex::sceneIndex, c.sceneIndex < 0 ? 6 : c.sceneIndex) << c.button;
   }
+}
+
+// The level after the last one in the build is still to come: continue says
+// so, as the home screen's map does, and the dialog stays for home or replay.
+TEST(VictoryDialogTest, ContinueToALevelNotInTheBuildYetSaysItIsComingAndStays) {
+  HudTestBed bed(3);  // level 4 is not in the build
+  bed.world().runtime().scenes().Add(game::SceneList::kLoading, game::LoadingScene::kName,
+                                     game::LoadingScene::Build);
+  Win(bed, 0, 0);
+  bed.world().StepSeconds(4);
+  bed.Tap(bed.hud->objDialogVivctory->FindDeep("Continue")->GetComponent<engine::ui::Button>());
+  EXPECT_EQ(game::Notification::Instance()->text(), game::LevelManager::kComingSoon);
+  EXPECT_FALSE(game::LoadoutManager::current->isOpen());
+  bed.world().StepSeconds(2);
+  EXPECT_EQ(bed.world().runtime().scenes().active()->name(), "Test");
+  EXPECT_TRUE(bed.hud->objDialogVivctory->activeInHierarchy());
+  EXPECT_TRUE(Shown(Victory(bed).btnHome));
 }
 
 // Bought in a level, potions and grenades go to the running session.
