@@ -8,12 +8,15 @@ usage: tools/economy/measure.py [--salvo PATH] [--assets DIR] [--modes 1,2,3] [-
 
 Each run is `salvo --headless --autoplay --mode M --character C --seed N
 --clock 2027-01-04T09:00 --seconds S --report ...` in a fresh data folder. The
-table gives, per run, every level played with its rank, the coins it paid,
-the coins held after it and how many upgrade steps those coins would buy
-(cheapest first, over the equipped gun's damage, the ammunition and the
-character's health and skill, as the data files price them); then the game
-time to the end of each world the run finished, and the purchases and claims.
-The Markdown goes to stdout.
+table gives, per run, every level played (a Hard or Hell campaign plays the
+levels of the mode below that open its mode first) with its mode, rank, level
+clock, the coins it paid and the coins held after it, what the pilot then
+bought on the home screen (upgrade steps, refills) and claimed, and how many
+more steps the coins held would buy (cheapest first over the tracks the pilot
+buys: the M gun's damage and the character's health and skill, from the steps
+already bought, as the data files price them); then the game time to the end
+of each world the run finished, and the purchases and claims in all. The
+Markdown goes to stdout.
 """
 
 import argparse
@@ -36,18 +39,17 @@ def prices(path, key):
 
 
 def tracks(character):
-    """The step prices of the tracks a player of `character` with the M gun buys."""
-    return [
-        prices("Guns/guns_m.json", "listGunUpgrade"),
-        prices("Guns/ammo.json", "listAmmoUpgrade"),
-        prices("Characters/HPCharacterUpgradeData.json", "hpCharacterUpgrade"),
-        prices(f"Characters/{CHARACTERS[character]}.json", "listDataSkill"),
-    ]
+    """The step prices of the tracks the pilot buys: the M gun's damage, the character's health and skill."""
+    return {
+        "damage": prices("Guns/guns_m.json", "listGunUpgrade"),
+        "health": prices("Characters/HPCharacterUpgradeData.json", "hpCharacterUpgrade"),
+        "skill": prices(f"Characters/{CHARACTERS[character]}.json", "listDataSkill"),
+    }
 
 
-def steps_afforded(coins, character):
-    """Steps bought cheapest first, each track in its order, until the coins run out."""
-    queues = [list(t) for t in tracks(character)]
+def steps_afforded(coins, character, bought):
+    """More steps bought cheapest first from the steps already `bought` (track -> count) until the coins run out."""
+    queues = [list(t)[bought.get(name, 0):] for name, t in tracks(character).items()]
     steps = 0
     while True:
         open_tracks = [q for q in queues if q]
@@ -78,50 +80,72 @@ def run(salvo, assets, mode, character, seconds, seed, out):
         return mode, character, json.load(f), ""
 
 
-def world_ends(levels):
-    """Game seconds (the sum of the level clocks and the time between) to each world's last level won."""
+def world_ends(levels, mode):
+    """Game seconds (the sum of the level clocks and the time between) to each world's last level won in `mode`."""
     ends = {}
     for level in levels:
         scene = level.get("scene") or ""
-        if level.get("result") == "victory" and scene.startswith("Stage ") and scene.endswith("-5"):
+        if (level.get("result") == "victory" and level.get("mode") == mode and scene.startswith("Stage ")
+                and scene.endswith("-5")):
             world = scene[len("Stage "):].split("-")[0]
             ends.setdefault(world, level.get("game_seconds"))
     return ends
 
 
+def between(entries, start, end):
+    """The purchases or claims made after game second `start` and up to `end`."""
+    return [e for e in entries if start < e.get("when", 0) <= end]
+
+
 def table(results):
     lines = []
     for mode, character, report, error in sorted(results, key=lambda r: (r[0], r[1])):
-        title = f"### {MODES[mode]}, {CHARACTERS[character]}"
-        lines.append(title)
+        lines.append(f"#### {MODES[mode]}, {CHARACTERS[character]}")
         lines.append("")
         if report is None:
             lines.append(f"The run failed: {error}")
             lines.append("")
             continue
-        played = sorted({level.get("mode") for level in report.get("levels", []) if level.get("scene") != "Stage 0"})
-        if played and played != [mode]:
-            lines.append(f"The mode was locked: the campaign played {', '.join(MODES.get(m, str(m)) for m in played)} "
-                         "instead.")
-            lines.append("")
-            continue
-        lines.append("| Level | Result | Rank | Level s | Coins paid | Coins held after | Steps afforded |")
-        lines.append("|---|---|---|---|---|---|---|")
-        for level in report.get("levels", []):
+        levels = report.get("levels", [])
+        purchases = report.get("purchases") or []
+        claims = report.get("claims") or []
+        lines.append("| Level | Mode | Result | Rank | Level s | Coins paid | Coins held after | "
+                     "Then claimed (coins, gems) | Then bought: steps (coins) | Refills (coins) | More steps afforded |")
+        lines.append("|---|---|---|---|---|---|---|---|---|---|---|")
+        bought = {}
+        for i, level in enumerate(levels):
+            end = level.get("game_seconds") or report.get("game_seconds", 0)
+            following = levels[i + 1].get("game_seconds") if i + 1 < len(levels) else None
+            upto = following if following is not None else report.get("game_seconds", 0)
+            got = between(claims, end, upto)
+            spent = between(purchases, end, upto)
+            steps = [p for p in spent if " step " in p.get("what", "")]
+            refills = [p for p in spent if p.get("what", "").startswith("refill")]
+            for p in steps:
+                track = p["what"].split(" ")[0]
+                bought[track] = bought.get(track, 0) + 1
             held = level.get("coins_held")
-            afforded = steps_afforded(held, character) if isinstance(held, int) else "n/a"
-            lines.append(f"| {level.get('scene')} | {level.get('result')} | {level.get('rank') or '-'} | "
-                         f"{level.get('seconds')} | {level.get('coins')} | {held} | {afforded} |")
-        ends = world_ends(report.get("levels", []))
+            after = held
+            if isinstance(held, int):
+                after = held + sum(c["reward"]["coins"] for c in got) - sum(p["price"] for p in spent)
+            afforded = steps_afforded(after, character, bought) if isinstance(after, int) else "n/a"
+            lines.append(f"| {level.get('scene')} | {MODES.get(level.get('mode'), '?')} | {level.get('result')} | "
+                         f"{level.get('rank') or '-'} | {level.get('seconds')} | {level.get('coins')} | {held} | "
+                         f"{sum(c['reward']['coins'] for c in got)}, {sum(c['reward']['gems'] for c in got)} | "
+                         f"{len(steps)} ({sum(p['price'] for p in steps)}) | "
+                         f"{sum(p['price'] for p in refills)} | {afforded} |")
+        ends = world_ends(levels, mode)
         summary = ", ".join(f"world {w} at {s / 60:.1f} min" for w, s in sorted(ends.items()) if s is not None)
         lines.append("")
         lines.append(f"Ending: {report.get('ending')}; coins at the end {report.get('coins')}, gems "
                      f"{report.get('gems')}; game time {report.get('game_seconds', 0) / 60:.1f} min; "
-                     f"{summary or 'no world finished'}.")
-        bought = report.get("purchases") or []
-        claimed = report.get("claims") or []
-        lines.append(f"Bought: {len(bought)} ({', '.join(p.get('what', '?') for p in bought) or 'nothing'}); "
-                     f"claimed: {len(claimed)} ({', '.join(c.get('what', '?') for c in claimed) or 'nothing'}).")
+                     f"{summary or 'no world of the mode finished'}.")
+        steps = [p for p in purchases if " step " in p.get("what", "")]
+        refills = [p for p in purchases if p.get("what", "").startswith("refill")]
+        lines.append(f"Bought: {len(steps)} steps for {sum(p['price'] for p in steps)} coins, {len(refills)} refills "
+                     f"for {sum(p['price'] for p in refills)}; claimed: {len(claims)} "
+                     f"({sum(c['reward']['coins'] for c in claims)} coins, "
+                     f"{sum(c['reward']['gems'] for c in claims)} gems).")
         lines.append("")
     return "\n".join(lines)
 

@@ -242,6 +242,9 @@ class GameScreenManager : public engine::Component {
   void PlayAgain();
   void VictoryPlayAgain();
   void PlayContinue();
+  /// True, after the notice "新的关卡即将推出!", when the level continue leads
+  /// to is not in this build yet (a world to come); continue then does nothing.
+  bool NextLevelComingSoon();
   void VicotyBackToHome();
 
   /// The stick direction in degrees, 0..360 counter-clockwise from right.

@@ -100,13 +100,18 @@ void GameScreenManager::PausePlayAgain() {
   OpenLoadout();
 }
 
+bool GameScreenManager::NextLevelComingSoon() {
+  const int level = GameContext::currentLevel;
+  if (level < 1 || level > SceneNames::kLevels ||
+      !runtime().scenes().NameAt(SceneNames::LevelPosition(level)).empty())
+    return false;
+  Notice(LevelManager::kComingSoon);  // as the home screen's map answers for such a level
+  return true;
+}
+
 void GameScreenManager::PlayContinue() {
+  if (NextLevelComingSoon()) return;
   int level = GameContext::currentLevel;
-  // The next level may be one this build does not hold yet (a world to come):
-  // the dialog stays, as the home screen's map answers for such a level.
-  if (level >= 1 && level <= SceneNames::kLevels &&
-      runtime().scenes().NameAt(SceneNames::LevelPosition(level)).empty())
-    return Notice(LevelManager::kComingSoon);
   GameContext::isSceneIntro = false;
   HideAds(false);
   ScenesIndex::sceneIndex = level >= 1 && level <= 15 ? level + 3 : kHomeSceneIndex;

@@ -536,6 +536,8 @@ void UIGameScreenManager::OnDefeatReplay() {
 }
 
 void UIGameScreenManager::OnVictoryContinue() {
+  // A next level still to come keeps the dialog for home or replay.
+  if (GSM && GSM->NextLevelComingSoon()) return;
   if (dialogVictory) dialogVictory->HideDialogVictory();
   if (GSM) GSM->PlayContinue();
 }

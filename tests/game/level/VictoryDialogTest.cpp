@@ -59,7 +59,7 @@ TEST(VictoryDialogTest, AVictoryPaysTheCoinsOfItsRankAndMode) {
   }
 }
 
-TEST(VictoryDialogTest, ADefeatCreditsTheCoinsOfTheVisitOnceMore) {
+TEST(VictoryDialogTest, ADefeatShowsTheCoinsOfTheVisitAndCreditsNothingMore) {
   HudTestBed bed(3, 2, 0, kWallet);
   bed.session->AddCoin(37);
   GameContext::playerDie = true;
@@ -69,7 +69,8 @@ TEST(VictoryDialogTest, ADefeatCreditsTheCoinsOfTheVisitOnceMore) {
   EXPECT_EQ(defeat.rank, game::DialogVictory::Rank::F);
   EXPECT_EQ(HudTestBed::TextOf(defeat.textRank), "F");
   EXPECT_EQ(HudTestBed::TextOf(defeat.textDifficultyBonus), "1.2");
-  EXPECT_EQ(bed.store().GetInt(ProgressKeys::TotalCoin), kWallet + 37 + 37);
+  EXPECT_EQ(HudTestBed::TextOf(defeat.textCoinCollected), "37");
+  EXPECT_EQ(bed.store().GetInt(ProgressKeys::TotalCoin), kWallet + 37) << "the coins picked up, once";
   EXPECT_EQ(defeat.btnContinue, nullptr) << "a defeat has no next level to go on to";
   EXPECT_TRUE(Shown(defeat.btnReplay));
   EXPECT_TRUE(Shown(defeat.btnHome));
