@@ -16,6 +16,7 @@
 #include "game/gallery/GalleryBossSamples.h"
 #include "game/gallery/GalleryGroundBossSamples.h"
 #include "game/gallery/GalleryHowlerSample.h"
+#include "game/gallery/GalleryLightSample.h"
 #include "game/home/AudioClips.h"
 #include "game/base/GameLayers.h"
 #include "engine/store/Store.h"
@@ -145,6 +146,7 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings, int
     GalleryBossSamples::Register(GallerySamples::Of(runtime));
     GalleryGroundBossSamples::Register(GallerySamples::Of(runtime));
     GalleryHowlerSample::Register(GallerySamples::Of(runtime));
+    GalleryLightSample::Register(GallerySamples::Of(runtime));
     GalleryEnemySamples::Register(GallerySamples::Of(runtime));
     GalleryGunSamples::Register(GallerySamples::Of(runtime));
     GalleryScene::Register(runtime);

@@ -18,6 +18,8 @@ class Level:
         self.world = world
         self.layers = {}
         self.next_id = 1
+        # Further map properties by name (e.g. "darkness" for an unlit cave).
+        self.map_props = {}
 
     # ---- plumbing ----
     def _px(self, x, y):
@@ -115,6 +117,11 @@ class Level:
         return {"selectEnemy": enemy, "number": number, "timeSpaw": float(wait), "percentHP": float(hp),
                 "canMove": can_move}
 
+    def lamp(self, x, y, radius=4.5, hanging=True, flicker=0.15):
+        """A lamp of a dark cave, its flame at (x, y)."""
+        return self.point("Decor", "Lamp", x, y, [self.prop("radius", float(radius)), self.prop("hanging", hanging),
+                                                   self.prop("flicker", float(flicker))])
+
     def reborn(self, x, y):
         return self.point("Flow", "RebornPoint", x, y)
 
@@ -149,7 +156,7 @@ class Level:
             "renderorder": "right-down", "width": self.width, "height": self.height,
             "tilewidth": TILE, "tileheight": TILE, "infinite": False,
             "nextlayerid": len(layers) + 1, "nextobjectid": self.next_id,
-            "properties": [self.prop("world", self.world)],
+            "properties": [self.prop("world", self.world)] + [self.prop(k, v) for k, v in self.map_props.items()],
             "tilesets": [], "layers": layers,
         }
         with open(path, "w", encoding="utf-8") as f:

@@ -7,6 +7,8 @@
 // - boss telegraphs on the ground, under what they warn of;
 // - corpses stay with their enemy: on the ground line, never under it;
 // - pickups behind the player, enemies and bosses under the player;
+// - a dark cave's shade over the figures and the ground, under the shots and
+//   flashes, which shine in the dark;
 // - shots and effects over the figures, the foreground leaves over the world;
 // - on the screen: the HUD bars (the boss bar among them) under the dialogs,
 //   the notices over everything.
@@ -28,6 +30,7 @@ struct DrawLayers {
   static constexpr int Boss = 18;         ///< a boss's hull and its parts (orders ±2 around it)
   static constexpr int Player = 20;       ///< the character
   static constexpr int PlayerShield = 22;
+  static constexpr int Darkness = 23;     ///< a dark cave's shade: over the figures, under shots and flashes
   static constexpr int Beams = 24;        ///< lasers
   static constexpr int Shots = 28;        ///< bullets, grenades, missiles, enemy shots
   static constexpr int Effects = 30;      ///< flashes, sparks, explosions, skill effects

@@ -30,6 +30,10 @@ struct Palette {
   static constexpr Color caveSkyBottom = Color::Hex(0x3b2347);
   static constexpr Color caveRock = Color::Hex(0x4a3a58);
   static constexpr Color lava = Color::Hex(0xff6a2a);
+  // The dark of the unlit caves (its alpha is the level's `darkness`) and the lamps in it.
+  static constexpr Color caveShade = Color::Hex(0x06040c);
+  static constexpr Color lampGlow = Color::Hex(0xffc070);
+  static constexpr Color lampIron = Color::Hex(0x3a3440);
 
   // ---- the three characters ----
   static constexpr Color skin = Color::Hex(0xf2c7a0);

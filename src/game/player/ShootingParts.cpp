@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/art/DrawLayers.h"
+#include "game/art/LightArt.h"
 #include "game/base/GameLayers.h"
 #include "game/player/AimLineView.h"
 #include "game/player/AutoFire.h"
@@ -81,6 +82,8 @@ void AddMuzzleFlash(PlayerShooting& gun) {
   Child(flash, "Sparks", {kSparksAhead, 0})
       .AddComponent<engine::ParticleEmitter>(ProjectileArt::MuzzleSparks())
       .sortingLayer = kEffectsLayer;
+  // The flash lights a dark cave for a moment with every shot.
+  LightArt::MuzzleLight(flash, 2.8f);
   flash.SetActive(false);
   gun.effectSpawBullet = &flash;
 }

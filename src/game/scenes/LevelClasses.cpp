@@ -35,6 +35,7 @@
 #include "game/scenes/TrapClasses.h"
 #include "game/stage/ArenaGate.h"
 #include "game/stage/BarrierScript.h"
+#include "game/stage/CaveLamp.h"
 #include "game/stage/ChaseScroll.h"
 #include "game/stage/MoveCamera.h"
 #include "game/stage/MovingPlatform.h"
@@ -449,6 +450,22 @@ void BuildDecor(MapBuild& b, LevelLayout& layout) {
   if (!Decor::KnownKind(decor.kind)) b.Fail("decor kind \"" + decor.kind + "\" is not known");
 }
 
+// A lamp of a dark cave: a point at its flame.
+void BuildLamp(MapBuild& b, LevelLayout&) {
+  if (b.source.shape != MapObject::Shape::Point) {
+    b.Fail("a Lamp must be a point (its flame)");
+    return;
+  }
+  auto& lamp = b.target.AddComponent<CaveLamp>();
+  lamp.sortingLayer = DrawLayers::Decor;
+  lamp.orderInLayer = 5;
+  if (!b.Apply(lamp, CaveLamp::Fields())) return;
+  if (lamp.radius <= 0) return b.Fail("property radius must be above 0");
+  if (lamp.intensity < 0 || lamp.intensity > 1) return b.Fail("property intensity must be within 0..1");
+  if (lamp.flicker < 0 || lamp.flicker > 1) return b.Fail("property flicker must be within 0..1");
+  lamp.Light();
+}
+
 // The level classes, one line each: the class name a map object carries and
 // the function that builds it.
 using LevelClassBuilder = void (*)(MapBuild&, LevelLayout&);
@@ -500,6 +517,7 @@ const std::pair<const char*, LevelClassBuilder> kLevelClasses[] = {
     {"Tower", emplacementclasses::BuildTower},
     {"LairWorm", emplacementclasses::BuildLairWorm},
     {"BurrowWorm", emplacementclasses::BuildBurrowWorm},
+    {"Lamp", BuildLamp},
 };
 
 }  // namespace

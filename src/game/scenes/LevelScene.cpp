@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Darkness.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiFactory.h"
 #include "game/art/DrawLayers.h"
@@ -76,7 +77,8 @@ struct LevelBuild {
   MapBuilder builder;
   LevelLayout layout;
   bool failed = false;
-  std::string error;  // why the map could not be built
+  std::string error;   // why the map could not be built
+  float darkness = 0;  // the map's darkness, 0 for a lit level
 };
 
 void ShowRefusal(engine::Scene& scene, const std::string& message) {
@@ -120,13 +122,37 @@ engine::Object& BuildCamera(engine::Scene& scene, const LevelLayout& layout) {
   return camera;
 }
 
+// The map property `darkness` (0..1, absent: none) lays a dark over the level
+// that only lights shine through; a value that does not fit refuses the map.
+bool ReadDarkness(LevelBuild& b) {
+  auto it = b.map->properties().find("darkness");
+  if (it == b.map->properties().end()) return true;
+  const MapProperty& p = it->second;
+  const bool number = p.type == MapProperty::Type::Float || p.type == MapProperty::Type::Int;
+  if (!number || p.number < 0 || p.number > 1) {
+    b.error = MapError{b.level.mapFile, 0, "map property darkness must be a number within 0..1"}.ToString();
+    b.failed = true;
+    return false;
+  }
+  b.darkness = static_cast<float>(p.number);
+  return true;
+}
+
+// The dark over a cave level, over the figures and under the shots and flashes.
+void BuildDarkness(engine::Scene& scene, float darkness) {
+  if (darkness <= 0) return;
+  auto& dark = scene.CreateObject("Darkness").AddComponent<engine::Darkness>();
+  dark.shade = Palette::caveShade.WithAlpha(darkness);
+  dark.sortingLayer = DrawLayers::Darkness;
+}
+
 bool ReadLevelMap(LevelBuild& b, engine::Runtime& runtime) {
   MapError error;
   b.map = LevelScene::ReadMap(runtime, b.level, error);
   if (b.map) {
     auto world = b.map->properties().find("world");
     b.layout.world = world != b.map->properties().end() ? static_cast<int>(world->second.number) : 1;
-    return true;
+    return ReadDarkness(b);
   }
   b.error = error.ToString();
   b.failed = true;
@@ -166,6 +192,7 @@ void LevelScene::Build(engine::SceneLoad& load, const Level& level) {
     BrokenLevel::Built(runtime);
     // The camera and the level flow first: the level session hands the character to both.
     engine::Object& camera = BuildCamera(scene, b->layout);
+    BuildDarkness(scene, b->darkness);
     if (!b->layout.stateControl) scene.CreateObject("StateControl").AddComponent<StateControl>();
     scene.CreateObject("OnGameStarted").AddComponent<OnGameStarted>();
     LevelHud::Build(scene, b->layout, &camera);

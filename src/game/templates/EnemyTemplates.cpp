@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/art/DrawLayers.h"
+#include "game/art/LightArt.h"
 #include "game/base/GameLayers.h"
 #include "game/enemies/BulletEnemyNormal.h"
 #include "game/enemies/DamageEnemy.h"
@@ -120,6 +121,8 @@ void BuildShooter(engine::Runtime& runtime, Object& root, int enemyID, const cha
   Object& flash = Child(group, "EffectSpawBullet", {kMuzzleReach + 0.05f, 0});
   Sprite(flash, EnemyArt::MuzzleFlash(0.55f), 20).cacheAsTexture = true;
   flash.AddComponent<MuzzleFlash>();
+  // In the dark a soldier's shot gives him away.
+  LightArt::MuzzleLight(flash, 2.2f);
   flash.SetActive(false);
   shooter.effectSpawBullet = &flash;
 }

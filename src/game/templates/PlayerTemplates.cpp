@@ -16,6 +16,7 @@
 #include "engine/render/ShapeGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/art/DrawLayers.h"
+#include "game/art/LightArt.h"
 #include "game/art/Palette.h"
 #include "game/base/GameLayers.h"
 #include "game/level/CheckPoint.h"
@@ -210,6 +211,8 @@ void BuildCharacter(Object& root, const CharacterDef& def) {
   controller.shield = &AddShield(root);
   AddCheckPointProbe(root);
   AddShootingParts(root, def.dataId);
+  // What the player sees by in a dark cave.
+  LightArt::PlayerLight(root);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleEmitter.h"
+#include "game/art/LightArt.h"
 #include "game/base/GameLayers.h"
 #include "game/base/GameUtil.h"
 #include "game/base/GunID.h"
@@ -157,6 +158,7 @@ void Blast(Object& o, float size) {
   Mark(Child(o, "Ring", {}), BlastMark::Kind::Ring, size * 2.6f, 0.28f, kLayer).orderInLayer = 2;
   Emitter(Child(o, "Flash", {}), ProjectileArt::ExplosionFlash(size)).orderInLayer = 3;
   o.AddComponent<Explosion>();
+  LightArt::BlastLight(o, size);
 }
 
 void RegisterEffects(engine::Templates& t) {
