@@ -154,6 +154,7 @@ void Pilot::ResetLevelState() {
   progressTick_ = tick_;
   reverseUntil_ = -1;
   groundBoss_ = false;
+  crates_.Reset();
 }
 
 // ---- dialogs and frozen moments ----
@@ -199,6 +200,7 @@ void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
     thumbs_.ReleaseAll();
     return;
   }
+  crates_.Look(eyes_, tick_);
   if (!eyes_.enemies.empty()) lastEnemySeen_ = tick_;
   for (const PilotEyes::Sight& e : eyes_.enemies)
     if (IsBoss(e) && e.centre.y - eyes_.player.y < kGroundBossHeight) groundBoss_ = true;
@@ -266,6 +268,7 @@ int Pilot::ChooseDirection() const {
     if (std::abs(dx) < tooClose && std::abs(dy) < sameHeight) return -Sign(dx == 0 ? 1.0f : dx);
     return 0;
   }
+  if (crates_.target()) return crates_.Direction(eyes_);
   if (toPickup_ != 0) return toPickup_;
   if (eyes_.goDirection != 0) return eyes_.goDirection;
   return 1;  // levels run to the right
@@ -434,7 +437,10 @@ void Pilot::Move(GameScreenManager& session, int direction) {
 
 void Pilot::Fire(GameScreenManager& session) {
   if (!session.joystickFire) return;
-  if (eyes_.enemies.empty()) {
+  // With no enemy about, a crate within reach is broken.
+  const PilotEyes::Sight* crate = eyes_.enemies.empty() ? crates_.target() : nullptr;
+  if (crate) lastEnemySeen_ = tick_;
+  if (eyes_.enemies.empty() && !crate) {
     if (tick_ - lastEnemySeen_ > kFireAfterSight) {
       thumbs_.Release(PilotThumbs::kFireFinger);
       aim_ = Aim::None;
@@ -454,8 +460,8 @@ void Pilot::Fire(GameScreenManager& session) {
     aim_ = Aim::None;
     return;
   }
-  const PilotEyes::Sight& target = eyes_.enemies.front();
-  const Vec2 toTarget = target.centre - (eyes_.player + Vec2{0, 1.0f});
+  const PilotEyes::Sight& target = crate ? *crate : eyes_.enemies.front();
+  const Vec2 toTarget = crate ? crates_.AimFrom(eyes_) : target.centre - (eyes_.player + Vec2{0, 1.0f});
   const float distance = toTarget.Length();
   // The automatic aim fires the way the character faces while it has no
   // target of its own: facing away from the enemy, the pilot aims by hand for a while.

@@ -24,6 +24,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "game/autoplay/Campaign.h"
+#include "game/autoplay/PilotCrates.h"
 #include "game/autoplay/PilotEyes.h"
 #include "game/autoplay/PilotThumbs.h"
 
@@ -101,6 +102,7 @@ class Pilot {
   engine::Input ownFingers_;  // where a watching pilot's fingers go
   PilotThumbs thumbs_;
   PilotEyes eyes_;
+  PilotCrates crates_;  // the wooden crates in view, and the one being broken
   std::unique_ptr<Campaign> campaign_;
 
   engine::Scene* scene_ = nullptr;  // the level being played
