@@ -13,6 +13,7 @@ import sys
 
 from levelkit import Level
 import world2
+import world3
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels")
 
@@ -374,41 +375,6 @@ def stage_2_5():
     return lv
 
 
-def stage_3_5():
-    """The caves' end: a short way through the dark, then the cave king's hall."""
-    lv = Level("stage-3-5", width=86, height=20, world=3)
-    T, G = Level.turn, Level.group
-    lv.point("Flow", "PlayerSpawn", 3, 0.5)
-    lv.point("Flow", "Boundary", 0, 0)
-    lv.point("Flow", "Boundary", 84, 0)
-    lv.ground(-2, 86, 0)
-    lv.hill([(20, 0), (20, -2), (34, -2), (34, 0), (31, 1.0), (23, 1.0)])
-    lv.platform(40, 46, 3)
-    r1 = lv.reborn(16, 0.5)
-    s1 = lv.spawner(30, 2, [T([G("EnemySpiderCave", 3, 0.5, hp=1.3)], start=0.5),
-                            T([G("EnemyShooter2", 2, 1.0, hp=1.2)], start=1.5, end=True)], name="s1")
-    lv.marker(12, "CheckSpawEnemy")
-    s2a = lv.spawner(58, 1, [T([G("EnemyShooter2", 2, 1.0, hp=1.3)], start=0.5)], name="s2 right")
-    s2b = lv.spawner(36, 2, [T([G("EnemySpiderCave", 4, 0.5, hp=1.3)], start=2.0, end=True)], is_left=True,
-                     name="s2 left")
-    lv.marker(42, "CheckSpawEnemy")
-    lv.power_up(48, "F")
-
-    # The hall: 18 wide, the king risen at its far end facing left; seen whole,
-    # the king rises and the supply drones start; it closes behind the player.
-    king = lv.point("Boss", "KingOfCave", 80.5, 0, name="king")
-    lv.rect("Boss", "KingOfCaveArena", 66, -1, 84, 14, [lv.obj("boss", king)])
-    lv.point("Boss", "PoolKingOfCave", 75, 16)
-    lv.rect("Flow", "ExitDoor", 80, 0, 82.4, 3.2)
-    # The hall is the last section (its marker hides the Go arrow); the king's death ends it.
-    lv.marker(62, "CheckSpawEnemy")
-    lv.state_control([{"first": [s1]}, {"first": [s2a, s2b]}, {"first": [], "last": True}], [r1])
-    for x, kind, size in [(8, "rock", 1.2), (27, "rock", 0.8), (38, "crate", 1), (52, "rock", 1.4), (60, "sign", 1),
-                          (68, "rock", 1.1)]:
-        lv.decor(x, 0 if not 23 <= x <= 31 else 1.0, kind, size)
-    return lv
-
-
 def try_room():
     """The try room: a flat range with sturdy targets that never hit back, and the way out."""
     lv = Level("try-room", width=60, height=20, world=1)
@@ -436,8 +402,8 @@ LEVELS = {"stage-0": stage_0, "stage-1-1": stage_1_1, "stage-1-2": stage_1_2, "s
           "stage-1-4": stage_1_4, "stage-1-5": stage_1_5,
           "stage-2-3": stage_2_3, "try-room": try_room}
 LEVELS["stage-2-5"] = stage_2_5
-LEVELS["stage-3-5"] = stage_3_5
 LEVELS.update(world2.LEVELS)
+LEVELS.update(world3.LEVELS)
 
 
 def main(names):

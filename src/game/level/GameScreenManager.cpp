@@ -202,24 +202,28 @@ void GameScreenManager::StartMusic() {
     case 3:
     case 6:
     case 8:
-    case 11:
-    case 13:
       music->SetClip(clips->musicStage1);
       break;
     case 2:
     case 4:
     case 7:
     case 9:
-    case 12:
-    case 14:
       music->SetClip(clips->musicStage2);
+      break;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      // The caves have their own theme; the cave king's hall changes to his when he rises.
+      music->SetClip(clips->musicStage3);
       break;
     case 5:
       music->SetClip(clips->musicStage2Boss);
       break;
     default:
       music->SetClip(clips->musicStage1Boss);
-      break;  // 10 and 15
+      break;  // 10
   }
   music->SetMusic();
 }
