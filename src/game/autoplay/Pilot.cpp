@@ -204,15 +204,18 @@ void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
   if (!eyes_.enemies.empty()) lastEnemySeen_ = tick_;
   for (const PilotEyes::Sight& e : eyes_.enemies)
     if (IsBoss(e) && e.centre.y - eyes_.player.y < kGroundBossHeight) groundBoss_ = true;
-  toPickup_ = DirectionToPickup();
+  bool pickupWanted = false;
+  toPickup_ = DirectionToPickup(pickupWanted);
   int direction = ChooseDirection();
   // Riding an elevator, it waits in the car's middle rather than follow the Go arrow (pickups are still
   // fetched).
   if (toPickup_ == 0) direction = PilotLift::Direction(eyes_, direction);
   direction = PilotTraps::StepOff(eyes_, direction);
-  // A pickup that cannot be reached is left after a while.
-  const bool chasing = eyes_.enemies.empty() && toPickup_ != 0;
-  if (!chasing) pickupChaseSince_ = tick_;
+  // A pickup that cannot be reached is left after a while (also one it stands
+  // at without taking it: a coin resting on a trap). A jump over a trap on the
+  // way does not start the count again.
+  const bool chasing = eyes_.enemies.empty() && pickupWanted;
+  if (!chasing && eyes_.grounded) pickupChaseSince_ = tick_;
   if (chasing && tick_ - pickupChaseSince_ > kPickupChaseTicks)
     ignorePickupsUntil_ = tick_ + kPickupRestTicks;
   bool jump = DodgeShots(direction);
@@ -340,7 +343,7 @@ void Pilot::DodgeWarnings(int& direction) const {
   if (found) direction = Sign(best - x);
 }
 
-int Pilot::DirectionToPickup() const {
+int Pilot::DirectionToPickup(bool& wanted) const {
   if (tick_ < ignorePickupsUntil_) return 0;
   for (const PilotEyes::Sight& item : eyes_.pickups) {
     const Vec2 d = item.centre - eyes_.player;
@@ -350,6 +353,7 @@ int Pilot::DirectionToPickup() const {
     if (d.y < -1.0f || d.y > kPickupHeight ||
         !eyes_.GroundAt(item.centre.x, item.centre.y + 0.5f, 4.0f, surface))
       continue;
+    wanted = true;
     return std::abs(d.x) < 0.3f ? 0 : Sign(d.x);
   }
   return 0;

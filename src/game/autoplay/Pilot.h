@@ -81,8 +81,8 @@ class Pilot {
   bool Chased() const;
   /// How far the character is behind its place at the front of the view in a chase.
   float ChaseGap() const;
-  /// Towards the nearest pickup worth fetching, or 0.
-  int DirectionToPickup() const;
+  /// Towards the nearest pickup worth fetching, or 0; `wanted` tells whether there is one.
+  int DirectionToPickup(bool& wanted) const;
   bool ShouldJump(int direction);
   bool DodgeShots(int& direction);
   /// Keeps out of a boss's beam: jumps a low one, runs from under a steep
