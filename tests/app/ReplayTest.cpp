@@ -87,6 +87,24 @@ TEST_F(ReplayTest, ARecordedPilotRunReplaysToTheSameReport) {
   EXPECT_EQ(ReportAt(Path("replayed.json")), recorded);
 }
 
+// Past the first level and back home: the gifts collected, the claims and the
+// upgrades bought on the home screen (with their clock-driven offers and
+// rewarded videos) come out the same in the replay.
+TEST(CampaignReplayTest, TheHomeScreensPurchasesAndClaimsReplayTheSame) {
+  TempDir dir;
+  const std::string recording = dir / "home.rec", recorded = dir / "recorded.json", replayed = dir / "replayed.json";
+  auto [code, err] = RunSalvo("--headless --autoplay --seconds 300 --seed 7 --clock 2027-03-04T05:06 --record " +
+                              recording + " --report " + recorded);
+  ASSERT_EQ(code, 0) << err;
+  auto [replayCode, replayErr] = RunSalvo("--headless --replay " + recording + " --report " + replayed);
+  ASSERT_EQ(replayCode, 0) << replayErr;
+  const nlohmann::ordered_json report = ReportAt(recorded);
+  ASSERT_TRUE(report.is_object());
+  ASSERT_FALSE(report["purchases"].empty()) << report.dump(2);
+  ASSERT_FALSE(report["claims"].empty()) << report.dump(2);
+  EXPECT_EQ(ReportAt(replayed), report);
+}
+
 TEST_F(ReplayTest, ARecordingEditedByOneEventDivergesAndSaysSo) {
   InputRecording r = Recorded();
   // The pilot's first tap (the story's skip button) lands far off the button.
