@@ -197,12 +197,14 @@ def spider_animations():
     intro["fangFar"] = {"rotate": rot((0, 0), (0.5, -25), (1.7, -25), (2.1, 0))}
     anims["intro"] = {"duration": 2.2, "bones": intro, "events": [{"time": 2.2, "name": "endIntroSpine"}]}
 
-    # The leap: a deep crouch, the legs tucked in the air, a heavy landing.
+    # The leap: a deep crouch, the legs flung wide in the air, a heavy landing.
     sj = legs(crouch(0.45, 0.9))
     sj["body"] = {"translate": move((0, 0, 0), (0.45, 0, -0.9), curve="outQuad")}
     anims["startJump"] = {"duration": 0.45, "bones": sj, "events": [{"time": 0.45, "name": "endStartJump"}]}
-    tuck = legs(lambda side, i: (rot((0, 25 if i < 2 else -25)), rot((0, -35 if i < 2 else 35))))
-    anims["jump"] = {"duration": 0.6, "bones": tuck}
+    # front legs reach forward and up, hind legs trail back, every shin straightened out
+    spread = legs(lambda side, i: (rot((0, -20 if i < 2 else 20), (0.3, -32 if i < 2 else 32), (0.6, -28 if i < 2 else 28)),
+                                   rot((0, 20 if i < 2 else -20), (0.3, 34 if i < 2 else -34), (0.6, 30 if i < 2 else -30))))
+    anims["jump"] = {"duration": 0.6, "bones": spread}
     ej = legs(crouch(0.12, 0.7))
     ej["body"] = {"translate": move((0, 0, 0.3), (0.12, 0, -0.7), (0.5, 0, 0), curve="outQuad")}
     anims["endJump"] = {"duration": 0.5, "bones": ej, "events": [{"time": 0.5, "name": "endJumpEvent"}]}

@@ -36,6 +36,7 @@ GUN_METAL = "#33363f"
 WOOD = "#a8713a"
 WOOD_DARK = "#7a4f27"
 TEXT = "#f4f1e8"
+FIRE_ORANGE = "#ff8c2a"
 OUTLINE = 0.045
 
 
@@ -68,7 +69,7 @@ CHARACTERS = {
         "tempo": 1.0, "bob": 0.025, "stride": 36,
     },
     "gordon": {
-        "coat": "#6b8e3d", "hair": "#4f6a2c", "pants": "#4d5a36", "accent": BELT, "skin": "#e3b48c",
+        "coat": "#6b8e3d", "hair": "#4f6a2c", "pants": "#4d5a36", "accent": FIRE_ORANGE, "skin": "#e3b48c",
         "torsoWidth": 0.46, "limb": 0.16, "head": 0.26, "hairStyle": "helmet",
         "tempo": 1.18, "bob": 0.035, "stride": 30,
     },
@@ -157,7 +158,10 @@ def torso(ch):
     elif ch["hairStyle"] == "helmet":  # a heavy vest with pouches
         shapes += [{"type": "rect", "min": [r4(-w / 2 + 0.03), 0.1], "size": [r4(w - 0.06), 0.26], "radius": 0.05,
                     "fill": shade(coat, -0.3), "outline": {"width": 0.03, "color": INK}},
-                   {"type": "rect", "min": [0.0, 0.14], "size": [0.12, 0.1], "radius": 0.02, "fill": BELT}]
+                   {"type": "rect", "min": [0.0, 0.14], "size": [0.12, 0.1], "radius": 0.02, "fill": BELT},
+                   # a bright signal stripe across the vest: olive on olive would vanish in the jungle
+                   {"type": "rect", "min": [r4(-w / 2 + 0.03), 0.27], "size": [r4(w - 0.06), 0.05],
+                    "fill": ch["accent"], "outline": {"width": 0.02, "color": INK}}]
     else:  # a collar and a diagonal strap
         shapes += [poly([(-w / 2 + 0.03, 0.44), (w / 2 - 0.03, 0.44), (0.0, 0.34)], fill=shade(coat, 0.35),
                         outline=False),
@@ -184,7 +188,8 @@ def hair(ch):
         return {"shapes": [
             poly([(-r - 0.03, 0.26), (-r + 0.01, 0.4), (-0.06, r + 0.27), (0.1, r + 0.25), (r + 0.02, 0.38),
                   (r + 0.07, 0.27), (r + 0.12, 0.24), (-r - 0.05, 0.22)], gradient=grad),
-            line([(-r + 0.02, 0.3), (r + 0.02, 0.3)], 0.03, shade(c, -0.35)),
+            # an orange band round the helmet, its knot's ends flying behind
+            line([(-r + 0.02, 0.3), (r + 0.02, 0.3)], 0.05, ch["accent"]),
             circle((0.0, r + 0.18), 0.03, STEEL_LIGHT, False)]}
     if ch["hairStyle"] == "ponytail":
         return {"shapes": [
@@ -210,8 +215,8 @@ def hair_back(ch):
     if ch["hairStyle"] == "long":
         return {"shapes": [poly([(0.0, -0.12), (0.3, -0.13), (0.52, -0.05), (0.56, 0.04), (0.3, 0.1),
                                  (0.0, 0.12)], gradient=grad)]}
-    # a helmet strap end hanging behind
-    return {"shapes": [line([(0.0, 0.0), (0.14, -0.02)], 0.03, shade(c, -0.35))]}
+    # the ends of the helmet band, flying behind
+    return {"shapes": [poly([(0.0, -0.03), (0.22, -0.06), (0.26, 0.0), (0.0, 0.03)], fill=ch["accent"])]}
 
 
 def hand(ch):
@@ -301,6 +306,7 @@ def rot(*pairs, curve="inOutSine"):
 
 
 def move(*triples, curve="inOutSine"):
+    """Translate (or scale) keys from (time, x, y) triples, eased between them."""
     out = []
     for i, (t, x, y) in enumerate(triples):
         k = key(t, x=float(x), y=float(y))
@@ -308,6 +314,9 @@ def move(*triples, curve="inOutSine"):
             k["curve"] = curve
         out.append(k)
     return out
+
+
+scale = move  # scale keys have the same shape
 
 
 def hold(angle=0.0):
@@ -384,6 +393,9 @@ def animations(ch):
     bob = ch["bob"]
     stride = ch["stride"]
     hair_sway = lambda d, a: {"rotate": cycle(d, [a, -a])}
+    # Hair that follows the body through: it swings a quarter beat behind the
+    # bob, the furthest back just after each footfall.
+    hair_follow = lambda d, a: {"rotate": cycle(d, [a * 0.2, a, a * 0.2, -a * 0.7])}
     a = {}
 
     # idle: breathing, the gun held low and ready
@@ -391,9 +403,12 @@ def animations(ch):
     a["idle"] = {"duration": r4(d), "bones": {
         **still(LEG_BONES),
         "hip": {"translate": move((0, 0, 0), (d / 2, 0, -bob * 0.8), (d, 0, 0))},
-        "torso": {"rotate": cycle(d, [0, 1.5])},
+        # breathing: the chest fills and the shoulders rise on the in-breath
+        "torso": {"rotate": cycle(d, [0, 1.5]),
+                  "scale": scale((0, 1, 1), (d * 0.45, 1.035, 1.03), (d, 1, 1))},
         "head": {"rotate": cycle(d, [0, -2.5])},
-        "arms": {"rotate": cycle(d, [-12, -9])},
+        "arms": {"rotate": cycle(d, [-12, -9]),
+                 "translate": move((0, 0, 0), (d * 0.45, 0, 0.012), (d, 0, 0))},
         "upperArmBack": {"rotate": hold()}, "foreArmBack": {"rotate": hold()},
         "upperArmFront": {"rotate": hold()}, "foreArmFront": {"rotate": hold()}, "gun": {"rotate": hold()},
         "hairBack": hair_sway(d, 4),
@@ -412,19 +427,24 @@ def animations(ch):
     a["run"] = {"duration": r4(d), "bones": {
         **run_legs,
         "hip": hip_bob(d, bob * 2),
-        "torso": {"rotate": cycle(d, [-8, -10])},
-        "head": {"rotate": cycle(d, [4, 6])},
-        "arms": {"rotate": cycle(d, [-14, -10, -14, -18])},
-        "upperArmBack": {"rotate": hold()}, "foreArmBack": {"rotate": hold()},
+        # the torso bobs on the hip a beat late and leans into each stride
+        "torso": {"rotate": cycle(d, [-8, -11, -8, -12]),
+                  "translate": move(*[(d * i / 4, 0, (bob * 0.6 if i % 2 else -bob * 0.3)) for i in range(5)])},
+        "head": {"rotate": cycle(d, [4, 7, 4, 8])},
+        # the gun pumps with the stride, the free arm swings against the front leg
+        "arms": {"rotate": cycle(d, [-10, -16, -10, -20])},
+        "upperArmBack": {"rotate": cycle(d, [-16, 0, 16, 0])},
+        "foreArmBack": {"rotate": cycle(d, [12, 24, 12, 0])},
         "upperArmFront": {"rotate": hold()}, "foreArmFront": {"rotate": hold()}, "gun": {"rotate": hold()},
-        "hairBack": hair_sway(d / 2, 10),
+        "hairBack": hair_follow(d / 2, 14),
     }, "events": [{"time": 0, "name": "footstep"}, {"time": r4(d / 2), "name": "footstep"}]}
     # run-and-gun: legs and body only; the aim pose above keeps the arms
     a["run-gun"] = {"duration": r4(d), "bones": {
         **run_legs,
         "hip": hip_bob(d, bob * 1.6),
-        "torso": {"rotate": cycle(d, [-4, -6])},
-        "hairBack": hair_sway(d / 2, 10),
+        "torso": {"rotate": cycle(d, [-4, -6]),
+                  "translate": move(*[(d * i / 4, 0, (bob * 0.5 if i % 2 else -bob * 0.25)) for i in range(5)])},
+        "hairBack": hair_follow(d / 2, 14),
     }, "events": [{"time": 0, "name": "footstep"}, {"time": r4(d / 2), "name": "footstep"}]}
     # walking backwards while shooting: slower, shorter steps, the other way round
     dw = 0.8 * t

@@ -436,7 +436,7 @@ def spider():
     spread = {}
     for side in ("far", "near"):
         for i, a in enumerate(LEG_ANGLES[side]):
-            out = -18 if a < 90 else 18
+            out = -26 if a < 90 else 26
             spread["%sThigh%d" % (side, i)] = {"rotate": rot((0, a + out), (0.3, a + out * 1.3))}
             spread["%sShin%d" % (side, i)] = {"rotate": rot((0, leg_pose(a) - out), (0.3, leg_pose(a) - out * 0.5))}
     anims["jumpUp"] = {"duration": 0.3, "bones": spread}

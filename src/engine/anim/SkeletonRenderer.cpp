@@ -74,7 +74,7 @@ void SkeletonRenderer::Draw(DrawList& list) {
   if (!skeleton_ || skeleton_->color.a <= 0) return;
   DrawPlacement base = Placement();
   base.flash = skeleton_->flash;
-  const Affine2 objectWorld = base.matrix;
+  const Affine2 objectWorld = base.matrix * Affine2::Compose({0, 0}, 0, drawScale);
   const std::vector<Bone>& bones = skeleton_->bones();
   // A fading figure is drawn as one picture laid over the frame with its
   // alpha, so its overlapping parts do not show through each other. Its

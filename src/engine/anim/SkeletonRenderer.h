@@ -54,6 +54,10 @@ class SkeletonRenderer : public Renderable {
   void SetFlash(Color flash);
   Color flash() const;
 
+  /// A squash and stretch of the picture around the object's origin (its
+  /// feet): drawing only, so bones, followers and bounds keep the pose.
+  Vec2 drawScale{1, 1};
+
   void Awake() override;
   void Draw(DrawList& list) override;
   /// The box around the attachments shown now, in world units.

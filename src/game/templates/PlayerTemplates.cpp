@@ -21,6 +21,7 @@
 #include "game/base/GameLayers.h"
 #include "game/level/CheckPoint.h"
 #include "game/player/HealPlayerManager.h"
+#include "game/player/JumpSquash.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/Shield.h"
@@ -124,13 +125,14 @@ void AddBody(Object& root) {
   motor.oneWayPlatformMask = engine::LayerBit(GameLayers::OneWay);
 }
 
-void AddSkeleton(Object& root, const char* skeleton) {
+engine::SkeletonAnimation& AddSkeleton(Object& root, const char* skeleton) {
   engine::Runtime& runtime = root.scene().runtime();
   std::shared_ptr<const engine::SkeletonData> data = templateparts::SkeletonData(root, skeleton);
   if (!data) runtime.log().Error(std::string("PlayerTemplates: no skeleton ") + skeleton);
   auto& anim = root.AddComponent<engine::SkeletonAnimation>(data);
   anim.sortingLayer = kSortingLayer;
   NameAnimations(root.AddComponent<SpineAnimationPlayer>());
+  return anim;
 }
 
 engine::BoxCollider& AddDamageBox(Object& root) {
@@ -165,13 +167,14 @@ Object& AddShield(Object& root) {
   return shield;
 }
 
-Object& AddLandingDust(Object& root) {
+// A puff of dust at the feet, `count` grains (a landing raises more than a take-off).
+Object& AddDust(Object& root, const char* name, int count) {
   engine::EmitterDef def;
   def.duration = 0.3f;
   def.looping = false;
   def.rate = 0;
-  def.bursts = {{0, 12}};
-  def.maxParticles = 16;
+  def.bursts = {{0, count}};
+  def.maxParticles = count;
   def.lifetimeMin = 0.25f;
   def.lifetimeMax = 0.45f;
   def.speedMin = 0.8f;
@@ -184,7 +187,7 @@ Object& AddLandingDust(Object& root) {
   def.sizeEnd = 0.06f;
   def.colorStart = Palette::Shade(Palette::smoke, 0.35f).WithAlpha(0.7f);
   def.colorEnd = Palette::smoke.WithAlpha(0);
-  Object& dust = Child(root, "EffectJumpComplete", {0, 0.05f});
+  Object& dust = Child(root, name, {0, 0.05f});
   dust.AddComponent<engine::ParticleEmitter>(def).sortingLayer = kSortingLayer;
   dust.SetActive(false);
   return dust;
@@ -198,12 +201,16 @@ Object& Marker(Object& root, const char* name, Vec2 at, const char* bone) {
 
 void BuildCharacter(Object& root, const CharacterDef& def) {
   AddBody(root);
-  AddSkeleton(root, def.skeleton);
+  engine::SkeletonAnimation& skeleton = AddSkeleton(root, def.skeleton);
   auto& movement = root.AddComponent<PlayerMovement>();
   movement.posCheckWall = &Child(root, "PosCheckWall", kWallProbeAt);
   movement.layerBoundary = engine::LayerBit(GameLayers::Marker);
   movement.boxHealth = &AddDamageBox(root);
-  movement.effectJumpComplete = &AddLandingDust(root);
+  movement.effectJumpComplete = &AddDust(root, "EffectJumpComplete", 14);
+  auto& squash = root.AddComponent<JumpSquash>();
+  squash.skeleton = &skeleton;
+  squash.movement = &movement;
+  squash.takeOffDust = &AddDust(root, "EffectJumpStart", 8);
   auto& controller = root.AddComponent<PlayerController>();
   controller.currentCharacter = def.character;
   controller.posSpawBomb = &Marker(root, "PosSpawBomb", kBombAt, "handBack");
