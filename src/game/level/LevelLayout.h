@@ -2,6 +2,7 @@
 // What the map builder learns about a level while it builds it: the world, the
 // player's spawn point, the level flow's object and the camera's limits.
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -13,6 +14,7 @@ namespace game {
 /// What the builder learns from the map while it builds a level.
 struct LevelLayout {
   int world = 1;                          ///< from the map property "world"
+  std::string look;                       ///< the map property "look" (empty: chosen by the level's name)
   engine::Object* playerSpawn = nullptr;  ///< the "PlayerSpawn" point
   engine::Object* stateControl = nullptr;
   float boundaryLeft = 0, boundaryRight = 0;  ///< camera limits in x from "Boundary" objects (0, 0: none)

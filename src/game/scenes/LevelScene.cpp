@@ -20,11 +20,14 @@
 #include "game/level/EnemyManager.h"
 #include "game/level/LevelHud.h"
 #include "game/level/StateControl.h"
+#include "game/progress/GameContext.h"
 #include "game/scenes/BrokenLevel.h"
 #include "game/scenes/LevelClasses.h"
 #include "game/scenes/SceneList.h"
 #include "game/stage/CameraManager.h"
+#include "game/stage/ForegroundLeaves.h"
 #include "game/stage/LevelBackdrop.h"
+#include "game/stage/LevelLook.h"
 #include "game/templates/TemplateCatalog.h"
 
 namespace game {
@@ -93,7 +96,7 @@ void ShowRefusal(engine::Scene& scene, const std::string& message) {
 }
 
 // The level's camera: follow, limits, cinematics, shakes, screen transitions.
-engine::Object& BuildCamera(engine::Scene& scene, const LevelLayout& layout) {
+engine::Object& BuildCamera(engine::Scene& scene, const LevelLayout& layout, const LevelLook& look) {
   engine::Object& camera = scene.CreateObject("Main Camera");
   engine::Vec2 start = layout.playerSpawn ? layout.playerSpawn->transform().position() : engine::Vec2{0, 5};
   camera.transform().SetPosition(start + engine::Vec2{0, 2});
@@ -117,8 +120,13 @@ engine::Object& BuildCamera(engine::Scene& scene, const LevelLayout& layout) {
   camera.AddComponent<engine::ScreenTransition>();
   camera.AddComponent<CameraManager>();
   auto& backdrop = scene.CreateObject("Backdrop").AddComponent<LevelBackdrop>();
-  backdrop.world = layout.world;
+  backdrop.look = look;
   backdrop.sortingLayer = DrawLayers::Sky;
+  if (look.leaves) {
+    auto& leaves = scene.CreateObject("ForegroundLeaves").AddComponent<ForegroundLeaves>();
+    leaves.color = look.leaf;
+    leaves.sortingLayer = DrawLayers::Foreground;
+  }
   return camera;
 }
 
@@ -146,13 +154,38 @@ void BuildDarkness(engine::Scene& scene, float darkness) {
   dark.sortingLayer = DrawLayers::Darkness;
 }
 
+// The map's look by name, else the look of the level's name; under Hell's red sky in that mode.
+LevelLook LookOf(const LevelBuild& b) {
+  LevelLook look;
+  if (b.layout.look.empty() || !LevelLook::Named(b.layout.look, look))
+    look = LevelLook::OfLevel(b.level.name, b.layout.world);
+  return GameContext::numHard == 3 ? look.Hell() : look;
+}
+
+// The map property `look` names the level's backdrop; a name no look has refuses the map.
+bool ReadLook(LevelBuild& b) {
+  auto look = b.map->properties().find("look");
+  if (look == b.map->properties().end()) return true;
+  LevelLook known;
+  if (look->second.type == MapProperty::Type::String && LevelLook::Named(look->second.text, known)) {
+    b.layout.look = look->second.text;
+    return true;
+  }
+  std::string names;
+  for (const std::string& n : LevelLook::Names()) names += (names.empty() ? "" : ", ") + n;
+  b.error = MapError{b.level.mapFile, 0, "property look: no look \"" + look->second.text + "\" (" + names + ")"}
+                .ToString();
+  b.failed = true;
+  return false;
+}
+
 bool ReadLevelMap(LevelBuild& b, engine::Runtime& runtime) {
   MapError error;
   b.map = LevelScene::ReadMap(runtime, b.level, error);
   if (b.map) {
     auto world = b.map->properties().find("world");
     b.layout.world = world != b.map->properties().end() ? static_cast<int>(world->second.number) : 1;
-    return ReadDarkness(b);
+    return ReadLook(b) && ReadDarkness(b);
   }
   b.error = error.ToString();
   b.failed = true;
@@ -191,7 +224,7 @@ void LevelScene::Build(engine::SceneLoad& load, const Level& level) {
     }
     BrokenLevel::Built(runtime);
     // The camera and the level flow first: the level session hands the character to both.
-    engine::Object& camera = BuildCamera(scene, b->layout);
+    engine::Object& camera = BuildCamera(scene, b->layout, LookOf(*b));
     BuildDarkness(scene, b->darkness);
     if (!b->layout.stateControl) scene.CreateObject("StateControl").AddComponent<StateControl>();
     scene.CreateObject("OnGameStarted").AddComponent<OnGameStarted>();

@@ -12,21 +12,15 @@ namespace game {
 
 namespace {
 struct Sky {
-  engine::Color top, bottom, far, nearBand;
+  engine::Color top, bottom, farthest, far, nearBand;
 };
 // Bands are opaque (mixed with the sky by hand) so that overlapping humps do not darken.
-Sky MakeSky(engine::Color top, engine::Color bottom, engine::Color land, float farMix, float nearMix) {
-  return {top, bottom, engine::Color::Lerp(bottom, land, farMix), engine::Color::Lerp(bottom, land, nearMix)};
-}
-Sky SkyOf(int world) {
-  switch (world) {
-    case 2:
-      return MakeSky(Palette::skyTop, Palette::desertSkyBottom, Palette::desertRock, 0.45f, 0.8f);
-    case 3:
-      return MakeSky(Palette::caveSkyTop, Palette::caveSkyBottom, Palette::caveRock, 0.45f, 0.85f);
-    default:
-      return MakeSky(Palette::skyTop, Palette::skyBottom, Palette::jungleLeaf, 0.4f, 0.75f);
-  }
+Sky SkyOf(const LevelLook& look) {
+  const float farMix = look.world == 1 ? 0.4f : 0.45f;
+  const float nearMix = look.world == 1 ? 0.75f : look.world == 2 ? 0.8f : 0.85f;
+  return {look.skyTop, look.skyBottom, engine::Color::Lerp(look.skyBottom, look.land, farMix * 0.5f),
+          engine::Color::Lerp(look.skyBottom, look.land, farMix),
+          engine::Color::Lerp(look.skyBottom, look.land, nearMix)};
 }
 
 // A repeatable number in [0, 1) for a slot of a repeating band.
@@ -44,6 +38,11 @@ constexpr float kTreePeriod = 3.1f;
 constexpr float kTreeFollow = 0.4f;
 constexpr float kRockPeriod = 2.3f;
 constexpr float kRockFollow = 0.75f;
+constexpr float kRangeFollow = 0.95f;
+constexpr float kRangePeriod = 14.0f;
+// The landmark drifts so slowly that it stays in view through most of a level.
+constexpr float kLandmarkFollow = 0.975f;
+constexpr int kStars = 40;
 }  // namespace
 
 void LevelBackdrop::HillBand(engine::DrawList& list, const engine::DrawPlacement& at,
@@ -68,11 +67,13 @@ void LevelBackdrop::HillBand(engine::DrawList& list, const engine::DrawPlacement
 void LevelBackdrop::Sun(engine::DrawList& list, const engine::DrawPlacement& at, const engine::Bounds& view) {
   // So far away that it keeps its place on screen.
   const engine::Vec2 size = view.max - view.min;
-  const engine::Vec2 centre{view.max.x - size.x * 0.24f, view.max.y - size.y * 0.3f};
-  const engine::Color warm = world == 2 ? engine::Color::Hex(0xfff1c4) : engine::Color::Hex(0xffe9b0);
+  const engine::Vec2 centre{view.min.x + size.x * look.sunAt.x, view.min.y + size.y * look.sunAt.y};
+  const float r = look.sunRadius;
   for (int ring = 4; ring >= 1; --ring)
-    list.Circle(centre, 0.42f + 0.2f * static_cast<float>(ring), warm.WithAlpha(0.06f), at, 32);
-  list.Circle(centre, 0.42f, warm, at, 32);
+    list.Circle(centre, r + 0.2f * static_cast<float>(ring), look.sun.WithAlpha(0.06f), at, 32);
+  list.Circle(centre, r, look.sun, at, 32);
+  // At night the moon is a crescent: the sky takes a bite out of it.
+  if (look.stars) list.Circle(centre + engine::Vec2{r * 0.45f, r * 0.2f}, r * 0.85f, look.skyTop, at, 32);
 }
 
 void LevelBackdrop::Clouds(engine::DrawList& list, const engine::DrawPlacement& at,
@@ -81,8 +82,7 @@ void LevelBackdrop::Clouds(engine::DrawList& list, const engine::DrawPlacement& 
   const float shift = view.min.x * kCloudFollow + drift;
   const float first = std::floor((view.min.x - shift) / kCloudPeriod) - 1;
   // Opaque, mixed with the sky by hand, so that the puffs do not show where they overlap.
-  const engine::Color white =
-      engine::Color::Lerp(SkyOf(world).bottom, engine::Color::Hex(0xffffff), world == 2 ? 0.55f : 0.8f);
+  const engine::Color white = engine::Color::Lerp(look.skyBottom, look.cloud, 0.8f);
   for (float slot = first; slot * kCloudPeriod + shift < view.max.x + kCloudPeriod; slot += 1) {
     if (Hash(slot, 1) < 0.2f) continue;  // a gap in the clouds
     const float scale = 0.7f + 0.6f * Hash(slot, 2);
@@ -150,24 +150,159 @@ void LevelBackdrop::Draw(engine::DrawList& list) {
   engine::DrawPlacement at;
   at.layer = sortingLayer;
   at.order = orderInLayer;
-  Sky sky = SkyOf(world);
+  const Sky sky = SkyOf(look);
   list.RectGradient({view.min.x - 1, view.min.y - 1},
                     {view.max.x - view.min.x + 2, view.max.y - view.min.y + 2}, sky.bottom, sky.top, at);
   float groundLine = view.min.y + (view.max.y - view.min.y) * 0.25f;
   at.order = orderInLayer + 1;
-  if (world == 3) {
+  if (look.world == 3) {
     HangingRock(list, at, view, engine::Color::Lerp(sky.top, Palette::caveRock, 0.5f));
   } else {
+    if (look.stars) Stars(list, at, view);
     Sun(list, at, view);
     Clouds(list, at, view, static_cast<float>(time().time()) * kCloudDrift);
   }
   at.order = orderInLayer + 2;
-  HillBand(list, at, view, farFollow, groundLine + 1.5f, 3.0f, 9.0f, sky.far);
+  if (look.world != 3) FarRange(list, at, view, groundLine + 2.6f, sky.farthest);
   at.order = orderInLayer + 3;
+  DrawLandmark(list, at, view, groundLine + 1.6f, engine::Color::Lerp(sky.far, Palette::ink, 0.12f));
+  at.order = orderInLayer + 4;
+  HillBand(list, at, view, farFollow, groundLine + 1.5f, 3.0f, 9.0f, sky.far);
+  at.order = orderInLayer + 5;
   HillBand(list, at, view, nearFollow, groundLine, 2.2f, 6.0f, sky.nearBand);
-  if (world == 1) {
-    at.order = orderInLayer + 4;
+  if (look.world == 1) {
+    at.order = orderInLayer + 6;
     TreeLine(list, at, view, groundLine - 0.3f, engine::Color::Lerp(sky.nearBand, Palette::ink, 0.35f));
+  }
+}
+
+void LevelBackdrop::Stars(engine::DrawList& list, const engine::DrawPlacement& at,
+                          const engine::Bounds& view) {
+  // Fixed to the screen (they are infinitely far), twinkling slowly.
+  const engine::Vec2 size = view.max - view.min;
+  const float t = static_cast<float>(time().time());
+  for (int i = 0; i < kStars; ++i) {
+    const float fi = static_cast<float>(i);
+    const engine::Vec2 p{view.min.x + size.x * Hash(fi, 11),
+                         view.min.y + size.y * (0.45f + 0.55f * Hash(fi, 12))};
+    const float twinkle = 0.55f + 0.45f * std::sin(t * (1.0f + Hash(fi, 13) * 2.0f) + fi);
+    list.Circle(p, 0.03f + 0.03f * Hash(fi, 14), engine::Color::Hex(0xf4f1e8).WithAlpha(twinkle), at, 6);
+  }
+}
+
+void LevelBackdrop::FarRange(engine::DrawList& list, const engine::DrawPlacement& at,
+                             const engine::Bounds& view, float base, engine::Color color) {
+  // Jagged peaks far off, hazy with the sky, behind everything else on the land.
+  const float shift = view.min.x * kRangeFollow;
+  const float first = std::floor((view.min.x - shift) / kRangePeriod) - 1;
+  for (float slot = first; slot * kRangePeriod + shift < view.max.x + kRangePeriod; slot += 1) {
+    const float x = slot * kRangePeriod + shift;
+    shape_.clear();
+    shape_.push_back({x, view.min.y - 1});
+    constexpr int kPeaks = 4;
+    for (int i = 0; i <= kPeaks * 2; ++i) {
+      const float t = static_cast<float>(i) / (kPeaks * 2);
+      const float h =
+          i % 2 ? 2.2f + 2.0f * Hash(slot * 9 + static_cast<float>(i), 15) : 0.6f * Hash(slot, 16);
+      shape_.push_back({x + t * kRangePeriod * 1.05f, base + h});
+    }
+    shape_.push_back({x + kRangePeriod * 1.05f, view.min.y - 1});
+    list.Polygon(shape_, color, at);
+  }
+}
+
+void LevelBackdrop::DrawLandmark(engine::DrawList& list, const engine::DrawPlacement& at,
+                                 const engine::Bounds& view, float base, engine::Color c) {
+  if (look.landmark == LevelLook::Landmark::None) return;
+  // Where the view first stood is the level's start: the landmark is placed
+  // right of the middle there and drifts slowly left as the level goes on.
+  if (!anchored_) {
+    anchored_ = true;
+    anchorX_ = view.min.x * (1.0f - kLandmarkFollow) + (view.max.x - view.min.x) * 0.64f;
+  }
+  const float x = view.min.x * kLandmarkFollow + anchorX_;
+  const float t = static_cast<float>(time().time());
+  auto poly = [&](std::initializer_list<engine::Vec2> points, engine::Color color) {
+    shape_.assign(points.begin(), points.end());
+    for (engine::Vec2& p : shape_) p += engine::Vec2{x, base};
+    list.Polygon(shape_, color, at);
+  };
+  auto rect = [&](float x0, float y0, float w, float h, engine::Color color) {
+    list.Rect({x + x0, base + y0}, {w, h}, color, at);
+  };
+  switch (look.landmark) {
+    case LevelLook::Landmark::Waterfall: {
+      poly({{-2.4f, -1}, {-2.0f, 3.6f}, {-1.1f, 4.3f}, {-0.4f, 4.0f}, {0.6f, 4.4f}, {1.6f, 3.9f}, {2.4f, -1}},
+           c);
+      const engine::Color water = engine::Color::Lerp(look.skyBottom, engine::Color::Hex(0xeaf6ff), 0.7f);
+      rect(-0.45f, -0.2f, 0.9f, 4.3f, water);
+      for (int i = 0; i < 3; ++i) {
+        const float y = std::fmod(t * 1.6f + static_cast<float>(i) * 1.4f, 4.0f);
+        rect(-0.3f + 0.25f * static_cast<float>(i), 3.9f - y, 0.08f, 0.7f, engine::Color::Hex(0xffffff));
+      }
+      for (int i = 0; i < 3; ++i)
+        list.Circle({x - 0.5f + 0.5f * static_cast<float>(i), base - 0.1f}, 0.5f,
+                    engine::Color::Hex(0xffffff).WithAlpha(0.45f), at, 16);
+      break;
+    }
+    case LevelLook::Landmark::Temple: {
+      for (int tier = 0; tier < 5; ++tier) {
+        const float w = 5.2f - static_cast<float>(tier) * 1.0f;
+        rect(-w / 2, static_cast<float>(tier) * 0.65f - 0.5f, w, 0.7f,
+             engine::Color::Lerp(c, look.land, 0.1f * tier));
+      }
+      rect(-0.7f, 2.75f, 1.4f, 1.0f, c);
+      poly({{-0.9f, 3.75f}, {0.9f, 3.75f}, {0, 4.4f}}, c);
+      rect(-0.22f, 2.75f, 0.44f, 0.62f, engine::Color::Lerp(c, Palette::ink, 0.6f));
+      break;
+    }
+    case LevelLook::Landmark::RadioTower: {
+      constexpr float kTop = 6.2f;
+      list.Line({x - 1.1f, base - 0.5f}, {x - 0.12f, base + kTop}, 0.12f, c, at);
+      list.Line({x + 1.1f, base - 0.5f}, {x + 0.12f, base + kTop}, 0.12f, c, at);
+      for (int i = 0; i < 5; ++i) {
+        const float y0 = static_cast<float>(i) * 1.25f - 0.3f, y1 = y0 + 1.25f;
+        const float w0 = 1.1f - (y0 + 0.5f) / (kTop + 0.5f) * 1.0f,
+                    w1 = 1.1f - (y1 + 0.5f) / (kTop + 0.5f) * 1.0f;
+        list.Line({x - w0, base + y0}, {x + w1, base + y1}, 0.06f, c, at);
+        list.Line({x + w0, base + y0}, {x - w1, base + y1}, 0.06f, c, at);
+      }
+      const float blink = std::fmod(t, 1.2f) < 0.6f ? 1.0f : 0.25f;
+      list.Circle({x, base + kTop + 0.15f}, 0.35f, Palette::danger.WithAlpha(0.25f * blink), at, 16);
+      list.Circle({x, base + kTop + 0.15f}, 0.13f, Palette::danger.WithAlpha(blink), at, 12);
+      break;
+    }
+    case LevelLook::Landmark::Volcano: {
+      poly({{-4.5f, -1}, {-0.9f, 4.6f}, {0.9f, 4.6f}, {4.5f, -1}}, c);
+      poly({{-0.9f, 4.6f}, {0.9f, 4.6f}, {0.6f, 4.2f}, {-0.6f, 4.25f}}, Palette::lava);
+      list.Circle({x, base + 4.7f}, 0.9f, Palette::lava.WithAlpha(0.25f), at, 20);
+      for (int i = 0; i < 4; ++i) {
+        const float age = std::fmod(t * 0.35f + static_cast<float>(i) * 0.25f, 1.0f);
+        list.Circle({x + 0.3f + age * 1.6f, base + 5.0f + age * 3.0f}, 0.5f + age * 0.9f,
+                    engine::Color::Lerp(c, Palette::smoke, 0.6f).WithAlpha(0.7f * (1.0f - age)), at, 16);
+      }
+      break;
+    }
+    case LevelLook::Landmark::Fortress: {
+      rect(-3.6f, -0.5f, 7.2f, 2.3f, c);
+      for (int i = 0; i < 8; ++i) rect(-3.6f + static_cast<float>(i) * 0.95f, 1.8f, 0.5f, 0.4f, c);
+      for (float side : {-1.0f, 1.0f}) {
+        rect(side * 3.2f - 0.6f, -0.5f, 1.2f, 3.6f, c);
+        poly({{side * 3.2f - 0.8f, 3.1f}, {side * 3.2f + 0.8f, 3.1f}, {side * 3.2f, 3.9f}}, c);
+        rect(side * 3.2f - 0.15f, 2.2f, 0.3f, 0.35f, Palette::fireYellow.WithAlpha(0.9f));
+      }
+      for (int i = 0; i < 4; ++i)
+        rect(-2.0f + static_cast<float>(i) * 1.2f, 0.6f, 0.3f, 0.3f, Palette::fireYellow.WithAlpha(0.8f));
+      // A searchlight sweeping the sky from the left tower.
+      const float a = 1.2f + 0.45f * std::sin(t * 0.6f);
+      const engine::Vec2 from{x - 3.2f, base + 3.2f};
+      const engine::Vec2 dir{std::cos(a), std::sin(a)}, side{-dir.y, dir.x};
+      shape_.assign({from, from + dir * 9.0f + side * 0.9f, from + dir * 9.0f - side * 0.9f});
+      list.Polygon(shape_, engine::Color::Hex(0xfff6c8).WithAlpha(0.16f), at);
+      break;
+    }
+    case LevelLook::Landmark::None:
+      break;
   }
 }
 
