@@ -17,10 +17,15 @@
 #include "game/player/PlayerShooting.h"
 #include "game/player/SpineAnimationPlayer.h"
 #include "game/progress/GameContext.h"
+#include "game/stage/CameraManager.h"
 
 namespace game {
 
 namespace {
+
+// The camera's impact shake (its third preset) and the hit that shakes it fully.
+constexpr int kShakeImpact = 2;
+constexpr float kHeavyHit = 30.0f;
 // The intro level cannot be lost: damage stops at this much health.
 constexpr float kIntroHealthFloor = 20;
 // Damage of a laser beam touching the player.
@@ -79,7 +84,13 @@ void HealPlayerManager::TakeDamage(int d) {
   if (healPlayer <= 0 || Immune() || (GameContext::isSceneIntro && healPlayer <= kIntroHealthFloor)) return;
   healPlayer -= static_cast<float>(d);
   if (GameScreenManager::current) GameScreenManager::current->ActiveEffectHurt();
-  if (d > 0) Vibration::PlayerHit(runtime().device());
+  if (d > 0) {
+    Vibration::PlayerHit(runtime().device());
+    // The view jolts with the hit, a heavy one more than a graze.
+    if (CameraManager::current)
+      CameraManager::current->ShakeScaled(kShakeImpact,
+                                          std::clamp(static_cast<float>(d) / kHeavyHit, 0.3f, 1.0f));
+  }
   CheckHurt(timeHurt);
   healPlayer = std::max(healPlayer, 0.0f);
   if (healPlayer < healthLost) {

@@ -40,6 +40,7 @@ constexpr std::array<float, 5> kSpreadTurn = {14, 7, 0, -7, -14};
 constexpr float kSpreadStep = 0.05f;
 constexpr Vec2 kFlashAt{1.15f, 0};
 constexpr float kSparksAhead = 0.2f;  // the sparks fly from just before the flash
+constexpr float kCasingsBack = -0.5f;  // the breech, behind the barrel's end
 constexpr float kAimLength = 14;
 constexpr float kAimGap = 0.08f;  // half the distance between the two probe lines
 constexpr Vec2 kFlameAt{1.45f, 1};
@@ -84,6 +85,10 @@ void AddMuzzleFlash(PlayerShooting& gun) {
       .sortingLayer = kEffectsLayer;
   // The flash lights a dark cave for a moment with every shot.
   LightArt::MuzzleLight(flash, 2.8f);
+  // The breech is a hand's width behind the barrel's end.
+  Child(flash, "Casings", {kCasingsBack, 0.04f})
+      .AddComponent<engine::ParticleEmitter>(ProjectileArt::Casings())
+      .sortingLayer = kEffectsLayer;
   flash.SetActive(false);
   gun.effectSpawBullet = &flash;
 }

@@ -270,6 +270,28 @@ EmitterDef ProjectileArt::MuzzleSparks() {
   return d;
 }
 
+EmitterDef ProjectileArt::Casings() {
+  EmitterDef d;
+  d.rate = 5;
+  d.maxParticles = 8;
+  d.lifetimeMin = 0.4f;
+  d.lifetimeMax = 0.5f;  // about as long as a casing takes to fall from the gun to the feet
+  d.speedMin = 2.5f;
+  d.speedMax = 3.5f;
+  d.direction = 105;  // up and back over the shoulder
+  d.spread = 25;
+  d.gravity = {0, -20};
+  d.sizeStart = 0.09f;
+  d.sizeEnd = 0.08f;
+  d.colorStart = Palette::coin;
+  d.colorEnd = Palette::coinDark;
+  d.shape = engine::ParticleShape::Square;
+  d.spinMin = 360;
+  d.spinMax = 900;
+  d.seed = 17;
+  return d;
+}
+
 EmitterDef ProjectileArt::Flame(float reach) {
   EmitterDef d;
   d.duration = 0.1f;

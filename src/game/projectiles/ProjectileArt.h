@@ -44,6 +44,9 @@ class ProjectileArt {
   static engine::EmitterDef ExplosionDebris(float size);
   /// The gun's muzzle sparks (looping while the gun fires).
   static engine::EmitterDef MuzzleSparks();
+  /// Spent brass thrown up and back from the breech while the gun fires, one
+  /// casing a shot at the default fire rate.
+  static engine::EmitterDef Casings();
   /// The flame of gun F along +x, reaching about `reach` units, and its embers.
   static engine::EmitterDef Flame(float reach);
   static engine::EmitterDef FireEmbers(float reach);

@@ -173,8 +173,9 @@ bool ReadLook(LevelBuild& b) {
   }
   std::string names;
   for (const std::string& n : LevelLook::Names()) names += (names.empty() ? "" : ", ") + n;
-  b.error = MapError{b.level.mapFile, 0, "property look: no look \"" + look->second.text + "\" (" + names + ")"}
-                .ToString();
+  b.error =
+      MapError{b.level.mapFile, 0, "property look: no look \"" + look->second.text + "\" (" + names + ")"}
+          .ToString();
   b.failed = true;
   return false;
 }
