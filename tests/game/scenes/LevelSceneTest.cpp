@@ -17,6 +17,7 @@
 #include "game/rewards/Notification.h"
 #include "game/scenes/BrokenLevel.h"
 #include "game/scenes/LevelScene.h"
+#include "game/stage/LevelBackdrop.h"
 #include "game/stage/Terrain.h"
 #include "game/scenes/SceneList.h"
 
@@ -126,6 +127,32 @@ TEST_F(LevelSceneTest, ABrokenMapIsRefusedWithItsNameAndObject) {
   EXPECT_TRUE(world.log().Contains("level map stage-1-1.tmj, object 17: unknown class \"Dragon\""));
   EXPECT_NE(scene().Find(game::LevelScene::kBrokenMapNotice), nullptr);
   EXPECT_TRUE(scene().FindObjectsOfType<game::SpawEnemy>().empty()) << "nothing of the map is left";
+}
+
+// The map property "look" picks the backdrop by name over the level's own;
+// a name no look has refuses the map, listing the names there are.
+TEST_F(LevelSceneTest, TheMapsLookIsTheBackdropsAndAnUnknownLookRefusesTheMap) {
+  struct Case {
+    const char* look;
+    const char* shown;  ///< null: refused
+  };
+  for (const Case& c : {Case{nullptr, "jungle-morning"}, Case{"jungle-night", "jungle-night"}, Case{"jungle-midnight", nullptr}}) {
+    std::string map = kGoodMap;
+    if (c.look)
+      map.replace(map.find("\"properties\": [{\"name\": \"world\""), 15,
+                  std::string("\"properties\": [{\"name\": \"look\", \"type\": \"string\", \"value\": \"") + c.look +
+                      "\"}, ");
+    WriteMap(map);
+    Open();
+    auto backdrops = scene().FindObjectsOfType<game::LevelBackdrop>();
+    if (!c.shown) {
+      EXPECT_TRUE(backdrops.empty()) << c.look;
+      EXPECT_TRUE(world.log().Contains("property look: no look \"jungle-midnight\" (jungle-morning, jungle-noon"));
+      continue;
+    }
+    ASSERT_EQ(backdrops.size(), 1u) << (c.look ? c.look : "none");
+    EXPECT_EQ(backdrops[0]->look.name, c.shown);
+  }
 }
 
 // Reached through the game's own flow, a level that cannot be built shows the
