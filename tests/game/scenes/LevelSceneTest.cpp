@@ -17,9 +17,9 @@
 #include "game/rewards/Notification.h"
 #include "game/scenes/BrokenLevel.h"
 #include "game/scenes/LevelScene.h"
+#include "game/scenes/SceneList.h"
 #include "game/stage/LevelBackdrop.h"
 #include "game/stage/Terrain.h"
-#include "game/scenes/SceneList.h"
 
 namespace {
 
@@ -136,18 +136,20 @@ TEST_F(LevelSceneTest, TheMapsLookIsTheBackdropsAndAnUnknownLookRefusesTheMap) {
     const char* look;
     const char* shown;  ///< null: refused
   };
-  for (const Case& c : {Case{nullptr, "jungle-morning"}, Case{"jungle-night", "jungle-night"}, Case{"jungle-midnight", nullptr}}) {
+  for (const Case& c : {Case{nullptr, "jungle-morning"}, Case{"jungle-night", "jungle-night"},
+                        Case{"jungle-midnight", nullptr}}) {
     std::string map = kGoodMap;
     if (c.look)
       map.replace(map.find("\"properties\": [{\"name\": \"world\""), 15,
-                  std::string("\"properties\": [{\"name\": \"look\", \"type\": \"string\", \"value\": \"") + c.look +
-                      "\"}, ");
+                  std::string("\"properties\": [{\"name\": \"look\", \"type\": \"string\", \"value\": \"") +
+                      c.look + "\"}, ");
     WriteMap(map);
     Open();
     auto backdrops = scene().FindObjectsOfType<game::LevelBackdrop>();
     if (!c.shown) {
       EXPECT_TRUE(backdrops.empty()) << c.look;
-      EXPECT_TRUE(world.log().Contains("property look: no look \"jungle-midnight\" (jungle-morning, jungle-noon"));
+      EXPECT_TRUE(
+          world.log().Contains("property look: no look \"jungle-midnight\" (jungle-morning, jungle-noon"));
       continue;
     }
     ASSERT_EQ(backdrops.size(), 1u) << (c.look ? c.look : "none");
