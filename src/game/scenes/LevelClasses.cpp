@@ -39,6 +39,7 @@
 #include "game/stage/ChaseScroll.h"
 #include "game/stage/MoveCamera.h"
 #include "game/stage/MovingPlatform.h"
+#include "game/stage/PitDepth.h"
 #include "game/stage/PlatformBreak.h"
 #include "game/stage/SubWay.h"
 #include "game/stage/Terrain.h"
@@ -94,10 +95,20 @@ void BuildTerrain(MapBuild& b, LevelLayout& layout) {
   }
   b.target.SetTag(tag);
   std::vector<engine::Vec2> outline = OutlineOf(b.source);
-  if (tag == "Abyss") {  // a pit: a trigger the player falls into, not drawn
+  if (tag == "Abyss") {  // a pit: a trigger the player falls into, drawn as the dark it drops into
     auto& trigger = b.target.AddComponent<engine::PolygonCollider>(outline);
     trigger.SetTrigger(true);
     b.target.SetLayer(GameLayers::Marker);
+    if (outline.empty()) return;
+    auto& dark = b.target.AddComponent<PitDepth>();
+    dark.min = dark.max = outline.front();
+    for (engine::Vec2 p : outline) {
+      dark.min = {std::min(dark.min.x, p.x), std::min(dark.min.y, p.y)};
+      dark.max = {std::max(dark.max.x, p.x), std::max(dark.max.y, p.y)};
+    }
+    dark.ground = engine::LayerBit(GameLayers::Ground);  // the ground beside it, not a platform above
+    dark.sortingLayer = DrawLayers::Terrain;
+    dark.orderInLayer = -1;  // under the ground on either side
     return;
   }
   b.target.AddComponent<engine::PolygonCollider>(outline);

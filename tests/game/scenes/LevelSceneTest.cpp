@@ -19,6 +19,7 @@
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneList.h"
 #include "game/stage/LevelBackdrop.h"
+#include "game/stage/PitDepth.h"
 #include "game/stage/Terrain.h"
 
 namespace {
@@ -93,6 +94,11 @@ TEST_F(LevelSceneTest, AGoodMapBecomesTheLevel) {
     if (o->tag() == "Abyss") pit = o.get();
   ASSERT_NE(pit, nullptr);
   EXPECT_TRUE(pit->GetComponent<engine::Collider>()->isTrigger());
+  // The pit is drawn as its darkness, up to the rim: the ground's top beside it.
+  auto* dark = pit->GetComponent<game::PitDepth>();
+  ASSERT_NE(dark, nullptr);
+  const float groundTop = scene().FindObjectsOfType<game::Terrain>()[0]->WorldBounds().max.y;
+  EXPECT_NEAR(dark->WorldBounds().max.y, groundTop, 0.02f);
 
   auto* state = game::StateControl::current;
   ASSERT_NE(state, nullptr);
