@@ -21,15 +21,16 @@ namespace bench_support {
 
 class LaunchedGame {
  public:
-  /// Launches the game and asks for `scene` ("" for the normal start-up road).
+  /// Launches the game and asks for `scene` ("" for the normal start-up road),
+  /// reading the built asset tree or the one at `assets`.
   /// `error()` tells what went wrong; the benchmark then skips.
-  explicit LaunchedGame(const std::string& scene = "") {
+  explicit LaunchedGame(const std::string& scene = "", const std::string& assets = SALVO_ASSET_TREE) {
     game::ProgressSetup::ResetProcessState();
     runtime_ = std::make_unique<engine::Runtime>(1);
     runtime_->log().SetConsoleEnabled(false);
     engine::RendererSettings screen;
     screen.headless = true;
-    screen.assetTree = SALVO_ASSET_TREE;
+    screen.assetTree = assets;
     auto renderer = engine::Renderer::Create(screen, error_);
     if (!renderer) return;
     renderer_ = &runtime_->SetService(std::move(renderer));
@@ -39,7 +40,7 @@ class LaunchedGame {
     settings.scene = scene;
     settings.headless = true;
     settings.dataDir = data_.path();
-    settings.assetsDir = SALVO_ASSET_TREE;
+    settings.assetsDir = assets;
     error_ = game::Launch(*runtime_, settings);
   }
   ~LaunchedGame() {

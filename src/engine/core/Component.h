@@ -121,6 +121,7 @@ class Component {
  private:
   friend class Object;
   friend class Scene;
+  friend class DelayedCalls;
   std::function<void()> FindMethod(std::string_view name) const;
   /// For engine modules' own bookkeeping (the render module keeps its list of
   /// drawn components with it): told when the component starts (true, just
@@ -134,6 +135,10 @@ class Component {
   bool started_ = false;
   bool enabledCalled_ = false;  ///< OnEnable ran and OnDisable has not yet
   int liveIndex_ = -1;          ///< slot in the scene's per-tick list, -1 when absent
+  /// Delayed calls scheduled for this component and still pending, kept by
+  /// DelayedCalls so that cancelling those of a component that has none (every
+  /// component switched off does it) costs nothing.
+  mutable int pendingCalls_ = 0;
   std::vector<MessageHandler> handlers_;
   std::vector<std::pair<std::string, std::function<void()>>> methods_;
 };

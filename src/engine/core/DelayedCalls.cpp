@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Component.h"
+
 namespace engine {
 
 namespace {
@@ -19,7 +21,21 @@ DelayedCalls::Entry& DelayedCalls::Fill(Entry& e, const Component& owner, std::s
   e.order = nextOrder_++;
   e.live = true;
   e.vacant = false;
+  ++owner.pendingCalls_;
   return e;
+}
+
+void DelayedCalls::Kill(Entry& e) {
+  e.live = false;
+  --e.owner->pendingCalls_;
+}
+
+void DelayedCalls::Release(std::size_t i) {
+  Entry& e = entries_[i];
+  e.call = nullptr;  // what the callable holds goes now, as it would with the entry
+  e.owner = nullptr;
+  e.vacant = true;
+  free_.push_back(i);
 }
 
 DelayedCalls::Entry& DelayedCalls::VacantSlot() {
@@ -48,35 +64,39 @@ void DelayedCalls::ForEachLive(Fn&& fn) const {
     if (pending_[i].live) fn(pending_[i]);
 }
 
+template <class Match>
+void DelayedCalls::CancelWhere(const Component& owner, Match&& match) {
+  // Most components have no calls at all; the scan stops at the owner's last one.
+  for (std::size_t i = 0; i < entries_.size() && owner.pendingCalls_ > 0; ++i) {
+    Entry& e = entries_[i];
+    if (!e.live || e.owner != &owner || !match(e)) continue;
+    Kill(e);
+    // While calls run, the slot may hold the running call: it is released after the pass.
+    if (running_)
+      ++dead_;
+    else
+      Release(i);
+  }
+  for (std::size_t i = 0; i < pendingCount_ && owner.pendingCalls_ > 0; ++i)
+    if (Entry& e = pending_[i]; e.live && e.owner == &owner && match(e)) Kill(e);
+}
+
 void DelayedCalls::Cancel(const Component& owner, std::string_view name) {
-  auto cancel = [&](Entry& e) {
-    if (e.live && e.owner == &owner && e.name == name) e.live = false;
-  };
-  for (Entry& e : entries_) cancel(e);
-  for (std::size_t i = 0; i < pendingCount_; ++i) cancel(pending_[i]);
-  if (!running_) Reclaim();
+  CancelWhere(owner, [name](const Entry& e) { return e.name == name; });
 }
 
 void DelayedCalls::CancelAll(const Component& owner) {
-  auto cancel = [&](Entry& e) {
-    if (e.owner == &owner) e.live = false;
-  };
-  for (Entry& e : entries_) cancel(e);
-  for (std::size_t i = 0; i < pendingCount_; ++i) cancel(pending_[i]);
-  if (!running_) Reclaim();
+  CancelWhere(owner, [](const Entry&) { return true; });
 }
 
 bool DelayedCalls::IsPending(const Component& owner, std::string_view name) const {
+  if (owner.pendingCalls_ == 0) return false;
   bool found = false;
   ForEachLive([&](const Entry& e) { found = found || (e.owner == &owner && e.name == name); });
   return found;
 }
 
-bool DelayedCalls::IsPending(const Component& owner) const {
-  bool found = false;
-  ForEachLive([&](const Entry& e) { found = found || e.owner == &owner; });
-  return found;
-}
+bool DelayedCalls::IsPending(const Component& owner) const { return owner.pendingCalls_ > 0; }
 
 int DelayedCalls::count() const {
   int n = 0;
@@ -98,7 +118,8 @@ void DelayedCalls::RunDue(double now) {
     Entry& entry = entries_[i];
     if (!entry.live) continue;
     if (entry.rate <= 0.0) {
-      entry.live = false;  // spent: no longer pending while it runs; its slot is reclaimed after the pass
+      Kill(entry);  // spent: no longer pending while it runs; its slot is reclaimed after the pass
+      ++dead_;
     } else {
       double next = entry.fireAt + entry.rate;
       while (next <= now + kTimeEpsilon) next += entry.rate;
@@ -133,14 +154,13 @@ void DelayedCalls::AdoptPending() {
 }
 
 void DelayedCalls::Reclaim() {
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
+  for (std::size_t i = 0; i < entries_.size() && dead_ > 0; ++i) {
     Entry& e = entries_[i];
     if (e.live || e.vacant) continue;
-    e.call = nullptr;  // what the callable holds goes now, as it would with the entry
-    e.owner = nullptr;
-    e.vacant = true;
-    free_.push_back(i);
+    Release(i);
+    --dead_;
   }
+  dead_ = 0;
 }
 
 }  // namespace engine

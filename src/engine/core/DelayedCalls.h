@@ -48,8 +48,15 @@ class DelayedCalls {
               std::function<void()>& call);
   /// A vacant slot of entries_ (a new one when none is left).
   Entry& VacantSlot();
-  /// Releases the callables of dead entries and marks their slots vacant.
+  /// Marks a live entry spent or cancelled (its owner's count goes down).
+  void Kill(Entry& e);
+  /// Releases the callable of dead slot `i` and makes it vacant.
+  void Release(std::size_t i);
+  /// Releases every dead slot of entries_ (after a pass of RunDue).
   void Reclaim();
+  /// Cancels the live entries of `owner` that `match`.
+  template <class Match>
+  void CancelWhere(const Component& owner, Match&& match);
   /// Moves what was scheduled during RunDue into slots of entries_.
   void AdoptPending();
   template <class Fn>
@@ -61,6 +68,7 @@ class DelayedCalls {
   std::size_t pendingCount_ = 0;
   std::vector<std::size_t> due_;
   std::uint64_t nextOrder_ = 0;
+  std::size_t dead_ = 0;  ///< slots of entries_ neither live nor vacant
   bool running_ = false;
 };
 

@@ -20,7 +20,9 @@
 
 namespace game {
 
-TankEnemy::TankEnemy() = default;
+TankEnemy::TankEnemy() {
+  found_.reserve(32);  // the wreck's blast finds its neighbours without growing the list mid-fight
+}
 
 void TankEnemy::Start() {
   EnemyGeneral::Start();

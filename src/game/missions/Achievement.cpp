@@ -23,8 +23,11 @@ void Achievement::LoadAchievement() {
 }
 
 void Achievement::SaveAchievementFuntion() {
-  if (const char* id = AchievementContext::CurrentFile(line()))
-    CacheGame::store().SaveFile(id, data.ToJson());
+  // Saved at every kill: the text goes through a kept buffer.
+  if (const char* id = AchievementContext::CurrentFile(line())) {
+    data.WriteJson(saved_);
+    CacheGame::store().SaveFile(id, saved_);
+  }
 }
 
 void Achievement::LoadAchievementDefaulf() {

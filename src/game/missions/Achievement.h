@@ -4,6 +4,8 @@
 // snapshot of the authored defaults. Twelve of them are held by the
 // AchievementManager.
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "game/missions/DataAchivement.h"
 
@@ -30,6 +32,7 @@ class Achievement : public engine::Component {
 
  private:
   bool Load(const char* id, DataAchivement& out);
+  std::string saved_;  ///< the text of the last save, its storage reused
 };
 
 }  // namespace game

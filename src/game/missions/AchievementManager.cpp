@@ -117,8 +117,7 @@ bool AchievementManager::GetButtonReceivedClear(int line) {
 void AchievementManager::AddKill(int mode, const char* totalKey, int& total) {
   total = Increment(totalKey);
   const int line = C::kKillNormal + mode - 1;
-  SetKillEnemy(line, total);
-  if (Achievement* a = Line(line)) a->SaveAchievementFuntion();
+  SetKillEnemy(line, total);  // saves the line's record
 }
 
 void AchievementManager::AddKillEnemyNormal() {

@@ -4,22 +4,29 @@
 #include <utility>
 
 #include "game/missions/RecordJson.h"
+#include "game/missions/RecordWriter.h"
 
 namespace game {
 
 std::string DataAchivement::ToJson() const {
-  nlohmann::ordered_json j;
-  j["achievenmentID"] = achievenmentID;
-  j["numberAchievenment"] = numberAchievenment;
-  j["description"] = description;
-  j["progress"] = progress;
-  j["progressed"] = progressed;
-  j["rewardCoin"] = rewardCoin;
-  j["rewardGem"] = rewardGem;
-  j["numberReceivedView"] = numberReceivedView;
-  j["numberFinish"] = numberFinish;
-  j["numberAchie"] = numberAchie;
-  return j.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace);
+  std::string out;
+  WriteJson(out);
+  return out;
+}
+
+void DataAchivement::WriteJson(std::string& out) const {
+  RecordWriter w(out);
+  w.Ints("achievenmentID", achievenmentID);
+  w.Int("numberAchievenment", numberAchievenment);
+  w.Texts("description", description);
+  w.Ints("progress", progress);
+  w.Ints("progressed", progressed);
+  w.Ints("rewardCoin", rewardCoin);
+  w.Ints("rewardGem", rewardGem);
+  w.Int("numberReceivedView", numberReceivedView);
+  w.Int("numberFinish", numberFinish);
+  w.Int("numberAchie", numberAchie);
+  w.End();
 }
 
 std::optional<DataAchivement> DataAchivement::FromJson(const std::string& text, std::string& error) {

@@ -28,6 +28,8 @@ struct DataAchivement {
   int numberAchie = 0;
 
   std::string ToJson() const;
+  /// The same into `out`, whose storage is reused (RecordWriter).
+  void WriteJson(std::string& out) const;
   /// The record in `text`, or nothing with `error` saying why.
   static std::optional<DataAchivement> FromJson(const std::string& text, std::string& error);
   /// "" when the step lists agree with `numberAchievenment`, targets are at

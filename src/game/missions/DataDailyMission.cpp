@@ -3,21 +3,28 @@
 #include <nlohmann/json.hpp>
 
 #include "game/missions/RecordJson.h"
+#include "game/missions/RecordWriter.h"
 
 namespace game {
 
 std::string DataDailyMission::ToJson() const {
-  nlohmann::ordered_json j;
-  j["idDailyMission"] = idDailyMission;
-  j["numberQuest"] = numberQuest;
-  j["titleDailyMission"] = titleDailyMission;
-  j["description"] = description;
-  j["progress"] = progress;
-  j["progressed"] = progressed;
-  j["rewardCoin"] = rewardCoin;
-  j["rewardGem"] = rewardGem;
-  j["numberDailyMission"] = numberDailyMission;
-  return j.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace);
+  std::string out;
+  WriteJson(out);
+  return out;
+}
+
+void DataDailyMission::WriteJson(std::string& out) const {
+  RecordWriter w(out);
+  w.Int("idDailyMission", idDailyMission);
+  w.Int("numberQuest", numberQuest);
+  w.Text("titleDailyMission", titleDailyMission);
+  w.Texts("description", description);
+  w.Ints("progress", progress);
+  w.Ints("progressed", progressed);
+  w.Ints("rewardCoin", rewardCoin);
+  w.Ints("rewardGem", rewardGem);
+  w.Int("numberDailyMission", numberDailyMission);
+  w.End();
 }
 
 std::optional<DataDailyMission> DataDailyMission::FromJson(const std::string& text, std::string& error) {

@@ -24,6 +24,8 @@ struct DataDailyMission {
 
   /// The record as JSON text.
   std::string ToJson() const;
+  /// The same into `out`, whose storage is reused (RecordWriter).
+  void WriteJson(std::string& out) const;
   /// The record in `text`, or nothing with `error` saying why (not JSON, a
   /// member missing or of the wrong kind, rows that do not add up).
   static std::optional<DataDailyMission> FromJson(const std::string& text, std::string& error);

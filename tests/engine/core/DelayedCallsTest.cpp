@@ -60,4 +60,41 @@ TEST(DelayedCallsInsideCalls, SpentAndCancelledCallsLetGoOfWhatTheyHold) {
   EXPECT_EQ(*cancelled, 0);
 }
 
+// Each component's calls are its own: switching one object off, cancelling
+// one component's calls (also from a call of another one, also calls it made
+// during the same pass) leaves every other component's calls pending.
+TEST(DelayedCallsInsideCalls, CancellingOneComponentsCallsLeavesTheOthersAlone) {
+  testing_support::TestWorld world;
+  auto& a = world.scene().CreateObject("a").AddComponent<Caller>();
+  auto& quiet = world.scene().CreateObject("quiet").AddComponent<Caller>();
+  auto& b = world.scene().CreateObject("b").AddComponent<Caller>();
+  std::vector<std::string> heard;
+  a.InvokeRepeating("A", 0.1f, 0.1f, [&] { heard.push_back("a"); });
+  b.Invoke("B", 0.25f, [&] { heard.push_back("b"); });
+  b.Invoke("B late", 0.45f, [&] { heard.push_back("b late"); });
+  // At 0.15 s a call of `quiet` makes a call for `a`, then cancels all of a's.
+  quiet.Invoke("Q", 0.15f, [&] {
+    a.Invoke("A made in the pass", 0.0f, [&] { heard.push_back("made"); });
+    a.CancelInvoke();
+    heard.push_back("q");
+  });
+  EXPECT_FALSE(quiet.IsInvoking("A"));
+  world.StepSeconds(0.2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"a", "q"}));
+  EXPECT_FALSE(a.IsInvoking()) << "both of a's calls went, the one made in the pass too";
+  EXPECT_FALSE(quiet.IsInvoking()) << "its call is spent";
+  EXPECT_TRUE(b.IsInvoking("B") && b.IsInvoking("B late"));
+
+  quiet.object().SetActive(false);  // a component with no calls switched off
+  a.object().SetActive(false);
+  EXPECT_TRUE(b.IsInvoking("B") && b.IsInvoking("B late"));
+  world.StepSeconds(0.1);
+  EXPECT_EQ(heard.back(), "b");
+  EXPECT_TRUE(b.IsInvoking()) << "one call left";
+  b.object().SetActive(false);
+  EXPECT_FALSE(b.IsInvoking());
+  world.StepSeconds(0.5);
+  EXPECT_EQ(heard, (std::vector<std::string>{"a", "q", "b"}));
+}
+
 }  // namespace
