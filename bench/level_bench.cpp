@@ -1,8 +1,11 @@
 // The game's figures on its real levels, launched as the executable launches
 // it: the cost of a tick of the stress scene (see support/StressScene.h) set
-// against the bare Box2D step of the same world in the same run, the heap
+// against the bare Box2D step of the same world in the same run and against
+// the Box2D step of the same colliders hosted conventionally (support/
+// ConventionalWorld.h), the heap
 // allocations per tick there and in plain "Stage 1-1" play after warm-up (the
-// aim is zero), one software-rendered 1280 × 720 frame of the stress scene,
+// aim is zero), one software-rendered 1280 × 720 frame of the stress scene and
+// the same frame built without rasterising (with its render calls),
 // the build of "Stage 1-1" from its map, and start-up to the first frame.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +18,8 @@
 #include "game/level/GameScreenManager.h"
 #include "game/player/HealPlayerManager.h"
 #include "game/progress/GameContext.h"
+#include "engine/core/Time.h"
+#include "support/ConventionalWorld.h"
 #include "support/HeapCounter.h"
 #include "support/LaunchedGame.h"
 #include "support/StressScene.h"
@@ -38,10 +43,15 @@ void BM_StressTick(benchmark::State& state) {
     stress.Tick();
   }
   engine::PhysicsWorld& physics = stress.physics();
-  double tickMs = 0, box2dMs = 0;
+  // The same colliders hosted as a conventional engine hosts them, built now
+  // from the scene as it stands and following it after every tick.
+  bench_support::ConventionalWorld conventional(physics.gravity());
+  conventional.Follow(stress.scene());
+  conventional.Step(static_cast<float>(engine::Time::kTick));
+  double tickMs = 0, box2dMs = 0, conventionalMs = 0;
   long allocations = 0, ticks = 0, enemies = 0, projectiles = 0;
-  bench_support::Watch(true);
   for (auto _ : state) {
+    bench_support::Watch(true);
     long before = bench_support::HeapAllocations();
     stress.TopUp();
     enemies += stress.Enemies();
@@ -50,43 +60,59 @@ void BM_StressTick(benchmark::State& state) {
     stress.Tick();
     double ms = MillisecondsSince(start);
     allocations += bench_support::HeapAllocations() - before;
+    bench_support::Watch(false);
     state.SetIterationTime(ms / 1000.0);
     tickMs += ms;
     box2dMs += physics.lastSimulationMilliseconds();
+    conventional.Follow(stress.scene());  // not timed: the same moves, written into the mirror
+    conventionalMs += conventional.Step(static_cast<float>(engine::Time::kTick));
     ++ticks;
   }
-  bench_support::Watch(false);
   double n = static_cast<double>(ticks);
   state.counters["stress_tick_ms"] = tickMs / n;
   state.counters["stress_box2d_step_ms"] = box2dMs / n;
   state.counters["stress_ratio"] = box2dMs > 0 ? tickMs / box2dMs : 0.0;
+  state.counters["conventional_step_ms"] = conventionalMs / n;
+  state.counters["conventional_ratio"] = conventionalMs > 0 ? tickMs / conventionalMs : 0.0;
+  state.counters["conventional_bodies"] = conventional.bodies();
+  state.counters["conventional_sensors"] = conventional.sensors();
   state.counters["allocs_per_tick_stress"] = static_cast<double>(allocations) / n;
   state.counters["enemies"] = static_cast<double>(enemies) / n;
   state.counters["projectiles"] = static_cast<double>(projectiles) / n;
+  state.counters["hazards_standing"] = stress.Hazards();
+  state.counters["hazards_placed"] = stress.HazardsPlaced();
 }
 BENCHMARK(BM_StressTick)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_StressSoftwareFrame(benchmark::State& state) {
-  bench_support::StressScene stress;
-  if (!stress.ready()) return state.SkipWithError(stress.error().c_str());
+// The stress scene warmed up, then `frame` timed once per iteration with a
+// tick between frames; the mean of the timed frames in milliseconds. The
+// sprites and texts of the scene are baked by one frame drawn before.
+template <class Frame>
+double MeanStressFrameMs(benchmark::State& state, bench_support::StressScene& stress, Frame frame) {
   for (int i = 0; i < kWarmUpTicks / 3; ++i) {
     stress.TopUp();
     stress.Tick();
   }
-  engine::Renderer& renderer = stress.game().renderer();
-  engine::Runtime& runtime = stress.game().runtime();
-  renderer.RenderFrame(runtime);  // the sprites and texts of the scene are baked once
+  stress.game().renderer().RenderFrame(stress.game().runtime());
   double frameMs = 0;
   for (auto _ : state) {
     stress.TopUp();
     stress.Tick();
     auto start = Clock::now();
-    renderer.RenderFrame(runtime);
+    frame();
     double ms = MillisecondsSince(start);
     state.SetIterationTime(ms / 1000.0);
     frameMs += ms;
   }
-  state.counters["software_frame_ms"] = frameMs / static_cast<double>(state.iterations());
+  return frameMs / static_cast<double>(state.iterations());
+}
+
+void BM_StressSoftwareFrame(benchmark::State& state) {
+  bench_support::StressScene stress;
+  if (!stress.ready()) return state.SkipWithError(stress.error().c_str());
+  engine::Renderer& renderer = stress.game().renderer();
+  engine::Runtime& runtime = stress.game().runtime();
+  state.counters["software_frame_ms"] = MeanStressFrameMs(state, stress, [&] { renderer.RenderFrame(runtime); });
   // SALVO_BENCH_SCREENSHOT=file.png keeps the last frame, to see what was measured.
   if (const char* shot = std::getenv("SALVO_BENCH_SCREENSHOT"); shot && *shot) {
     std::string why;
@@ -96,6 +122,20 @@ void BM_StressSoftwareFrame(benchmark::State& state) {
   state.counters["height"] = renderer.height();
 }
 BENCHMARK(BM_StressSoftwareFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The stress scene's frame collected, sorted and batched but not drawn
+// (Renderer::BuildFrame); the render calls are those of a real frame drawn
+// after the measured ones.
+void BM_StressFrameBuild(benchmark::State& state) {
+  bench_support::StressScene stress;
+  if (!stress.ready()) return state.SkipWithError(stress.error().c_str());
+  engine::Renderer& renderer = stress.game().renderer();
+  engine::Runtime& runtime = stress.game().runtime();
+  state.counters["frame_build_ms"] = MeanStressFrameMs(state, stress, [&] { renderer.BuildFrame(runtime); });
+  renderer.RenderFrame(runtime);
+  state.counters["draw_calls_per_frame_stress"] = renderer.drawCalls();
+}
+BENCHMARK(BM_StressFrameBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Plain play: the character runs right through the level with the fire key
 // held, jumping every second, as a player clears the first sections.

@@ -1,13 +1,13 @@
 #include "engine/render/DrawList.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 namespace {
-
-Color Tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
 
 Vec2 LeftNormal(Vec2 direction) { return {-direction.y, direction.x}; }
 
@@ -221,10 +221,40 @@ void DrawList::Mesh(const DrawVertex* vertices, std::size_t count, const DrawPla
   count -= count % 3;
   if (count == 0) return;
   DrawCommand& c = Begin(DrawCommand::Kind::Triangles, at, textureId);
-  for (std::size_t i = 0; i < count; ++i)
-    vertices_.push_back({at.matrix.Apply(vertices[i].position),
-                         textureId ? Tinted(vertices[i].color, at.tint) : at.Shade(vertices[i].color),
-                         vertices[i].uv});
+  // The hot path of every figure: the placement is copied out of `at` so that
+  // writing vertices cannot make the compiler read it again for each one, and
+  // the flash is decided once (the same sums as DrawPlacement::Shade).
+  const Affine2 m = at.matrix;
+  const Color tint = at.tint;
+  const Color flash = at.flash;
+  const bool flashed = !textureId && flash.a > 0;
+  const float k = flash.a, keep = 1 - k;
+  const std::size_t first = vertices_.size();
+  vertices_.resize(first + count);
+  DrawVertex* out = vertices_.data() + first;
+  // Four lanes at a time: the position through the matrix's columns (x, y
+  // and two idle lanes), the colour times the tint; the same products and
+  // sums, in the same order, as one number at a time.
+  using F4 = float __attribute__((vector_size(16)));
+  static_assert(sizeof(Color) == sizeof(F4), "a colour is four floats");
+  const F4 column0{m.a, m.b, 0, 0}, column1{m.c, m.d, 0, 0}, offset{m.tx, m.ty, 0, 0};
+  const F4 tint4{tint.r, tint.g, tint.b, tint.a};
+  for (std::size_t i = 0; i < count; ++i) {
+    const DrawVertex& v = vertices[i];
+    F4 colour;
+    std::memcpy(&colour, static_cast<const void*>(&v.color), sizeof colour);
+    colour *= tint4;
+    const F4 p = column0 * v.position.x + column1 * v.position.y + offset;
+    DrawVertex& o = out[i];
+    o.position = {p[0], p[1]};
+    std::memcpy(static_cast<void*>(&o.color), &colour, sizeof colour);  // Color is four floats
+    o.uv = v.uv;
+  }
+  if (flashed)
+    for (std::size_t i = first; i < first + count; ++i) {
+      Color& t = vertices_[i].color;
+      t = {t.r * keep + flash.r * k, t.g * keep + flash.g * k, t.b * keep + flash.b * k, t.a};
+    }
   c.vertexCount += static_cast<std::uint32_t>(count);
 }
 

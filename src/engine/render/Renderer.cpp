@@ -158,6 +158,15 @@ void Renderer::CollectScene(Scene& scene) {
 
 void Renderer::RenderFrame(Runtime& runtime) { Draw(frame_, Collect(runtime)); }
 
+void Renderer::BuildFrame(Runtime& runtime) {
+  const CameraView view = Collect(runtime);
+  buildOnly_ = true;
+  drawCalls_ = 0;
+  DrawCommands(frame_, view);
+  lastDrawCalls_ = drawCalls_;
+  buildOnly_ = false;
+}
+
 bool Renderer::RenderFrameIfChanged(Runtime& runtime, bool force) {
   const CameraView view = Collect(runtime);
   std::uint64_t digest = frame_.Digest();
@@ -249,7 +258,9 @@ bool Renderer::SetFullscreen(bool on) {
 
 void Renderer::Flush() {
   Batch& b = *batch_;
-  if (!b.vertices.empty()) {
+  if (!b.vertices.empty() && buildOnly_) {
+    ++drawCalls_;
+  } else if (!b.vertices.empty()) {
     bool onLayer = layerGroup_ != 0 && layerSurface_;
     if (onLayer && !b.texture) {
       for (const SDL_Vertex& v : b.vertices) {
@@ -275,6 +286,11 @@ void Renderer::Flush() {
 
 void Renderer::BeginLayer(std::uint32_t group, float alpha) {
   Flush();
+  if (buildOnly_) {  // nothing is drawn: only the group is followed
+    layerGroup_ = group;
+    layerAlpha_ = alpha;
+    return;
+  }
   if (surface_) {
     if (!layerSurface_) {
       layerSurface_ =
@@ -317,6 +333,8 @@ void Renderer::EndLayer() {
 }
 
 void Renderer::CompositeLayer() {
+  ++drawCalls_;  // the layer laid over the frame
+  if (buildOnly_) return;
   auto byte = static_cast<Uint8>(Clamp01(layerAlpha_) * 255.0f + 0.5f);
   if (!surface_) {
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -373,12 +391,21 @@ void Renderer::DrawTriangles(const DrawCommand& c, const DrawList& list, const C
   if (texture != b.texture) Flush();
   b.texture = texture;
   const DrawVertex* v = list.vertices().data() + c.firstVertex;
-  float ppu = view.PixelsPerUnit(height_);
-  float cx = width_ * 0.5f, cy = height_ * 0.5f;
-  for (std::uint32_t i = 0; i < c.vertexCount; ++i) {
-    Vec2 p = v[i].position;
-    if (c.space == DrawSpace::World) p = {(p.x - view.centre.x) * ppu + cx, cy - (p.y - view.centre.y) * ppu};
-    b.vertices.push_back(Vertex(p, ToSdl(v[i].color), v[i].uv));
+  const float ppu = view.PixelsPerUnit(height_);
+  const float cx = width_ * 0.5f, cy = height_ * 0.5f;
+  const Vec2 centre = view.centre;
+  // Every vertex of the frame passes here: one tight loop per space, writing
+  // into room made at once.
+  const std::size_t first = b.vertices.size();
+  b.vertices.resize(first + c.vertexCount);
+  SDL_Vertex* out = b.vertices.data() + first;
+  if (c.space == DrawSpace::World) {
+    for (std::uint32_t i = 0; i < c.vertexCount; ++i) {
+      const Vec2 p = v[i].position;
+      out[i] = Vertex({(p.x - centre.x) * ppu + cx, cy - (p.y - centre.y) * ppu}, ToSdl(v[i].color), v[i].uv);
+    }
+  } else {
+    for (std::uint32_t i = 0; i < c.vertexCount; ++i) out[i] = Vertex(v[i].position, ToSdl(v[i].color), v[i].uv);
   }
 }
 

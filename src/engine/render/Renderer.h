@@ -88,6 +88,11 @@ class Renderer {
   /// whether it drew. A frame not drawn must not be presented: the screen
   /// keeps showing the last one, and a menu at rest costs no drawing.
   bool RenderFrameIfChanged(Runtime& runtime, bool force);
+  /// Collects, sorts and batches the frame RenderFrame would draw, without
+  /// rasterising it, issuing a render call or touching the target: the cost
+  /// of a frame before the GPU (or the software filler) sees it. Afterwards
+  /// drawCalls() tells the render calls that frame takes.
+  void BuildFrame(Runtime& runtime);
   /// Clears to the view's background and draws `list` through `view`.
   void Draw(const DrawList& list, const CameraView& view);
   /// Shows the drawn frame in the window; nothing when headless.
@@ -126,7 +131,8 @@ class Renderer {
   std::uint64_t textRasterCount() const { return textRasters_; }
   /// Frames drawn so far.
   std::uint64_t frameCount() const { return frames_; }
-  /// Render calls issued for the last frame (what a GPU driver pays for per frame).
+  /// Render calls issued for the last frame (what a GPU driver pays for per
+  /// frame): each batch of triangles with one texture and each faded group laid over.
   int drawCalls() const { return lastDrawCalls_; }
 
   /// Draws `lines` in a dark box at the top-left corner over the frame drawn
@@ -173,6 +179,7 @@ class Renderer {
   std::uint64_t spriteBakes_ = 0;
   int drawCalls_ = 0;      ///< render calls of the frame being drawn
   int lastDrawCalls_ = 0;  ///< ... and of the last whole frame
+  bool buildOnly_ = false;  ///< BuildFrame: batches are counted and dropped, never drawn
   bool fullscreen_ = false;
   DrawList overlay_;  ///< the diagnostics overlay, kept between frames
 

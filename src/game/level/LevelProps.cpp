@@ -19,8 +19,20 @@ bool Decor::KnownKind(const std::string& k) {
 }
 
 void Decor::Draw(engine::DrawList& list) {
+  // The shapes are made once (and again only if the kind or the world
+  // changes); each frame only places their triangles.
+  if (!shapes_ || shapesKind_ != kind || shapesWorld_ != world) {
+    shapes_ = std::make_shared<const engine::ShapeGroup>(engine::ShapeGroup::Record(
+        [this](engine::DrawList& l, const engine::DrawPlacement& at) { DrawShapes(l, at); }));
+    shapesKind_ = kind;
+    shapesWorld_ = world;
+  }
   engine::DrawPlacement at = Placement();
   at.matrix = at.matrix * engine::Affine2::Compose({}, 0, {size, size});
+  shapes_->Draw(list, at);
+}
+
+void Decor::DrawShapes(engine::DrawList& list, const engine::DrawPlacement& at) const {
   if (kind == "tree") {
     ShapeArt::ShadedBox(list, {-0.25f, 0}, {0.5f, 2.2f}, Palette::woodDark, at);
     engine::Color leaf = world == 3 ? Palette::alienSkin : Palette::jungleLeaf;

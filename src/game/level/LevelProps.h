@@ -2,9 +2,11 @@
 // Scenery and fixtures of a level drawn in the game's style: decor pieces
 // (trees, bushes, rocks, crates, signs) and the exit door.
 
+#include <memory>
 #include <string>
 
 #include "engine/render/Renderable.h"
+#include "engine/render/ShapeGroup.h"
 #include "game/base/MapFields.h"
 
 namespace game {
@@ -21,6 +23,14 @@ class Decor : public engine::Renderable {
   static const FieldTable<Decor>& Fields();
   /// True for a kind this class can draw.
   static bool KnownKind(const std::string& kind);
+  /// The shapes of `kind` drawn straight at `at` (before `size`): what Draw
+  /// records once and then only places.
+  void DrawShapes(engine::DrawList& list, const engine::DrawPlacement& at) const;
+
+ private:
+  std::shared_ptr<const engine::ShapeGroup> shapes_;
+  std::string shapesKind_;
+  int shapesWorld_ = 0;
 };
 
 /// The exit door: a steel frame with a lit sign, shown when the level opens it.

@@ -265,3 +265,54 @@ TEST(DrawListDigest, SameDrawingSameDigestAndAnyChangeAnother) {
   EXPECT_NE(draw("0:59", dim, 0), base) << "a fade";
   EXPECT_NE(draw("0:59", red, 0.01f), base) << "a small move";
 }
+
+namespace {
+
+// A mesh placed by a turned, mirrored, scaled matrix, tinted, with and
+// without a flash, textured or not: every vertex is exactly what the
+// placement's own Apply and Shade (or, textured, the tint alone) make of it.
+TEST(DrawList, AMeshIsPlacedAndShadedVertexForVertexAsItsPlacementSays) {
+  std::vector<engine::DrawVertex> mesh;
+  for (int i = 0; i < 30; ++i) {
+    float f = static_cast<float>(i);
+    mesh.push_back({{f * 0.37f - 4.1f, 2.3f - f * 0.11f},
+                    {0.1f + f * 0.02f, 0.9f - f * 0.01f, 0.33f, 1 - f * 0.015f},
+                    {f / 30.0f, 1 - f / 30.0f}});
+  }
+  struct Case {
+    engine::Affine2 matrix;
+    Color tint, flash;
+    std::uint32_t texture;
+  };
+  const Case cases[] = {
+      {engine::Affine2{}, {1, 1, 1, 1}, {0, 0, 0, 0}, 0},
+      {engine::Affine2::Compose({12.5f, -3.25f}, 33, {-1.5f, 0.75f}), {0.8f, 0.6f, 1, 0.5f}, {0, 0, 0, 0}, 0},
+      {engine::Affine2::Compose({-7, 1}, -120, {0.3f, 2}), {1, 0.9f, 0.7f, 1}, {1, 0.2f, 0.2f, 0.6f}, 0},
+      {engine::Affine2::Compose({3, 4}, 90, {1, -1}), {0.5f, 0.5f, 0.5f, 0.25f}, {1, 1, 1, 0.8f}, 7},
+  };
+  for (const Case& c : cases) {
+    DrawPlacement at;
+    at.matrix = c.matrix;
+    at.tint = c.tint;
+    at.flash = c.flash;
+    DrawList list;
+    list.Rect({0, 0}, {1, 1}, Color{1, 0, 0, 1}, DrawPlacement{});  // what was there stays
+    const std::size_t before = list.vertices().size();
+    list.Mesh(mesh.data(), mesh.size(), at, c.texture);
+    ASSERT_EQ(list.vertices().size(), before + mesh.size());
+    for (std::size_t i = 0; i < mesh.size(); ++i) {
+      const engine::DrawVertex& v = list.vertices()[before + i];
+      Vec2 p = c.matrix.Apply(mesh[i].position);
+      const Color& m = mesh[i].color;
+      Color shade = c.texture ? Color{m.r * c.tint.r, m.g * c.tint.g, m.b * c.tint.b, m.a * c.tint.a}
+                              : at.Shade(m);
+      EXPECT_EQ(v.position.x, p.x) << i;
+      EXPECT_EQ(v.position.y, p.y) << i;
+      EXPECT_EQ(v.color, shade) << i;
+      EXPECT_EQ(v.uv.x, mesh[i].uv.x) << i;
+      EXPECT_EQ(v.uv.y, mesh[i].uv.y) << i;
+    }
+  }
+}
+
+}  // namespace

@@ -352,3 +352,40 @@ TEST(Renderer, AFrameIsDrawnAgainOnlyWhenItChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A square, a text (its own texture) and a faded pair of squares (a layer
+// laid over the frame): four render calls.
+struct SquareTextAndFade : engine::Renderable {
+  void Draw(DrawList& list) override {
+    list.Rect({-2, -2}, {4, 4}, kBlue, At(0));
+    list.Text("准备", {0, 0}, 1.0f, kGreen, engine::TextAlign::Center, At(1));
+    list.BeginGroup(0.5f);
+    list.Rect({3, 0}, {1, 1}, kRed, At(2));
+    list.Rect({3.5f, 0}, {1, 1}, kRed, At(2));
+    list.EndGroup();
+  }
+};
+
+TEST(Renderer, BuildingAFrameCountsTheCallsOfDrawingItWithoutTouchingTheTarget) {
+  testing_support::TestWorld world;
+  auto& r = world.runtime().SetService(Headless());
+  world.scene().CreateObject("Shapes").AddComponent<SquareTextAndFade>();
+  world.Step();
+  r.RenderFrame(world.runtime());
+  const int drawn = r.drawCalls();
+  EXPECT_EQ(drawn, 4) << "square, text, the faded pair's batch and its layer laid over";
+
+  engine::CameraView red = View();
+  red.background = kRed;
+  r.Draw(DrawList{}, red);
+  EXPECT_EQ(r.drawCalls(), 0);
+  const std::uint64_t frames = r.frameCount();
+  r.BuildFrame(world.runtime());
+  EXPECT_EQ(r.drawCalls(), drawn);
+  EXPECT_EQ(r.frameCount(), frames) << "a built frame is not a drawn one";
+  EXPECT_TRUE(Near(r.Capture().ColorAt(kWidth / 2, kHeight / 2), kRed)) << "nothing was drawn";
+}
+
+}  // namespace
