@@ -201,6 +201,7 @@ void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
     return;
   }
   crates_.Look(eyes_, tick_);
+  burrows_.Look(*scene_, eyes_);
   if (!eyes_.enemies.empty()) lastEnemySeen_ = tick_;
   for (const PilotEyes::Sight& e : eyes_.enemies)
     if (IsBoss(e) && e.centre.y - eyes_.player.y < kGroundBossHeight) groundBoss_ = true;

@@ -24,6 +24,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "game/autoplay/Campaign.h"
+#include "game/autoplay/PilotBurrows.h"
 #include "game/autoplay/PilotCrates.h"
 #include "game/autoplay/PilotEyes.h"
 #include "game/autoplay/PilotThumbs.h"
@@ -103,6 +104,7 @@ class Pilot {
   PilotThumbs thumbs_;
   PilotEyes eyes_;
   PilotCrates crates_;  // the wooden crates in view, and the one being broken
+  PilotBurrows burrows_;  // the burrow worms: mounds to hop, worms out to keep off
   std::unique_ptr<Campaign> campaign_;
 
   engine::Scene* scene_ = nullptr;  // the level being played
