@@ -28,8 +28,11 @@ TEST_P(CaveLevel, ThePilotWinsItInNormal) {
   EXPECT_GT(r["coins"].get<int>(), 0) << r.dump(2);
 }
 
-INSTANTIATE_TEST_SUITE_P(World3, CaveLevel, ::testing::Values("Stage 3-1"), [](const auto& info) {
-  return std::string(info.param).substr(6, 1) + "_" + std::string(info.param).substr(8, 1);
-});
+INSTANTIATE_TEST_SUITE_P(World3, CaveLevel,
+                         ::testing::Values("Stage 3-1", "Stage 3-2", "Stage 3-3", "Stage 3-4"),
+                         [](const auto& info) {
+                           return std::string(info.param).substr(6, 1) + "_" +
+                                  std::string(info.param).substr(8, 1);
+                         });
 
 }  // namespace
