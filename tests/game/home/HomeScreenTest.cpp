@@ -24,6 +24,19 @@ using game::ProgressKeys;
 using testing_support::HomeTestBed;
 using Screen = HomeScreenManager::SCREEN;
 
+// A copy of the asset tree that holds the maps of world 1 only: a build in
+// which the desert and cave levels are not there yet.
+std::string World1OnlyAssets(const testing_support::TempDir& assets) {
+  namespace fs = std::filesystem;
+  fs::copy(testing_support::SourceAssets(), assets.path(), fs::copy_options::recursive);
+  for (const auto& map : fs::directory_iterator(fs::path(assets.path()) / "levels")) {
+    const std::string name = map.path().filename().string();
+    if (name.rfind("stage-2-", 0) == 0 || name.rfind("stage-3-", 0) == 0) fs::remove(map.path());
+  }
+  testing_support::WriteAssetIndex(assets.path());
+  return assets.path();
+}
+
 TEST(HomeScreenTest, TheFirstLaunchWritesTheFirstValuesAndPlaysTheIntroThroughTheLoadingScene) {
   HomeTestBed bed(false);
   // The road of a first launch: the story, the splash, the loading scene, home, the intro.
@@ -145,7 +158,10 @@ TEST(HomeScreenTest, ChoosingALevelAimsTheLoadingSceneAtItOrSaysItIsComing) {
     bool loadout;
   };
   for (const Case& c : {Case{true, 15, true}, Case{false, 2, false}}) {
-    HomeTestBed bed(true, c.built ? std::initializer_list<int>{12} : std::initializer_list<int>{});
+    // Level 12 is in the first build as a stand-in, and missing from the second (world 1's maps only).
+    testing_support::TempDir assets;
+    HomeTestBed bed(true, c.built ? std::initializer_list<int>{12} : std::initializer_list<int>{},
+                    c.built ? testing_support::SourceAssets() : World1OnlyAssets(assets));
     bed.store().SetInt(ProgressKeys::NormalMaxLevel, 12);
     GameContext::numHard = 1;
     game::ScenesIndex::sceneIndex = 2;
@@ -179,16 +195,8 @@ TEST(HomeScreenTest, PlayOpensTheLoadoutForTheBestLevelAndItsPlayButtonLeavesFor
 }
 
 TEST(HomeScreenTest, PlayAtABestLevelNotInTheBuildSaysItIsComing) {
-  // A build whose asset tree holds the maps of world 1 only.
   testing_support::TempDir assets;
-  namespace fs = std::filesystem;
-  fs::copy(testing_support::SourceAssets(), assets.path(), fs::copy_options::recursive);
-  for (const auto& map : fs::directory_iterator(fs::path(assets.path()) / "levels")) {
-    const std::string name = map.path().filename().string();
-    if (name.rfind("stage-2-", 0) == 0 || name.rfind("stage-3-", 0) == 0) fs::remove(map.path());
-  }
-  testing_support::WriteAssetIndex(assets.path());
-  HomeTestBed bed(true, {1, 2, 3, 4, 5}, assets.path());
+  HomeTestBed bed(true, {1, 2, 3, 4, 5}, World1OnlyAssets(assets));
   bed.store().SetInt(ProgressKeys::NormalMaxLevel, 6);
   GameContext::numHard = 1;
   game::ScenesIndex::sceneIndex = 2;
