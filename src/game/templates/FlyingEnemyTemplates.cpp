@@ -114,7 +114,10 @@ void BuildFlyWorm(engine::Runtime& runtime, Object& root) {
 
 void BuildDrone(engine::Runtime& runtime, Object& root) {
   auto& d = Flyer<DroneOneEyeFly>(runtime, root, {"enemies/drone", {0.9f, 0.9f}, true}, 16);
-  d.speed = -1.0f;  // along own position minus target: negative closes in
+  // Along own position minus target: negative closes in. It keeps the move it
+  // picked for timeRate seconds, so a speed of -1 / timeRate ends each move on
+  // its target; faster, it would fly past it (into the ground below the box).
+  d.speed = -1.0f / d.timeRate;
   d.xAdd = 2.5f;
   Object& eye = Child(root, "PosBullet", {0, -0.1f});
   auto& emitter = eye.AddComponent<engine::BulletEmitter>();

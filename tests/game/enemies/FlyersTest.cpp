@@ -112,6 +112,17 @@ TEST_F(Flyers, ASeenDroneHoversAboveThePlayerAndItsPatternAfterASightHurts) {
   EXPECT_LT(std::fabs(X(drone) - w.player->transform().position().x), drone.xAdd + 1);
 }
 
+TEST_F(Flyers, ADroneEndsEachMoveOnItsTargetAndNeverSinksBelowItsBox) {
+  auto& drone = w.Spawn<game::DroneOneEyeFly>(Kind::DroneOne, {2, 7});
+  const float floorOfBox = w.player->transform().position().y + 1;
+  float lowest = Y(drone);
+  for (int tick = 0; tick < 60 * 20; ++tick) {
+    w.Step();
+    lowest = std::min(lowest, Y(drone));
+  }
+  EXPECT_GT(lowest, floorOfBox - 0.05f) << "a move that overshot its target would carry the drone below its box";
+}
+
 // ---- the gunship ----
 
 TEST_F(Flyers, AGunshipInViewTurnsItsGunOnThePlayerAndItsRocketsHurt) {
