@@ -13,11 +13,14 @@ T, G = Level.turn, Level.group
 
 
 def _frame(lv, right, door_x, spawn_x=3):
-    """The start, the camera's edges and the exit door of a level `right` units long."""
+    """The start, the camera's edges and the exit door of a level `right` units long, with a
+    cliff at each end: nothing walks or falls out of the view's reach to shoot from there."""
     lv.point("Flow", "PlayerSpawn", spawn_x, 0.5)
     lv.point("Flow", "Boundary", 0, 0)
     lv.point("Flow", "Boundary", right, 0)
     lv.rect("Flow", "ExitDoor", door_x, 0, door_x + 2.4, 3.2)
+    for x0 in (-5, right):
+        lv.rect("Terrain", "Terrain", x0, -2, x0 + 5, 9, [lv.prop("tag", "CanotJump")])
 
 
 def _crate(lv, x, y, coins=3, items=None, chance=30):
