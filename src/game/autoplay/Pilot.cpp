@@ -274,8 +274,18 @@ int Pilot::ChooseDirection() const {
   }
   if (crates_.target()) return crates_.Direction(eyes_);
   if (toPickup_ != 0) return toPickup_;
+  if (const int shooter = DirectionToUnseenShooter(); shooter != 0) return shooter;
   if (eyes_.goDirection != 0) return eyes_.goDirection;
   return 1;  // levels run to the right
+}
+
+int Pilot::DirectionToUnseenShooter() const {
+  // Shots flying in level from beyond the view's edge: whoever fires them stands
+  // out of sight that way, and the section waits for it. Falling shots (bombs) tell nothing.
+  for (const PilotEyes::Sight& shot : eyes_.shots)
+    if (std::abs(shot.velocity.x) > 1.0f && std::abs(shot.velocity.y) < std::abs(shot.velocity.x))
+      return shot.velocity.x > 0 ? -1 : 1;
+  return 0;
 }
 
 bool Pilot::Chased() const {

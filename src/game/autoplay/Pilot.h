@@ -84,6 +84,8 @@ class Pilot {
   float ChaseGap() const;
   /// Towards the nearest pickup worth fetching, or 0; `wanted` tells whether there is one.
   int DirectionToPickup(bool& wanted) const;
+  /// With no enemy in view, towards where level shots come from (-1, +1), or 0.
+  int DirectionToUnseenShooter() const;
   bool ShouldJump(int direction);
   bool DodgeShots(int& direction);
   /// Keeps out of a boss's beam: jumps a low one, runs from under a steep
