@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/home/HomeScreenManager.h"
+#include "game/home/Setting.h"
 #include "game/progress/CacheGame.h"
 #include "game/progress/GameContext.h"
 #include "game/progress/ProgressKeys.h"
@@ -361,6 +362,7 @@ void PopupManager::BackToHidePopup() {
     case Popup::QuitGame:
       return NoQuitGame();
     case Popup::Setting:
+      if (Setting::current && Setting::current->backFirst && Setting::current->backFirst()) return;
       if (HomeScreenManager::current) HomeScreenManager::current->HideDialogSetting();
       return;
     case Popup::Rate:

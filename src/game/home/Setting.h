@@ -4,6 +4,8 @@
 // carry the same controls); SetAudio loads the stored settings into it when it
 // opens and SaveVolume stores the sliders when it closes.
 
+#include <functional>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -32,6 +34,9 @@ class Setting : public engine::Component {
   int countVibration = 0;
   /// The dialog's close button (the host decides what closing does); may be null.
   engine::ui::Button* btnClose = nullptr;
+  /// A screen opened over the dialog (the layout editor) answers the back key
+  /// first: true when it took the key.
+  std::function<bool()> backFirst;
 
   static constexpr float kKnobOffX = 20.0f;
   static constexpr float kKnobOnX = -20.0f;

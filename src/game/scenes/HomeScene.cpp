@@ -13,6 +13,7 @@
 #include "game/art/HudArt.h"
 #include "game/art/Palette.h"
 #include "game/gifts/GiftPanels.h"
+#include "game/home/ControlLayoutEditor.h"
 #include "game/home/HomeScreenManager.h"
 #include "game/home/HomeUi.h"
 #include "game/home/LevelManager.h"
@@ -282,6 +283,18 @@ void BuildSetting(Object& overlay, H& home) {
   ui::Button& clear =
       LabelledButton(dialog, "ClearData", HudArt::DialogButton(Palette::danger), "清除数据", 38);
   At(clear.object(), {0.5f, 0}, {0, 70}, {300, 84});
+
+  // The touch-control layout editor opens over the dialog and comes back to it.
+  ControlLayoutEditor& editor = ControlLayoutEditor::Build(overlay);
+  ui::Button& layout =
+      LabelledButton(dialog, "EditControls", HudArt::DialogButton(Palette::buttonBlue), "按键布局", 38);
+  At(layout.object(), {0.5f, 0}, {-310, 70}, {280, 84});
+  layout.onClick.AddListener([&editor] { editor.Open(); });
+  setting.backFirst = [&editor] {
+    if (!editor.isOpen()) return false;
+    editor.Cancel();
+    return true;
+  };
 
   // Clearing asks first: every coin, level and gun would be gone.
   Object& ask = ui::MakeElement(dialog, "ConfirmClearData").Stretch().object();
