@@ -57,7 +57,7 @@ std::string Help() {
          "  --version                print the version and exit\n"
          "  --help                   print this and exit\n"
          "\n"
-         "Keys (a gamepad plays too):\n"
+         "Default keys (a gamepad plays too; the settings change them):\n"
          "  A D W S, arrows   move; down lies prone       J            fire\n"
          "  Space, K          jump (twice: double jump)   G, L         grenade\n"
          "  Q                 skill                       H            health potion\n"

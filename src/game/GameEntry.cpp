@@ -18,6 +18,7 @@
 #include "game/gallery/GalleryHowlerSample.h"
 #include "game/gallery/GalleryLightSample.h"
 #include "game/home/AudioClips.h"
+#include "game/home/Remapping.h"
 #include "game/base/GameLayers.h"
 #include "engine/store/Store.h"
 #include "game/missions/MissionCatalog.h"
@@ -135,6 +136,8 @@ std::string Launch(engine::Runtime& runtime, const LaunchSettings& settings, int
   if (std::string error = MissionCatalog::FaultOf(runtime); !error.empty()) return error;
   if (std::string error = OpenSkeletons(runtime); !error.empty()) return error;
   OpenAudioAndInterface(runtime, settings.headless);
+  // The player's own keys and pad buttons (the settings' remapping) hold from the first scene.
+  if (CacheGame::bound()) Remapping::Apply(runtime, CacheGame::store());
   auto& scenes = runtime.scenes();
   if (!scenes.Has(kEmptyScene)) scenes.Add(-1, kEmptyScene, [](engine::SceneLoad&) {});
   if (!scenes.Has(GalleryScene::kName)) {

@@ -1,8 +1,24 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
+
+namespace {
+// By Key's order.
+constexpr const char* kKeyNames[] = {
+    "Left", "Right", "Up", "Down", "Space", "Enter", "Escape", "Backspace", "A",   "D", "S", "W", "J",
+    "K",    "L",     "H",  "Q",    "E",     "R",     "F",      "G",         "Tab", "1", "2", "3", "B",
+    "C",    "I",     "M",  "N",    "O",     "P",     "T",      "U",         "V",   "X", "Y", "Z", "0",
+    "4",    "5",     "6",  "7",    "8",     "9",     "Shift",  "Ctrl",      "Alt", ",", ".", "/", ";"};
+static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count));
+}  // namespace
+
+const char* KeyName(Key key) {
+  const auto i = static_cast<std::size_t>(key);
+  return i < std::size(kKeyNames) ? kKeyNames[i] : "?";
+}
 
 Touch* Input::Find(int fingerId) {
   for (auto& t : touches_)

@@ -25,12 +25,21 @@ struct Touch {
   Vec2 startPosition;  ///< where the finger landed
 };
 
-/// The keys the game reads (keyboard on desktop).
+/// The keys the game reads (keyboard on desktop): every letter and digit,
+/// the arrows and a few others, so that any of them can be bound to an action.
+/// New keys go at the end: recordings store keys by their number.
 enum class Key : std::uint8_t {
   Left, Right, Up, Down, Space, Enter, Escape, Backspace,
   A, D, S, W, J, K, L, H, Q, E, R, F, G, Tab,
-  Num1, Num2, Num3, Count
+  Num1, Num2, Num3,
+  B, C, I, M, N, O, P, T, U, V, X, Y, Z,
+  Num0, Num4, Num5, Num6, Num7, Num8, Num9,
+  Shift, Ctrl, Alt, Comma, Period, Slash, Semicolon,
+  Count
 };
+
+/// The key's name as a keyboard shows it ("A", "7", "Space", "Left", ...).
+const char* KeyName(Key key);
 
 /// Gamepad buttons, named by position.
 enum class PadButton : std::uint8_t {

@@ -1,5 +1,7 @@
 #include "engine/ui/ControlBindings.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "engine/core/Runtime.h"
@@ -62,6 +64,16 @@ const char* PadButtonLabel(PadButton button) {
   return "?";
 }
 
+const char* PadButtonName(PadButton button) {
+  // By PadButton's order.
+  static constexpr const char* kNames[] = {"South",        "East",          "West",     "North",
+                                           "LeftShoulder", "RightShoulder", "Back",     "Start",
+                                           "DpadUp",       "DpadDown",      "DpadLeft", "DpadRight"};
+  static_assert(std::size(kNames) == static_cast<std::size_t>(PadButton::Count));
+  const auto i = static_cast<std::size_t>(button);
+  return i < std::size(kNames) ? kNames[i] : "?";
+}
+
 ControlBindings::ControlBindings() {
   BindDirectionKeys(Action::Move, Key::A, Key::D, Key::W, Key::S);
   BindDirectionKeys(Action::Move, Key::Left, Key::Right, Key::Up, Key::Down);
@@ -111,6 +123,24 @@ void ControlBindings::BindDirectionPad(Action action, PadButton left, PadButton 
                                        PadButton down) {
   Get(action).directions.push_back({true, static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(right),
                                     static_cast<std::uint8_t>(up), static_cast<std::uint8_t>(down)});
+}
+
+bool ControlBindings::UsesKey(Action action, Key key) const {
+  const Entry& e = Get(action);
+  if (std::find(e.keys.begin(), e.keys.end(), key) != e.keys.end()) return true;
+  const auto code = static_cast<std::uint8_t>(key);
+  return std::any_of(e.directions.begin(), e.directions.end(), [code](const Directions& d) {
+    return !d.isPad && (d.left == code || d.right == code || d.up == code || d.down == code);
+  });
+}
+
+bool ControlBindings::UsesPadButton(Action action, PadButton button) const {
+  const Entry& e = Get(action);
+  if (std::find(e.buttons.begin(), e.buttons.end(), button) != e.buttons.end()) return true;
+  const auto code = static_cast<std::uint8_t>(button);
+  return std::any_of(e.directions.begin(), e.directions.end(), [code](const Directions& d) {
+    return d.isPad && (d.left == code || d.right == code || d.up == code || d.down == code);
+  });
 }
 
 bool ControlBindings::Held(Action action, const Input& input) const {

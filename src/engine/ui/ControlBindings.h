@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -38,6 +39,9 @@ const char* ActionName(Action action);
 /// (east), "X" (west), "Y" (north), "LB", "RB", "Back", "Start", and the
 /// d-pad as "Up", "Down", "Left", "Right".
 const char* PadButtonLabel(PadButton button);
+
+/// The pad button's position name, as stored ("South", "East", "LeftShoulder", "DpadUp", ...).
+const char* PadButtonName(PadButton button);
 
 enum class PadStick : std::uint8_t { None, Left, Right };
 
@@ -61,6 +65,19 @@ class ControlBindings {
   /// The pad buttons and the stick bound to `action` (for hints on screen).
   const std::vector<PadButton>& PadButtonsOf(Action action) const { return Get(action).buttons; }
   PadStick StickOf(Action action) const { return Get(action).stick; }
+  /// The keys that hold `action` (its direction keys aside).
+  const std::vector<Key>& KeysOf(Action action) const { return Get(action).keys; }
+
+  // ---- remapping ----
+  /// Replaces the keys, or the pad buttons, that hold `action`; its direction
+  /// keys and pads and its stick stay.
+  void SetKeys(Action action, std::vector<Key> keys) { Get(action).keys = std::move(keys); }
+  void SetPadButtons(Action action, std::vector<PadButton> buttons) {
+    Get(action).buttons = std::move(buttons);
+  }
+  /// True when `key` holds `action` or pushes it one way.
+  bool UsesKey(Action action, Key key) const;
+  bool UsesPadButton(Action action, PadButton button) const;
 
   /// Stick deflections shorter than this count as centred (0..1).
   float stickDeadZone = 0.25f;

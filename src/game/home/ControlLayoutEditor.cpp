@@ -212,7 +212,8 @@ void ControlLayoutEditor::ShowPiece(Item item) {
   // A control being dragged where it cannot stay shows so in red.
   const bool fits = !dragging_ || item != selected_ || layout_.Check(Area()).empty();
   if (rings[i])
-    if (auto* ring = rings[i]->GetComponent<ui::Image>()) ring->color = fits ? Palette::coin : Palette::danger;
+    if (auto* ring = rings[i]->GetComponent<ui::Image>())
+      ring->color = fits ? Palette::coin : Palette::danger;
 }
 
 void ControlLayoutEditor::ShowSliders() {
@@ -234,18 +235,18 @@ ControlLayoutEditor& ControlLayoutEditor::Build(Object& overlay) {
   ui::Image& stage = ui::MakeImage(root, "LayoutStage", {}, {0, 0, 0, 0});
   ui::RectOf(stage.object()).Stretch();
   ControlLayoutEditor& editor = stage.object().AddComponent<ControlLayoutEditor>();
-  ui::Text& hint = Label(stage.object(), "Hint", "拖动控件调整位置，选中后可调整大小和透明度", 40,
-                         Palette::textDim);
+  ui::Text& hint =
+      Label(stage.object(), "Hint", "拖动控件调整位置，选中后可调整大小和透明度", 40, Palette::textDim);
   At(hint.object(), {0.5f, 0.5f}, {0, 40}, {1200, 60});
 
   for (int i = 0; i < ControlLayout::kItems; ++i) {
     const Item item = ControlLayout::ItemAt(i);
-    Object& piece = ui::MakeElement(stage.object(), std::string("Layout") + ControlLayout::SpecOf(item).name)
-                        .object();
+    Object& piece =
+        ui::MakeElement(stage.object(), std::string("Layout") + ControlLayout::SpecOf(item).name).object();
     piece.AddComponent<ui::Group>();
     Draw(piece, item);
-    ui::Image& ring = Picture(piece, "Selected",
-                              ui::Picture::Of(ui::Shape::Rounded({0, 0, 0, 0}, 24).Outlined({1, 1, 1, 1}, 6)));
+    ui::Image& ring = Picture(
+        piece, "Selected", ui::Picture::Of(ui::Shape::Rounded({0, 0, 0, 0}, 24).Outlined({1, 1, 1, 1}, 6)));
     ui::RectOf(ring.object()).Stretch({0, 0}, {1, 1}, -10);
     editor.pieces[i] = &piece;
     editor.rings[i] = &ring.object();
@@ -261,15 +262,16 @@ ControlLayoutEditor& ControlLayoutEditor::Build(Object& overlay) {
   bar.SetAnchoredPosition({0, -10});
   ui::RectOf(Picture(tools, "Back", HudArt::Panel()).object()).Stretch();
 
-  ui::Button& reset = LabelledButton(tools, "LayoutReset", HudArt::DialogButton(Palette::buttonBlue), "重置", 44);
+  ui::Button& reset =
+      LabelledButton(tools, "LayoutReset", HudArt::DialogButton(Palette::buttonBlue), "重置", 44);
   At(reset.object(), {0, 0.5f}, {130, 0}, {200, 100});
   reset.onClick.AddListener([&editor] { editor.ResetLayout(); });
   auto slider = [&](const char* name, const char* label, float x, float min, float max, ui::Text*& value) {
     At(Label(tools, std::string(name) + "Label", label, 44).object(), {0, 0.5f}, {x, 0}, {150, 70});
-    ui::Slider& s = ui::MakeSlider(tools, name, ui::Picture::Of(ui::Shape::Rounded(Palette::panelLight, 14)),
-                                   ui::Picture::Of(ui::Shape::Rounded(Palette::coin, 14)),
-                                   ui::Picture::Of(ui::Shape::Oval(Palette::text).Outlined(Palette::panelLight, 4)),
-                                   {56, 56});
+    ui::Slider& s = ui::MakeSlider(
+        tools, name, ui::Picture::Of(ui::Shape::Rounded(Palette::panelLight, 14)),
+        ui::Picture::Of(ui::Shape::Rounded(Palette::coin, 14)),
+        ui::Picture::Of(ui::Shape::Oval(Palette::text).Outlined(Palette::panelLight, 4)), {56, 56});
     s.minValue = min;
     s.maxValue = max;
     s.wholeNumbers = true;
@@ -289,7 +291,8 @@ ControlLayoutEditor& ControlLayoutEditor::Build(Object& overlay) {
       LabelledButton(tools, "LayoutCancel", HudArt::DialogButton(Palette::buttonGrey), "取消", 44);
   At(cancel.object(), {1, 0.5f}, {-340, 0}, {200, 100});
   cancel.onClick.AddListener([&editor] { editor.Cancel(); });
-  ui::Button& save = LabelledButton(tools, "LayoutSave", HudArt::DialogButton(Palette::buttonGreen), "保存", 44);
+  ui::Button& save =
+      LabelledButton(tools, "LayoutSave", HudArt::DialogButton(Palette::buttonGreen), "保存", 44);
   At(save.object(), {1, 0.5f}, {-120, 0}, {200, 100});
   save.onClick.AddListener([&editor] { editor.Save(); });
 

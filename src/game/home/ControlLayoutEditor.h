@@ -82,8 +82,8 @@ class ControlLayoutEditor : public engine::ui::PointerTarget {
   ControlLayout layout_ = ControlLayout::Default();
   Item selected_ = Item::Move;
   bool dragging_ = false;
-  engine::Vec2 grab_;       ///< the finger's offset from the dragged control's centre
-  engine::Vec2 dragFrom_;   ///< the dragged control's centre when the finger landed
+  engine::Vec2 grab_;         ///< the finger's offset from the dragged control's centre
+  engine::Vec2 dragFrom_;     ///< the dragged control's centre when the finger landed
   bool refusedOnce_ = false;  ///< a notice is up for this run of refusals
 };
 

@@ -44,8 +44,8 @@ bool ControlsFade::Covered(engine::Object& control) {
   const engine::Vec2 b = camera->ScreenToWorldPoint(frame.toScreen.Apply(frame.rect.max));
   const engine::Vec2 centre = (a + b) * 0.5f;
   const engine::Vec2 size{std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-  const engine::QueryFilter foes(engine::LayerBit(GameLayers::Enemy) | engine::LayerBit(GameLayers::EnemyBullet),
-                                 true);
+  const engine::QueryFilter foes(
+      engine::LayerBit(GameLayers::Enemy) | engine::LayerBit(GameLayers::EnemyBullet), true);
   hits_.clear();
   engine::PhysicsWorld::Of(scene()).OverlapBoxAll(centre, size, 0, hits_, foes);
   return !hits_.empty();

@@ -258,9 +258,9 @@ void BuildMoveButtons(Object& controls, GameScreenManager& session, const Contro
 // ---- bottom right: fire and actions ----
 
 void BuildFireStick(Object& controls, GameScreenManager& session, const ControlLayout& layout) {
-  ui::Joystick& stick =
-      ui::MakeJoystick(controls, "JoystickFire", ui::Joystick::Mode::Fixed, HudArt::FireStickBase(),
-                       ControlLayout::SpecOf(Item::Fire).size, HudArt::FireStickKnob(), {kFireKnob, kFireKnob});
+  ui::Joystick& stick = ui::MakeJoystick(controls, "JoystickFire", ui::Joystick::Mode::Fixed,
+                                         HudArt::FireStickBase(), ControlLayout::SpecOf(Item::Fire).size,
+                                         HudArt::FireStickKnob(), {kFireKnob, kFireKnob});
   PlaceControl(stick.object(), layout, Item::Fire, {kFireArea, kFireArea});
   stick.binding = ui::Action::Fire;
   stick.continuous = true;  // a held aim keeps reporting, so firing keeps its direction
@@ -362,8 +362,10 @@ HudControls::Parts HudControls::Build(Object& safe, GameScreenManager& session, 
   // The controls on the right lie over the fight ahead: they fade out of its
   // way, from the opacity the player gave each.
   auto& fade = controls.AddComponent<ControlsFade>();
-  const std::pair<const char*, Item> kFaded[] = {{"JoystickFire", Item::Fire}, {"BtnJump", Item::Jump},
-                                                 {"BtnBomb", Item::Grenade},   {"BtnSkill", Item::Skill},
+  const std::pair<const char*, Item> kFaded[] = {{"JoystickFire", Item::Fire},
+                                                 {"BtnJump", Item::Jump},
+                                                 {"BtnBomb", Item::Grenade},
+                                                 {"BtnSkill", Item::Skill},
                                                  {"BtnHealing", Item::Heal}};
   for (const auto& [name, item] : kFaded)
     if (Object* control = controls.Find(name)) fade.Add(*control, layout[item].opacity);

@@ -9,6 +9,7 @@
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/ControlBindings.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerShooting.h"
 #include "game/player/SpineAnimationPlayer.h"
@@ -126,7 +127,10 @@ void PlayerMovement::Land() {
 }
 
 void PlayerMovement::JumpByKeyboard() {
-  if (!runtime().input().GetKeyDown(engine::Key::Space)) return;
+  // The jump keys (Space unless the player bound others in the settings).
+  const engine::Input& input = runtime().input();
+  const auto& keys = engine::ui::ControlBindings::Of(runtime()).KeysOf(engine::ui::Action::Jump);
+  if (std::none_of(keys.begin(), keys.end(), [&input](engine::Key k) { return input.GetKeyDown(k); })) return;
   // The key answers to the same locks as the jump button.
   if (GameContext::playerDie || GameContext::isMissionComplete || GameContext::isPause ||
       GameContext::playerKnockBack)
@@ -139,8 +143,8 @@ void PlayerMovement::Integrate() {
   if (!_controller) return;
   const float dt = time().deltaTime();
   const float damping = isGrounded() ? groundDamping : inAirDamping;
-  _velocity.x =
-      engine::Lerp(_velocity.x, normalizedHorizontalSpeed * runSpeed * StunShare(), engine::Clamp01(damping * dt));
+  _velocity.x = engine::Lerp(_velocity.x, normalizedHorizontalSpeed * runSpeed * StunShare(),
+                             engine::Clamp01(damping * dt));
   _velocity.y += gravity * dt;
   _controller->move(_velocity * dt);
   _velocity = _controller->velocity();

@@ -21,6 +21,7 @@
 #include "game/home/LoadoutPanel.h"
 #include "game/home/MusicManager.h"
 #include "game/home/PopupManager.h"
+#include "game/home/RemapPanel.h"
 #include "game/home/Setting.h"
 #include "game/home/SoundManager.h"
 #include "game/missions/MissionBook.h"
@@ -290,7 +291,14 @@ void BuildSetting(Object& overlay, H& home) {
       LabelledButton(dialog, "EditControls", HudArt::DialogButton(Palette::buttonBlue), "按键布局", 38);
   At(layout.object(), {0.5f, 0}, {-310, 70}, {280, 84});
   layout.onClick.AddListener([&editor] { editor.Open(); });
-  setting.backFirst = [&editor] {
+  // The key and pad settings, over the dialog as well.
+  RemapPanel& remap = RemapPanel::Build(overlay);
+  ui::Button& keys =
+      LabelledButton(dialog, "EditKeys", HudArt::DialogButton(Palette::buttonBlue), "按键设置", 38);
+  At(keys.object(), {0.5f, 0}, {310, 70}, {280, 84});
+  keys.onClick.AddListener([&remap] { remap.Open(); });
+  setting.backFirst = [&editor, &remap] {
+    if (remap.Back()) return true;
     if (!editor.isOpen()) return false;
     editor.Cancel();
     return true;

@@ -3,12 +3,11 @@
 // reads; a control let go off the screen or over another goes back with a
 // notice, a size that would do the same is refused, reset and cancel store
 // nothing, and the back key closes the editor before the settings.
-#include "game/home/ControlLayoutEditor.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/Group.h"
 #include "engine/ui/Slider.h"
+#include "game/home/ControlLayoutEditor.h"
 #include "game/home/HomeTestBed.h"
 
 namespace {
@@ -75,7 +74,8 @@ TEST_F(ControlLayoutEditorTest, ADraggedControlIsSavedWhereItWasLetGo) {
 TEST_F(ControlLayoutEditorTest, AControlLetGoWhereItCannotStayGoesBack) {
   const Vec2 fire = editor->layout().CentreIn(Item::Fire, Area());
   const Vec2 home = editor->layout().CentreIn(Item::Jump, Area());
-  const Vec2 tries[] = {fire, {Area().x - 20, 500}, {900, Area().y - 60}};  // on the fire stick, off the edge, in the top bar
+  const Vec2 tries[] = {
+      fire, {Area().x - 20, 500}, {900, Area().y - 60}};  // on the fire stick, off the edge, in the top bar
   for (Vec2 to : tries) {
     bed.world().Step(200);  // the last notice has gone
     Drag(Item::Jump, to);

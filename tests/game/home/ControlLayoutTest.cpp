@@ -2,8 +2,6 @@
 // off the safe area or onto another is refused by the check, the stored text
 // comes back as it went in and a broken one falls back to the default without
 // being lost.
-#include "game/home/ControlLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
 #include "engine/store/TempDir.h"
+#include "game/home/ControlLayout.h"
 
 namespace {
 
@@ -110,9 +109,9 @@ TEST(ControlLayoutTest, TheStoredLayoutComesBackAndABrokenOneFallsBackWithoutBei
 
   // Out of range or a corner that is no corner: refused, naming the control.
   const nlohmann::json stored = nlohmann::json::parse(mine.ToJson());
-  for (const auto& [field, value] : {std::pair{"scale", nlohmann::json(1.6)},
-                                     std::pair{"opacity", nlohmann::json(0.1)},
-                                     std::pair{"corner", nlohmann::json::array({0.5, 0})}}) {
+  for (const auto& [field, value] :
+       {std::pair{"scale", nlohmann::json(1.6)}, std::pair{"opacity", nlohmann::json(0.1)},
+        std::pair{"corner", nlohmann::json::array({0.5, 0})}}) {
     nlohmann::json bad = stored;
     bad["Jump"][field] = value;
     ControlLayout read;

@@ -1,7 +1,7 @@
 // The character in a level with its real HUD: driven by the keys bound to
 // the controls (running and stopping in both move schemes, one jump per press
 // of Space, which both the jump button and the body hear, the fire stick, the
-// grenade and the potion), its death reported once and ending in the revive
+// grenade and the potion; a jump key the player remapped), its death reported once and ending in the revive
 // dialog, its win ending in the victory dialog; a pad hiding the touch controls.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/home/Remapping.h"
 #include "game/level/PadControls.h"
 #include "game/player/HealPlayerManager.h"
 #include "game/player/PlayerMovement.h"
@@ -73,6 +74,27 @@ TEST_F(LevelControlsTest, SpaceJumpsOnceThoughBothTheJumpButtonAndTheBodyHearIt)
   }
   bed.world().input().KeyUp(engine::Key::Space);
   EXPECT_NEAR(top - start, 3.0f, 0.15f) << "one jump, no air jump from the same press";
+}
+
+TEST_F(LevelControlsTest, ARemappedJumpKeyJumpsAndTheOldOneNoLonger) {
+  std::string why;
+  auto& bindings = engine::ui::ControlBindings::Of(bed.world().runtime());
+  ASSERT_TRUE(game::Remapping::AssignKey(bindings, engine::ui::Action::Jump, engine::Key::F, why));
+  ASSERT_TRUE(game::Remapping::AssignKey(bindings, engine::ui::Action::Fire, engine::Key::Space, why));
+  auto highest = [this](engine::Key key) {
+    const float start = player().transform().position().y;
+    float top = start;
+    bed.world().input().KeyDown(key);
+    for (int i = 0; i < 90; ++i) {
+      bed.world().Step();
+      top = std::max(top, player().transform().position().y);
+    }
+    bed.world().input().KeyUp(key);
+    bed.world().StepUntil([this] { return Grounded(); }, 120);
+    return top - start;
+  };
+  EXPECT_LT(highest(engine::Key::Space), 0.05f) << "Space fires now";
+  EXPECT_NEAR(highest(engine::Key::F), 3.0f, 0.15f);
 }
 
 TEST_F(LevelControlsTest, TheFireKeyHoldsTheFireStickAndTheGrenadeKeyThrows) {
