@@ -380,35 +380,35 @@ void Application::LoopHeadless() {
 }
 
 void Application::LoopWindowed() {
-  // Fixed ticks against real time: the accumulator collects elapsed time and
-  // pays it out in ticks; a slow frame runs a few ticks at most and drops the
-  // rest of its backlog rather than falling further behind.
-  constexpr int kMaxTicksPerFrame = 4;
-  constexpr double kMaxFrameTime = 0.25;
-  const double tick = engine::Time::kTick;
-  double last = engine::Platform::Now();
-  double owed = 0.0;
+  // Fixed ticks against real time (FramePacer): a slow frame runs a few ticks
+  // at most and drops the rest of its backlog rather than falling behind. On
+  // a display faster than the frame rate the game asks for (90, 120, 144 Hz),
+  // the loop follows the display while something moves, and the frames
+  // between two ticks draw what moves between its last two places; the ticks
+  // themselves, and so a recording and its replay, stay the same.
+  pacer_.Start(engine::Platform::Now());
   while (!Finished()) {
     double frameStart = engine::Platform::Now();
     platform_->PumpEvents(*runtime_);
     // A replay keeps the recorded screen size, whatever the window does.
     if (!replayer_) renderer_->SyncScreenSize(runtime_->device());
-    owed += std::min(frameStart - last, kMaxFrameTime);
-    last = frameStart;
-    int ran = 0;
-    while (owed >= tick && ran < kMaxTicksPerFrame && !Finished()) {
+    const int target = runtime_->device().targetFrameRate();
+    const int refresh = renderer_->displayRefreshRate();
+    const bool fastDisplay = refresh > target;
+    const int due = pacer_.TicksDue(frameStart);
+    for (int i = 0; i < due && !Finished(); ++i) {
       TickOnce();
-      owed -= tick;
-      ++ran;
+      if (fastDisplay) between_.Capture(*runtime_);
     }
-    if (ran == kMaxTicksPerFrame) owed = std::min(owed, tick);
     if (rumble_) rumble_->Play(runtime_->device().haptics());
     // A frame is drawn only when it changed, so a menu or the pause dialog at
     // rest draws nothing; the window asking for it again, the overlay and the
     // desktop keys (a screenshot needs the picture) draw it whatever it shows.
     const std::vector<engine::DesktopKey> keys = platform_->TakeDesktopKeys();
     const bool force = platform_->TakeRedrawRequest() || overlayShown_ || !keys.empty();
+    if (fastDisplay) between_.Apply(*runtime_, pacer_.alpha());
     const bool drew = renderer_->RenderFrameIfChanged(*runtime_, force);
+    between_.Restore();
     if (drew && overlayShown_) renderer_->DrawOverlay(OverlayLines());
     // After the overlay, so that a screenshot taken with it on shows it (for reports).
     for (engine::DesktopKey key : keys) AnswerDesktopKey(key);
@@ -416,8 +416,10 @@ void Application::LoopWindowed() {
     // Frame time as a running mean, so the overlay's figure can be read.
     double frameMs = (engine::Platform::Now() - frameStart) * 1000.0;
     frameMsMean_ = frameMsMean_ == 0 ? frameMs : frameMsMean_ * 0.9 + frameMs * 0.1;
-    // Keep to the frame rate the game asks for (vsync may already have waited).
-    double frame = platform_->minimised() ? 0.1 : 1.0 / runtime_->device().targetFrameRate();
+    // Keep to the display while something moves on a fast one, else to the
+    // frame rate the game asks for (vsync may already have waited).
+    const int rate = fastDisplay && drew ? refresh : target;
+    double frame = platform_->minimised() ? 0.1 : 1.0 / rate;
     double left = frame - (engine::Platform::Now() - frameStart);
     if (left > 0.001) engine::Platform::WaitForEvents(left);
   }

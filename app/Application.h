@@ -14,7 +14,9 @@
 
 #include "Options.h"
 #include "engine/audio/WavWriter.h"
+#include "engine/core/FramePacer.h"
 #include "engine/input/InputRecording.h"
+#include "engine/render/FrameInterpolator.h"
 #include "game/GameEntry.h"
 
 namespace game {
@@ -82,6 +84,8 @@ class Application {
   engine::Platform* platform_ = nullptr;    // owned by the runtime; null when headless
   engine::Renderer* renderer_ = nullptr;    // owned by the runtime
   engine::RumblePlayer* rumble_ = nullptr;  // owned by the runtime; null when headless
+  engine::FramePacer pacer_;                // the window's ticks against real time
+  engine::FrameInterpolator between_;       // what moves, drawn between ticks on fast displays
   game::Pilot* pilot_ = nullptr;            // owned by the runtime; null without --autoplay
   long ticks_ = 0;
   double updateMsTotal_ = 0;  // wall time spent in ticks, for the run report

@@ -131,6 +131,14 @@ Renderer::~Renderer() {
   if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+int Renderer::displayRefreshRate() const {
+  if (!window_) return 0;
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
 void Renderer::SyncScreenSize(Device& device) {
   if (window_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
   if (device.screenWidth() != width_ || device.screenHeight() != height_)

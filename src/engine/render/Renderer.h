@@ -142,6 +142,8 @@ class Renderer {
   /// when there is no window or the display refuses.
   bool SetFullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }
+  /// The refresh rate (Hz) of the display the window is on; 0 headless or unknown.
+  int displayRefreshRate() const;
 
  private:
   struct TextEntry {
