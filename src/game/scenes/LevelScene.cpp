@@ -28,6 +28,7 @@
 #include "game/stage/ForegroundLeaves.h"
 #include "game/stage/LevelBackdrop.h"
 #include "game/stage/LevelLook.h"
+#include "game/stage/SetPositionObjectFollowSizeCamera.h"
 #include "game/templates/TemplateCatalog.h"
 
 namespace game {
@@ -119,6 +120,9 @@ engine::Object& BuildCamera(engine::Scene& scene, const LevelLayout& layout, con
   camera.AddComponent<engine::CameraShake>();
   camera.AddComponent<engine::ScreenTransition>();
   camera.AddComponent<CameraManager>();
+  // Publishes the view's half-width: soldiers take their stance, power-ups
+  // drop in and tanks park by the view's edges.
+  camera.AddComponent<SetPositionObjectFollowSizeCamera>();
   auto& backdrop = scene.CreateObject("Backdrop").AddComponent<LevelBackdrop>();
   backdrop.look = look;
   backdrop.sortingLayer = DrawLayers::Sky;

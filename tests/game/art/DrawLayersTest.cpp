@@ -11,12 +11,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderable.h"
-#include "engine/store/TempDir.h"
-#include "game/GameEntry.h"
 #include "game/bosses/FlyBossHealthBar.h"
 #include "game/level/LevelProps.h"
+#include "game/scenes/ShippedLevel.h"
 #include "game/stage/Terrain.h"
-#include "game/progress/ProgressTestBed.h"
 
 namespace {
 
@@ -40,21 +38,7 @@ Span LayersOf(const engine::Object& o) {
 
 class DrawLayersTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    testing_support::ResetGameStatics();
-    game::LaunchSettings settings;
-    settings.headless = true;
-    settings.dataDir = data.path();
-    settings.assetsDir = testing_support::SourceAssets();
-    ASSERT_EQ(game::Launch(world.runtime(), settings), "");
-    world.runtime().scenes().LoadScene("Stage 1-1");
-    world.Step(2);
-  }
-  void TearDown() override {
-    world.runtime().scenes().Shutdown();
-    testing_support::ResetGameStatics();
-  }
-  engine::Scene& scene() { return *world.runtime().scenes().active(); }
+  engine::Scene& scene() { return level.scene(); }
   // A part of the level by its name, or a shipped template made in it.
   Span Of(const std::string& what) {
     if (what == "backdrop") return LayersOf(*scene().Find("Backdrop"));
@@ -62,7 +46,8 @@ class DrawLayersTest : public ::testing::Test {
     if (what == "ground") return LayersOf(scene().FindObjectsOfType<game::Terrain>().front()->object());
     if (what == "decor") {
       Span all;
-      for (game::Decor* d : scene().FindObjectsOfType<game::Decor>()) all.highest = std::max(all.highest, d->sortingLayer);
+      for (game::Decor* d : scene().FindObjectsOfType<game::Decor>())
+        all.highest = std::max(all.highest, d->sortingLayer);
       return all;
     }
     if (what == "boss bar") return LayersOf(*game::FlyBossHealthBar::Build(scene(), 3).root);
@@ -71,8 +56,8 @@ class DrawLayersTest : public ::testing::Test {
     return made ? LayersOf(*made) : Span{};
   }
 
-  testing_support::TempDir data;
-  testing_support::TestWorld world;
+  testing_support::ShippedLevel level;
+  testing_support::TestWorld& world = level.world;
 };
 
 TEST_F(DrawLayersTest, FiguresEffectsAndPanelsSortByTheRules) {
@@ -81,14 +66,14 @@ TEST_F(DrawLayersTest, FiguresEffectsAndPanelsSortByTheRules) {
     const char* below;
     const char* above;
   } rules[] = {
-      {"backdrop", "ground"},           // the ground is opaque over the sky
-      {"decor", "FlyBoss"},             // decor behind every figure, bosses included
+      {"backdrop", "ground"},  // the ground is opaque over the sky
+      {"decor", "FlyBoss"},    // decor behind every figure, bosses included
       {"decor", "EnemyShooter1"},
-      {"ground", "Coin"},               // pickups and corpses on or above the ground
+      {"ground", "Coin"},  // pickups and corpses on or above the ground
       {"ground", "EnemySpider"},
-      {"Coin", "Meii"},                 // pickups behind the player
+      {"Coin", "Meii"},  // pickups behind the player
       {"ItemHealth", "Gordon"},
-      {"EnemyShooter1", "Meii"},        // the player above enemies
+      {"EnemyShooter1", "Meii"},  // the player above enemies
       {"EnemySpider", "Sia"},
       {"FlyBoss", "Meii"},
       {"Meii", "Bullet enemy normal"},  // shots over the figures
