@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "game/level/EnemyEntrance.h"
 #include "game/level/StateControl.h"
 #include "game/level/UIGameScreenManager.h"
 
@@ -15,27 +16,30 @@ struct KindInfo {
   NameEnemy kind;
   const char* name;
   bool counted;
+  /// A ground walker that a wave lets in from outside the view (EnemyEntrance);
+  /// flyers, lurkers that wait where they were put, worms and the tank enter their own way.
+  bool walksIn;
 };
 constexpr KindInfo kKinds[] = {
-    {NameEnemy::EnemySpider, "EnemySpider", true},
-    {NameEnemy::EnemyShooter1, "EnemyShooter1", true},
-    {NameEnemy::Death, "Death", true},
-    {NameEnemy::Bomber, "Bomber", true},
-    {NameEnemy::FeralGirl, "FeralGirl", false},
-    {NameEnemy::FlyShooterRocket, "FlyShooterRocket", true},
-    {NameEnemy::FlyBomber, "FlyBomber", false},
-    {NameEnemy::FlyWorm, "FlyWorm", true},
-    {NameEnemy::SmallWorm, "SmallWorm", false},
-    {NameEnemy::SmallWorm2, "SmallWorm2", false},
-    {NameEnemy::BladeEnemy, "BladeEnemy", true},
-    {NameEnemy::WormFlyFollow, "WormFlyFollow", true},
-    {NameEnemy::EnemySpiderCave, "EnemySpiderCave", true},
-    {NameEnemy::BladeEnemyHard, "BladeEnemyHard", true},
-    {NameEnemy::BomberHard, "BomberHard", true},
-    {NameEnemy::EnemyShooter2, "EnemyShooter2", true},
-    {NameEnemy::Berseker, "Berseker", true},
-    {NameEnemy::DroneOne, "DroneOne", true},
-    {NameEnemy::Tank, "Tank", true},
+    {NameEnemy::EnemySpider, "EnemySpider", true, true},
+    {NameEnemy::EnemyShooter1, "EnemyShooter1", true, true},
+    {NameEnemy::Death, "Death", true, true},
+    {NameEnemy::Bomber, "Bomber", true, true},
+    {NameEnemy::FeralGirl, "FeralGirl", false, false},
+    {NameEnemy::FlyShooterRocket, "FlyShooterRocket", true, false},
+    {NameEnemy::FlyBomber, "FlyBomber", false, false},
+    {NameEnemy::FlyWorm, "FlyWorm", true, false},
+    {NameEnemy::SmallWorm, "SmallWorm", false, false},
+    {NameEnemy::SmallWorm2, "SmallWorm2", false, false},
+    {NameEnemy::BladeEnemy, "BladeEnemy", true, true},
+    {NameEnemy::WormFlyFollow, "WormFlyFollow", true, false},
+    {NameEnemy::EnemySpiderCave, "EnemySpiderCave", true, true},
+    {NameEnemy::BladeEnemyHard, "BladeEnemyHard", true, true},
+    {NameEnemy::BomberHard, "BomberHard", true, true},
+    {NameEnemy::EnemyShooter2, "EnemyShooter2", true, true},
+    {NameEnemy::Berseker, "Berseker", true, true},
+    {NameEnemy::DroneOne, "DroneOne", true, false},
+    {NameEnemy::Tank, "Tank", true, false},
 };
 const KindInfo* Info(NameEnemy kind) {
   for (const auto& k : kKinds)
@@ -82,18 +86,26 @@ engine::Routine SpawEnemy::RunTurns() {
 }
 
 void SpawEnemy::SpawnEnemyMultiTime(int number, NameEnemy enemyName, float hpPercent, bool canMove) {
-  for (int i = 0; i < number; ++i) SpawnEnemy(enemyName, hpPercent, canMove);
+  for (int i = 0; i < number; ++i) Spawn(enemyName, hpPercent, canMove, i);
 }
 
 void SpawEnemy::SpawnEnemy(NameEnemy enemyName, float percentHP, bool canMove) {
+  Spawn(enemyName, percentHP, canMove, -1);
+}
+
+void SpawEnemy::Spawn(NameEnemy enemyName, float percentHP, bool canMove, int indexInGroup) {
   const KindInfo* kind = Info(enemyName);
   if (!kind) {
     log().Error("SpawEnemy: unknown enemy kind " + std::to_string(static_cast<int>(enemyName)));
     return;
   }
-  engine::Vec2 at = transform().position();
-  engine::Object* enemy = scene().pools().Spawn(kEnemyPool, kind->name, at, 0.0f);
+  const engine::Vec2 at = transform().position();
+  const bool entrance = kind->walksIn && indexInGroup >= 0;
+  const EnemyEntrance::Entry entry =
+      entrance ? EnemyEntrance::EntryFor(scene(), at, isLeft, indexInGroup) : EnemyEntrance::Entry{at, false};
+  engine::Object* enemy = scene().pools().Spawn(kEnemyPool, kind->name, entry.at, 0.0f);
   if (!enemy) return;  // the pool logged the unknown template
+  if (entrance) EnemyEntrance::Enter(*enemy, entry);
   PrepareSpawned(*enemy, SpawnInfo{enemyName, isLeft, percentHP, canMove, at});
   if (kind->counted) ++StateControl::numberEnemyOnScenes;
 }

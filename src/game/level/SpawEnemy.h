@@ -70,8 +70,11 @@ class SpawEnemy : public engine::Component {
 
   /// Runs the spawner's waves once (started twice, it runs twice in parallel).
   void StartSpawnEnemy();
-  /// Creates one enemy of `enemyName` at the spawner.
+  /// Creates one enemy of `enemyName` exactly at the spawner.
   void SpawnEnemy(EnemySpaw::NameEnemy enemyName, float percentHP, bool canMove);
+  /// Creates a wave's group of `number` enemies. Ground walkers enter as
+  /// EnemyEntrance says: spread along their way and, from a spawner inside
+  /// the view, dropped in from above it.
   void SpawnEnemyMultiTime(int number, EnemySpaw::NameEnemy enemyName, float hpPercent, bool canMove);
 
   /// The template name of a kind (its enumerator's name) and whether the
@@ -85,6 +88,8 @@ class SpawEnemy : public engine::Component {
 
  private:
   engine::Routine RunTurns();
+  /// One enemy; `indexInGroup` its place in a wave's group, or -1 for exactly at the spawner.
+  void Spawn(EnemySpaw::NameEnemy enemyName, float percentHP, bool canMove, int indexInGroup);
 };
 
 template <>

@@ -21,6 +21,7 @@
 #include "game/enemies/MuzzleFlash.h"
 #include "game/enemies/SpineAnimationEnemy.h"
 #include "game/enemies/VisibilityBox.h"
+#include "game/level/EnemyEntrance.h"
 #include "game/projectiles/ProjectileSprite.h"
 #include "game/templates/BomberTemplates.h"
 #include "game/templates/EmplacementTemplates.h"
@@ -162,6 +163,8 @@ void RegisterEnemyTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) 
   t.Register("EnemySpider", [rt](Object& o) { BuildSpider(*rt, o, "jungle"); });
   t.Register("EnemySpiderCave", [rt](Object& o) { BuildSpider(*rt, o, "cave"); });
   t.Register("Bullet enemy normal", [](Object& o) { BuildEnemyBullet(o); });
+  t.Register(EnemyEntrance::kPuff,
+             [](Object& o) { enemyparts::PooledBurst(o, EnemyEntrance::Puff(), 0.7f); });
 
   catalog.NeedSkeleton(kShooterSkeleton);
   catalog.NeedSkeleton(kSpiderSkeleton);
@@ -170,6 +173,7 @@ void RegisterEnemyTemplates(engine::Runtime& runtime, TemplateCatalog& catalog) 
   catalog.Pool("EnemyPool", "EnemySpider", 8);
   catalog.Pool("EnemyPool", "EnemySpiderCave", 6);
   catalog.Pool("BulletEnemyPool", "Bullet enemy normal", 30);
+  catalog.Pool("EffectPool", EnemyEntrance::kPuff, 4);
 
   RegisterMeleeEnemyTemplates(runtime, catalog);
   RegisterFlyingEnemyTemplates(runtime, catalog);
