@@ -302,8 +302,9 @@ HudArt::Picture HudArt::Chevron(int dx, int dy) {
 // ---- dialogs ----
 
 HudArt::Picture HudArt::Panel() {
+  // Opaque: a dialog over the level hides the fight behind it.
   return Picture::Of(
-      {Shape::Rounded(Palette::panel, 36).Outlined(Palette::panelBorder, 6),
+      {Shape::Rounded(Palette::panel.WithAlpha(1), 36).Outlined(Palette::panelBorder, 6),
        Shape::Rounded(Palette::panelLight.WithAlpha(0.6f), 28, Box(0.02f, 0.03f, 0.98f, 0.3f))});
 }
 

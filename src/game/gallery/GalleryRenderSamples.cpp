@@ -84,8 +84,12 @@ engine::Object& Child(const GalleryCard& card, const char* name, Vec2 at) {
   return o;
 }
 
+// The smallest caption that still reads on a phone: about 19 px on a 720-line screen.
+constexpr float kReadableCaption = 0.26f;
+
 void Label(DrawList& l, const DrawPlacement& at, Vec2 local, const char* text, float size, Color color,
            engine::TextAlign align = engine::TextAlign::Center) {
+  size = std::max(size, kReadableCaption);
   l.Text(text, at.matrix.Apply(local), size, color, align, at, Palette::ink, size * 0.08f);
 }
 
@@ -199,9 +203,9 @@ void ParticlesSample(const GalleryCard& card) {
   Child(card, "Smoke", {1.7f, -1.2f}).AddComponent<engine::ParticleEmitter>(Smoke());
   Child(card, "Labels", {0, 0}).AddComponent<GalleryPainter>([](DrawList& l, const DrawPlacement& at, float) {
     l.RoundedRect({-2.1f, -1.45f}, {0.8f, 0.25f}, 0.08f, Palette::steelDark, at);
-    Label(l, at, {-1.7f, -1.85f}, "火焰", 0.26f, Palette::textDim);
-    Label(l, at, {0, -1.85f}, "火花 burst", 0.26f, Palette::textDim);
-    Label(l, at, {1.7f, -1.85f}, "烟 real time", 0.26f, Palette::textDim);
+    Label(l, at, {-1.7f, 1.2f}, "火焰", 0.26f, Palette::textDim);
+    Label(l, at, {0, 1.2f}, "火花 burst", 0.26f, Palette::textDim);
+    Label(l, at, {1.7f, 1.2f}, "烟 real time", 0.26f, Palette::textDim);
   });
 }
 
