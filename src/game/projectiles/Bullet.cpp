@@ -1,5 +1,6 @@
 #include "game/projectiles/Bullet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -21,9 +22,21 @@ void Bullet::OnDisable() { isTriggerEnemy = false; }
 
 bool Bullet::Live() const { return object().activeInHierarchy(); }
 
+engine::Vec2 Bullet::ContactPoint(const engine::Collider& other) const {
+  // Where the line of flight enters the other's box: on the face the bullet
+  // comes from, at the bullet's height (or across, for a steep shot).
+  const engine::Aabb box = other.bounds();
+  const engine::Vec2 p = transform().position();
+  const engine::Vec2 d = vectorMove.Rotated(transform().rotation());
+  if (std::fabs(d.x) >= std::fabs(d.y))
+    return {d.x > 0 ? box.min.x : box.max.x, std::clamp(p.y, box.min.y, box.max.y)};
+  return {std::clamp(p.x, box.min.x, box.max.x), d.y > 0 ? box.min.y : box.max.y};
+}
+
 void Bullet::OnTriggerEnter2D(engine::Collider& other) {
   if (!Live()) return;
   engine::Object& target = other.object();
+  hitAt_ = ContactPoint(other);
   if (target.CompareTag("Enemy")) {
     if (isTriggerEnemy) return;
     isTriggerEnemy = true;
@@ -55,7 +68,8 @@ void Bullet::SpawEffectExplosion() {
 }
 
 void Bullet::SpawEffectBulletTrigger() {
-  GameUtil::ObjectPoolSpawn(scene(), "Effect 1", transform().position(), 0);
+  GameUtil::ObjectPoolSpawn(scene(), "Effect 1", hitAt_.value_or(transform().position()), 0);
+  hitAt_.reset();
 }
 
 void Bullet::SendDamage(engine::Object& target) { target.SendMessage("TakeDamage", damage, false); }

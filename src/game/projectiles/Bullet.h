@@ -9,6 +9,8 @@
 // ("HealthBoneBoss") always; "Ground" stops the bullet with a spark and no
 // damage; other tags are ignored.
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -48,7 +50,7 @@ class Bullet : public engine::Component {
   void DespawBulletEnemy();
   /// "Explosion1" at the bullet.
   void SpawEffectExplosion();
-  /// "Effect 1" (the hit spark) at the bullet.
+  /// "Effect 1" (the hit spark) where the bullet met what it hit (at the bullet when it met nothing).
   void SpawEffectBulletTrigger();
   /// "TakeDamage" with `damage` (no receiver required).
   void SendDamage(engine::Object& target);
@@ -62,6 +64,11 @@ class Bullet : public engine::Component {
  protected:
   /// Whether the bullet handles contacts now (it is active).
   bool Live() const;
+
+ private:
+  /// Where the line of flight meets `other`'s box.
+  engine::Vec2 ContactPoint(const engine::Collider& other) const;
+  std::optional<engine::Vec2> hitAt_;  ///< the contact the next hit spark shows at
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/base/GunID.h"
 #include "game/projectiles/BulletM.h"
 #include "game/projectiles/CombatTestBed.h"
+#include "game/projectiles/DestroyByTime.h"
 
 namespace {
 
@@ -49,6 +50,27 @@ TEST_F(BulletTest, GroundStopsTheShotWithASparkAndNoDamage) {
   EXPECT_EQ(behind.Count("TakeDamage"), 0);
   EXPECT_EQ(bed.Live("Bullet M"), 0);
   EXPECT_EQ(bed.Live("Effect 1"), 1);
+}
+
+TEST_F(BulletTest, TheHitSparkBurstsWhereTheShotMetTheEnemy) {
+  // The enemy's box spans x 2.6 .. 3.4 and y 0.2 .. 1.8.
+  const struct {
+    engine::Vec2 from;
+    bool left;
+    float faceX;
+  } shots[] = {{{0, 1.2f}, false, 2.6f}, {{6, 0.5f}, true, 3.4f}};
+  for (const auto& shot : shots) {
+    HitLog& enemy = bed.Enemy({3, 1});
+    Fire(shot.from, shot.left);
+    ASSERT_TRUE(bed.world.StepUntil([&] { return enemy.Count("TakeDamage") == 1; }, 60));
+    auto sparks = bed.scene().FindObjectsOfType<game::DestroyByTime>();
+    ASSERT_EQ(sparks.size(), 1u);
+    const engine::Vec2 at = sparks.front()->transform().position();
+    EXPECT_NEAR(at.x, shot.faceX, 1e-3f) << "on the face it came from";
+    EXPECT_NEAR(at.y, shot.from.y, 1e-3f) << "at the height it flew";
+    bed.world.StepSeconds(1);  // the spark goes back to its pool
+    enemy.object().SetActive(false);
+  }
 }
 
 TEST_F(BulletTest, BossZonesAreHitAfterAnEnemyWasHitInTheFlight) {
