@@ -235,7 +235,12 @@ void Enemys::Die() {
           spineAnimationEnemy ? spineAnimationEnemy->skeletonAnimation : nullptr)
     skeletonRest_ = skeleton->transform().localPosition();
   if (spawnCoin) SpawCoin();
-  if (spineAnimationEnemy) spineAnimationEnemy->SetAnimation(spineAnimationEnemy->dieAnimation, false);
+  if (spineAnimationEnemy) {
+    // The blow lands: the pose it caught the enemy in holds for a few frames
+    // over the burst, then the fall plays on and ends when it always did.
+    spineAnimationEnemy->SetAnimation(spineAnimationEnemy->dieAnimation, false);
+    spineAnimationEnemy->HoldThenCatchUp(spineAnimationEnemy->dieAnimation, kDeathHoldSeconds);
+  }
   engine::Vec2 at = transform().position();
   if (engine::Object* blast = GameUtil::objectPoolSpawn(scene(), "Explosion1", at + engine::Vec2{0, 0.4f}, 0))
     blast->transform().SetLocalScale({0.7f, 0.7f});

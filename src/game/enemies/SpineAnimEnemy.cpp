@@ -1,5 +1,6 @@
 #include "game/enemies/SpineAnimEnemy.h"
 
+#include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
 #include "game/art/Palette.h"
@@ -22,6 +23,24 @@ bool SpineAnimEnemy::Play(int track, std::string_view name, bool loop, float tim
   entry->timeScale = timeScale;
   currentAnimation = std::string(name);
   return true;
+}
+
+void SpineAnimEnemy::HoldThenCatchUp(std::string_view name, float seconds) {
+  engine::AnimationState* state = skeletonAnimation ? skeletonAnimation->state() : nullptr;
+  engine::TrackEntry* entry = state ? state->GetCurrent(kActionTrack) : nullptr;
+  if (!entry || entry->animationName() != name || seconds <= 0) return;
+  const engine::Animation& animation = entry->animation();
+  const float last = animation.events.empty() ? animation.duration : animation.events.back().time;
+  if (last <= seconds) return;  // too short to hold and still keep its time
+  entry->timeScale = 0;
+  StartRoutine("CatchUp", CatchUp(std::string(name), seconds, last / (last - seconds)));
+}
+
+engine::Routine SpineAnimEnemy::CatchUp(std::string name, float seconds, float speed) {
+  co_await engine::WaitSeconds(seconds);
+  engine::AnimationState* state = skeletonAnimation ? skeletonAnimation->state() : nullptr;
+  engine::TrackEntry* entry = state ? state->GetCurrent(kActionTrack) : nullptr;
+  if (entry && entry->animationName() == name && entry->timeScale == 0) entry->timeScale = speed;
 }
 
 void SpineAnimEnemy::SetAnimation(std::string_view name) {

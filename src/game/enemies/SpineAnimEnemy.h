@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -47,6 +48,11 @@ class SpineAnimEnemy : public engine::Component {
   /// Holds the skeleton still (time scale 0) / lets it play again (time scale 1).
   void ActiveFreezing();
   void DisableFreezing();
+  /// Holds the pose `name` (just started on the action track) shows for
+  /// `seconds`, then plays it faster so that its last event (or its end)
+  /// still comes when it would have: the moment reads, and what the
+  /// animation's events drive keeps its time.
+  void HoldThenCatchUp(std::string_view name, float seconds);
   /// Tints the skeleton red for kHurtFlashSeconds, then back to white.
   void HurtFlash();
   void SetColorWhite();
@@ -54,6 +60,9 @@ class SpineAnimEnemy : public engine::Component {
  protected:
   /// Starts `name` on `track`; false when there is no skeleton or no such animation.
   bool Play(int track, std::string_view name, bool loop, float timeScale = 1.0f);
+
+ private:
+  engine::Routine CatchUp(std::string name, float seconds, float speed);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // clean-up and the auto-aim hand-shake.
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/CharacterMotor.h"
 #include "game/enemies/BulletEnemyNormal.h"
@@ -129,6 +130,28 @@ TEST_F(EnemyCore, DamageClampsAtZeroAndKillsOnceThenTheDeathReturnsItToThePool) 
   EXPECT_FALSE(s.healthBG->activeSelf());
   EXPECT_FLOAT_EQ(s.healthBar->transform().localScale().x, 1);
   EXPECT_TRUE(s.positionObj->activeSelf());
+}
+
+TEST_F(EnemyCore, AKilledEnemysPoseHoldsForAFewFramesAndItsDeathStillEndsOnTime) {
+  for (Kind kind : {Kind::EnemyShooter1, Kind::EnemySpider}) {
+    auto& enemy = w.Spawn<game::Enemys>(kind, {3, 0});
+    enemy.isActive = true;
+    w.Step(10);
+    enemy.object().SendMessage("TakeDamage", 10000);
+    ASSERT_TRUE(enemy.isDie);
+    const double died = w.Now();
+    engine::TrackEntry* die =
+        enemy.spineAnimationEnemy->skeletonAnimation->state()->GetCurrent(game::SpineAnimEnemy::kActionTrack);
+    ASSERT_TRUE(die && die->animationName() == enemy.spineAnimationEnemy->dieAnimation);
+    ASSERT_FALSE(die->animation().events.empty());
+    const double endsAt = died + die->animation().events.back().time;  // the end-of-death event, unheld
+    w.Step(5);
+    EXPECT_EQ(die->animationTime(), 0.0f) << "held";
+    w.StepSeconds(0.1);
+    EXPECT_GT(die->animationTime(), 0.0f) << "falling";
+    ASSERT_TRUE(w.StepUntil([&] { return !enemy.object().activeSelf(); }, 180));
+    EXPECT_NEAR(w.Now(), endsAt, 2.5 / 60) << "back in its pool when it always was";
+  }
 }
 
 TEST_F(EnemyCore, ADormantEnemyIgnoresDamage) {
