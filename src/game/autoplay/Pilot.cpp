@@ -155,6 +155,7 @@ void Pilot::ResetLevelState() {
   reverseUntil_ = -1;
   groundBoss_ = false;
   crates_.Reset();
+  fleeUntil_ = -1;
 }
 
 // ---- dialogs and frozen moments ----
@@ -223,6 +224,7 @@ void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
   DodgeWarnings(direction);
   // Chased, the pilot keeps running ahead: the chase has its own way out of the beast's reach.
   if (!Chased()) jump = DodgeBeams(direction) || jump;
+  const bool fleeing = DodgeDives(direction);
   jump = ShouldJump(direction) || jump;
   if (!jump && tick_ - lastJump_ > kJumpSpacing && PilotTraps::JumpOver(eyes_, direction)) {
     jump = true;
@@ -231,7 +233,10 @@ void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
   lastVerticalSpeed_ = eyes_.playerVelocity.y;
   if (jump && session.btnJump && thumbs_.Tap(session.btnJump->object())) lastJump_ = tick_;
   Move(session, direction);
-  Fire(session);
+  if (fleeing)
+    HoldFire();
+  else
+    Fire(session);
   if (!jump) UseActions(session);
 }
 

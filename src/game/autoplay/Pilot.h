@@ -4,6 +4,7 @@
 // (PilotEyes). It walks towards the Go arrow, the exit door or the fight,
 // jumps pits and walls (with the air jump at the top of the first), jumps
 // shots and bites coming at it and steps away from rockets falling on it,
+// runs ahead of a bat diving at it,
 // runs ahead at the front of the view while a boss chases it and the Go
 // arrow points on, fires with the fire stick's automatic aim at enemies near and aims by hand
 // at those farther off, throws grenades at crowds and bosses, uses the skill,
@@ -92,6 +93,12 @@ class Pilot {
   /// one's strike, and keeps off the marked ground where rocks will fall.
   bool DodgeBeams(int& direction);
   void DodgeWarnings(int& direction) const;
+  /// Runs from a small flyer that dives at the character (a bat's swoop):
+  /// the way it flies, faster than it, with the fire stick let go (firing
+  /// back, the character would only walk). True while it runs.
+  bool DodgeDives(int& direction);
+  /// Lets go of the fire stick.
+  void HoldFire();
   /// The spacing kept from a boss that walks or stands on the ground.
   int GroundBossDirection(const PilotEyes::Sight& boss) const;
   void Move(GameScreenManager& session, int direction);
@@ -131,6 +138,8 @@ class Pilot {
   int stuckJumps_ = 0;         // jumps in a row that made no headway
   long reverseUntil_ = -1;     // backing off a spot it is stuck at ...
   int reverseDirection_ = -1;  // ... this way
+  long fleeUntil_ = -1;        // running from a dive until then ...
+  int fleeDirection_ = 0;      // ... this way
   long lastJump_ = -1000, lastGrenade_ = -1000, lastSkill_ = -1000, lastHeal_ = -1000, lastSwitch_ = -1000;
 };
 

@@ -210,8 +210,10 @@ void RegisterFlyingEnemyTemplates(engine::Runtime& runtime, TemplateCatalog& cat
   t.Register(kDroneShot, [](Object& o) { BuildDroneShot(o); });
   t.Register("DeadWorm", [](Object& o) { BuildDeadWorm(o); });
 
-  for (const char* name :
-       {"FlyWorm", "WormFlyFollow", "FlyWormEnemy", "DroneOne", "FlyShooterRocket", "FlyBomber"})
+  // World 1 sends bats in threes and drones in pairs; the others come two at a time.
+  catalog.Pool("EnemyPool", "FlyWorm", 4);
+  catalog.Pool("EnemyPool", "DroneOne", 3);
+  for (const char* name : {"WormFlyFollow", "FlyWormEnemy", "FlyShooterRocket", "FlyBomber"})
     catalog.Pool("EnemyPool", name, 2);
   catalog.Pool("BulletEnemyPool", FlyShooterRocket::kBullet, 6);
   catalog.Pool("EffectPool", "DeadWorm", 4);
