@@ -87,7 +87,7 @@ void BatEnemy::Attack() {
   dySin = target ? firstPos.y - target->transform().position().y - 0.2f : 0;
   firstPos.x = transform().position().x;
   Invoke("SetDefault", timeReset);
-  EnemySounds::Play(&AudioClips::hhSwipe);
+  EnemySounds::Play(&AudioClips::batScreech);
 }
 
 void BatEnemy::MoveSin() {

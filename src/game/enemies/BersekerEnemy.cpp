@@ -79,7 +79,7 @@ void BersekerEnemy::ChangeAgry() {
   stReturn = true;
   if (skeAnimGeneral) skeAnimGeneral->SetAnimationName(agrySpine);
   speed = 0;
-  EnemySounds::Play(&AudioClips::hhIntro);
+  EnemySounds::Play(&AudioClips::berserkerRage);
 }
 
 void BersekerEnemy::OnSpineEvent(const std::string& name) {

@@ -77,7 +77,7 @@ void BladeEnemy::SetSlash(bool on) {
 void BladeEnemy::OnSpineEvent(const std::string& name) {
   if (name == attack) {
     SetSlash(true);
-    EnemySounds::Play(&AudioClips::hhSwipe);
+    EnemySounds::Play(&AudioClips::bladeSlash);
   } else if (name == endAttack) {
     SetSlash(false);
     sttdistance = sttshot = false;

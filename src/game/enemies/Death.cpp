@@ -203,7 +203,7 @@ void Death::Attack() {
 
 void Death::ShowAttackBox(bool on) {
   if (boxDamage) boxDamage->SetActive(on);
-  if (on) EnemySounds::Play(&AudioClips::hhSwipe);
+  if (on) EnemySounds::Play(&AudioClips::reaperScythe);
 }
 
 // ---- death and return ----

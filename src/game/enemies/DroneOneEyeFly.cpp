@@ -49,6 +49,11 @@ void DroneOneEyeFly::Update() {
   }
   FacePlayer(0.1f);
   Move();
+  // Each volley of the pattern is heard as it leaves the eye.
+  if (auto* emitter = posBullet ? posBullet->GetComponent<engine::BulletEmitter>() : nullptr) {
+    if (emitter->volleysFired() > volleysHeard_) EnemySounds::Play(&AudioClips::droneShot);
+    volleysHeard_ = emitter->volleysFired();
+  }
 }
 
 void DroneOneEyeFly::CheckXY() {

@@ -42,6 +42,7 @@ class DroneOneEyeFly : public EnemyFlyGeneral {
 
  private:
   const engine::Camera* View();
+  int volleysHeard_ = 0;  // the emitter's volleys already played as a sound
 };
 
 }  // namespace game

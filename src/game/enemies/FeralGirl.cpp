@@ -58,7 +58,7 @@ void FeralGirl::WakeUp() {
   if (box) box->SetEnabled(true);
   if (targetEnemy) targetEnemy->SetActive(true);
   SetBaseTint({1, 1, 1, 1});
-  EnemySounds::Play(&AudioClips::kcRush);
+  EnemySounds::Play(&AudioClips::feralWake);
 }
 
 void FeralGirl::TakeDamage(int amount) {
@@ -74,7 +74,7 @@ void FeralGirl::SetClaw(bool on) {
 void FeralGirl::OnSpineEvent(const std::string& name) {
   if (name == attack) {
     SetClaw(true);
-    EnemySounds::Play(&AudioClips::hhSwipe);
+    EnemySounds::Play(&AudioClips::bladeSlash);
   } else if (name == endAttack) {
     SetClaw(false);
     sttshot = false;

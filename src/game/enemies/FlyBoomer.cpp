@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "game/enemies/BoomFlyBoomer.h"
+#include "game/enemies/EnemySounds.h"
 #include "game/enemies/LevelPlayer.h"
 #include "game/progress/GameContext.h"
 
@@ -42,6 +43,7 @@ void FlyBoomer::DropBomb() {
   if (bomb_) bomb_->Drop(speedBoom);
   if (parBom) parBom->SetActive(true);
   boom->SetParent(nullptr, true);
+  EnemySounds::Play(&AudioClips::bombDrop);
 }
 
 void FlyBoomer::ResetValue() {

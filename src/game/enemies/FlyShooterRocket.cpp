@@ -62,7 +62,7 @@ void FlyShooterRocket::Shoot() {
   engine::Object* muzzle = posBullet ? posBullet : gun;
   if (!muzzle) return;
   GameUtil::ObjectPoolSpawnBulletEnemy(scene(), kBullet, muzzle->transform().position(), angle);
-  EnemySounds::Play(&AudioClips::sqShoot);
+  EnemySounds::Play(&AudioClips::rocketLaunch);
 }
 
 void FlyShooterRocket::OnBecameVisible() {

@@ -30,6 +30,9 @@ class AudioClips : public engine::Component {
   engine::AudioClip gunM, gunS, gunF, gunC, gunL, gunH, weapondSwitch, weapondOutOffArmor;
   // hits and deaths
   engine::AudioClip cHit, grenadeHit, enemyDie, bomberShieldHit, normalMechanicDead, creatureDead;
+  // the melee and flying enemies
+  engine::AudioClip bladeSlash, berserkerRage, feralWake, reaperScythe, batScreech, droneShot, rocketLaunch,
+      bombDrop;
   // traps, crates and emplacements
   engine::AudioClip trapClamp, crateBreak, canonShot, turretRise;
   // bosses

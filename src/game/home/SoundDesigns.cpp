@@ -195,6 +195,46 @@ std::vector<std::pair<std::string, SoundDef>> SoundDesigns::All() {
                                        .LowPass(3000),
                                    Tone(Wave::Noise, 2000, 0.3f, 0.15f).LowPass(1500, 300)}),
                             2.0f)},
+      // ---- the melee and flying enemies ----
+      {"bladeSlash",
+       Gain(Sound({Tone(Wave::Noise, 6000, 0.14f, 0.4f).Env(0.01f, 0.04f, 0.6f, 0.06f).LowPass(1200, 7000),
+                   Tone(Wave::Triangle, 2637, 0.12f, 0.12f).At(0.09f).Env(0.001f, 0.04f, 0.3f, 0.08f)}),
+            1.8f)},
+      {"berserkerRage",
+       Gain(Sound({Tone(Wave::Saw, 90, 0.9f, 0.4f)
+                       .To(140)
+                       .Vibrato(11, 0.8f)
+                       .Env(0.08f, 0.2f, 0.8f, 0.3f)
+                       .LowPass(900),
+                   Tone(Wave::Noise, 1200, 0.8f, 0.2f).Env(0.1f, 0.2f, 0.7f, 0.3f).LowPass(700)}),
+            1.3f)},
+      {"feralWake", Gain(Sound({Tone(Wave::Saw, 700, 0.35f, 0.3f)
+                                    .To(1400)
+                                    .Vibrato(22, 0.6f)
+                                    .Env(0.02f, 0.08f, 0.7f, 0.12f)
+                                    .LowPass(3500),
+                                Tone(Wave::Square, 1400, 0.25f, 0.1f).To(2100).Duty(0.2f).At(0.05f)}),
+                         1.7f)},
+      {"reaperScythe",
+       Gain(Sound({Tone(Wave::Noise, 3000, 0.35f, 0.4f).Env(0.08f, 0.08f, 0.7f, 0.15f).LowPass(400, 3500),
+                   Tone(Wave::Sine, 220, 0.3f, 0.2f).To(110).At(0.05f).Env(0.05f, 0.1f, 0.6f, 0.1f)}),
+            1.4f)},
+      {"batScreech",
+       Gain(Sound({Tone(Wave::Square, 2600, 0.07f, 0.2f).To(1800).Duty(0.25f),
+                   Tone(Wave::Square, 2400, 0.07f, 0.2f).To(1500).Duty(0.25f).At(0.09f),
+                   Tone(Wave::Noise, 7000, 0.2f, 0.12f).Env(0.01f, 0.05f, 0.5f, 0.08f).LowPass(5000)}),
+            1.5f)},
+      {"droneShot", Gain(Sound({Tone(Wave::Square, 1200, 0.05f, 0.2f).To(600).Duty(0.3f),
+                                Tone(Wave::Square, 1100, 0.05f, 0.2f).To(550).Duty(0.3f).At(0.06f),
+                                Tone(Wave::Square, 1000, 0.05f, 0.2f).To(500).Duty(0.3f).At(0.12f)}),
+                         1.2f)},
+      {"rocketLaunch",
+       Gain(Sound({Tone(Wave::Noise, 1500, 0.4f, 0.35f).Env(0.01f, 0.1f, 0.6f, 0.15f).LowPass(1200, 4500),
+                   Tone(Wave::Sine, 180, 0.12f, 0.3f).To(90).Env(0.001f, 0.04f, 0.5f, 0.05f)}),
+            1.3f)},
+      {"bombDrop", Gain(Sound({Tone(Wave::Sine, 1800, 0.6f, 0.25f).To(500).Env(0.02f, 0.1f, 0.8f, 0.1f),
+                               Tone(Wave::Square, 220, 0.05f, 0.15f).Duty(0.2f)}),
+                        1.4f)},
       // ---- traps, crates and emplacements ----
       {"trapClamp",
        Gain(Sound({Tone(Wave::Square, 1320, 0.04f, 0.22f).To(440).Duty(0.25f).Env(0.001f, 0.02f, 0.4f, 0.05f),
@@ -204,14 +244,21 @@ std::vector<std::pair<std::string, SoundDef>> SoundDesigns::All() {
       {"crateBreak",
        Gain(Sound({Tone(Wave::Noise, 2500, 0.18f, 0.4f).Env(0.001f, 0.04f, 0.5f, 0.1f).LowPass(2200, 500),
                    Tone(Wave::Square, 180, 0.08f, 0.22f).To(110).Duty(0.3f).Env(0.001f, 0.03f, 0.4f, 0.05f),
-                   Tone(Wave::Noise, 4000, 0.05f, 0.3f).At(0.07f).Env(0.001f, 0.02f, 0.3f, 0.03f).LowPass(3000)}),
+                   Tone(Wave::Noise, 4000, 0.05f, 0.3f)
+                       .At(0.07f)
+                       .Env(0.001f, 0.02f, 0.3f, 0.03f)
+                       .LowPass(3000)}),
             1.6f)},
       {"canonShot",
        Gain(Sound({Tone(Wave::Sine, 160, 0.2f, 0.4f).To(60).Env(0.001f, 0.05f, 0.6f, 0.1f),
                    Tone(Wave::Noise, 5000, 0.15f, 0.35f).Env(0.001f, 0.03f, 0.5f, 0.08f).LowPass(4000, 600)}),
             1.26f)},
       {"turretRise",
-       Gain(Sound({Tone(Wave::Square, 110, 0.35f, 0.2f).To(220).Duty(0.3f).Vibrato(25, 0.3f).Env(0.02f, 0.1f, 0.7f, 0.1f),
+       Gain(Sound({Tone(Wave::Square, 110, 0.35f, 0.2f)
+                       .To(220)
+                       .Duty(0.3f)
+                       .Vibrato(25, 0.3f)
+                       .Env(0.02f, 0.1f, 0.7f, 0.1f),
                    Tone(Wave::Noise, 1800, 0.35f, 0.15f).Env(0.02f, 0.1f, 0.6f, 0.1f).LowPass(1200),
                    Tone(Wave::Square, 660, 0.04f, 0.2f).Duty(0.2f).At(0.33f)}),
             1.6f)},
