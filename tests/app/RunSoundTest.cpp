@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -62,6 +63,15 @@ std::vector<float> Alone(const std::string& clip, std::size_t frames) {
   return mono;
 }
 
+// How long a clip played alone sounds: frames up to its last audible one.
+std::size_t SoundingLength(const std::string& clip) {
+  const std::vector<float> alone = Alone(clip, 48000);
+  std::size_t end = 0;
+  for (std::size_t i = 0; i < alone.size(); ++i)
+    if (std::abs(alone[i]) > 1e-3f) end = i + 1;
+  return end;
+}
+
 TEST(RunSound, TheSameRunWritesTheSameFile) {
   const std::string args = "--scene \"Stage 1-1\" --autoplay --seconds 4 --seed 7";
   SoundRun first = RunWithSound(args, "same-a"), second = RunWithSound(args, "same-b");
@@ -102,8 +112,16 @@ TEST(RunSound, ALevelRunIsHeardWithItsMusicShotsDeathsAndVictoryAtTheirTicks) {
   for (std::size_t at = musicAt; at + 48000 <= victoryAt; at += 48000)
     EXPECT_GT(testing_support::RmsDb(wav.mono, at, 48000), -35.0)
         << "the music plays on at " << at / 48000 << " s";
+  // An enemy shot down on the way to the exit may still be dying out when the
+  // jingle starts: the jingle is heard alone from where the last effect before it ends.
+  std::size_t quietFrom = victoryAt;
+  for (const auto& [clip, ticks] : sound["effects"].items())
+    for (const auto& tick : ticks)
+      if (tick.get<std::size_t>() * perTick < victoryAt)
+        quietFrom = std::max(quietFrom, tick.get<std::size_t>() * perTick + SoundingLength(clip));
   const std::vector<float> jingle = Alone("victory", 48000);
-  EXPECT_GT(Likeness(wav.mono, victoryAt, jingle, 0, jingle.size()), 0.95);
+  ASSERT_LT(quietFrom, victoryAt + jingle.size() / 2) << "the jingle is heard alone for half a second";
+  EXPECT_GT(Likeness(wav.mono, quietFrom, jingle, quietFrom - victoryAt, jingle.size()), 0.95);
 
   // Each shot and each death sounds from its tick: the mix is far more like the
   // clip there than half a tick either side (music and other effects overlap it).
