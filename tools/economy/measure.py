@@ -4,7 +4,7 @@ each character, from empty data folders with fixed seeds, tabulated as the
 measured section of docs/game/economy.md.
 
 usage: tools/economy/measure.py [--salvo PATH] [--assets DIR] [--modes 1,2,3] [--characters 1,2,3]
-                                [--seconds S] [--seed N] [--jobs N] [--out DIR]
+                                [--seconds S] [--seed N] [--jobs N] [--out DIR] [--tabulate]
 
 Each run is `salvo --headless --autoplay --mode M --character C --seed N
 --clock 2027-01-04T09:00 --seconds S --report ...` in a fresh data folder. The
@@ -15,8 +15,18 @@ bought on the home screen (upgrade steps, refills) and claimed, and how many
 more steps the coins held would buy (cheapest first over the tracks the pilot
 buys: the M gun's damage and the character's health and skill, from the steps
 already bought, as the data files price them); then the game time to the end
-of each world the run finished, and the purchases and claims in all. The
+of each world the run finished, and the purchases and claims in all.
+
+Before the tables of the runs come three summaries over all runs: what each
+level of the run's own mode paid (coins and rank), the steps owned after each
+of those levels (with how many more the coins held would buy), and per run the
+game time to the end of each world with the coins earned and spent. The
 Markdown goes to stdout.
+
+The release build plays a campaign in well under a minute, the sanitizer
+build of scripts/test in several: give `--salvo build/release/app/salvo`
+when there is one (cmake -B build/release -DCMAKE_BUILD_TYPE=Release
+-DSALVO_SANITIZE=OFF, target salvo).
 """
 
 import argparse
@@ -80,6 +90,16 @@ def run(salvo, assets, mode, character, seconds, seed, out):
         return mode, character, json.load(f), ""
 
 
+def stored(out, mode, character):
+    """The report a former run of `mode` and `character` left in `out`."""
+    path = os.path.join(out, f"mode{mode}-character{character}.json")
+    try:
+        with open(path, encoding="utf-8") as f:
+            return mode, character, json.load(f), ""
+    except (OSError, ValueError) as e:
+        return mode, character, None, f"no report at {path} ({e})"
+
+
 def world_ends(levels, mode):
     """Game seconds (the sum of the level clocks and the time between) to each world's last level won in `mode`."""
     ends = {}
@@ -97,6 +117,97 @@ def between(entries, start, end):
     return [e for e in entries if start < e.get("when", 0) <= end]
 
 
+def rows(report, character):
+    """Per level played: the level's entry with what the home screen then brought
+    (`claimed`, `steps`, `refills`), the steps owned (`owned`) and `afforded` after it."""
+    levels = report.get("levels", [])
+    purchases = report.get("purchases") or []
+    claims = report.get("claims") or []
+    bought = {}
+    out = []
+    for i, level in enumerate(levels):
+        end = level.get("game_seconds") or report.get("game_seconds", 0)
+        following = levels[i + 1].get("game_seconds") if i + 1 < len(levels) else None
+        upto = following if following is not None else report.get("game_seconds", 0)
+        got = between(claims, end, upto)
+        spent = between(purchases, end, upto)
+        steps = [p for p in spent if " step " in p.get("what", "")]
+        refills = [p for p in spent if p.get("what", "").startswith("refill")]
+        for p in steps:
+            track = p["what"].split(" ")[0]
+            bought[track] = bought.get(track, 0) + 1
+        held = level.get("coins_held")
+        after = held
+        if isinstance(held, int):
+            after = held + sum(c["reward"]["coins"] for c in got) - sum(p["price"] for p in spent)
+        out.append(dict(level=level, claimed=got, steps=steps, refills=refills, owned=sum(bought.values()),
+                        afforded=steps_afforded(after, character, bought) if isinstance(after, int) else None))
+    return out
+
+
+def own_levels(run_rows, mode):
+    """The first play of each level in the run's own mode, by scene."""
+    first = {}
+    for row in run_rows:
+        level = row["level"]
+        if level.get("mode") == mode and level.get("scene") not in first:
+            first[level.get("scene")] = row
+    return first
+
+
+def run_name(mode, character):
+    return f"{MODES[mode]} {CHARACTERS[character]}"
+
+
+def summaries(results):
+    runs = [(m, c, r) for m, c, r, _ in sorted(results, key=lambda x: (x[0], x[1])) if r is not None]
+    if not runs:
+        return ""
+    firsts = [own_levels(rows(r, c), m) for m, c, r in runs]
+    scenes = []
+    for first in firsts:
+        for scene in first:
+            if scene not in scenes:
+                scenes.append(scene)
+    head = "| Level | " + " | ".join(run_name(m, c) for m, c, _ in runs) + " |"
+    rule = "|---|" + "---|" * len(runs)
+
+    def cell_paid(row):
+        level = row["level"]
+        if level.get("result") != "victory":
+            return f"{level.get('result')} ({level.get('coins')})"
+        return f"{level.get('coins')} ({level.get('rank') or '-'})"
+
+    def cell_steps(row):
+        return f"{row['owned']} (+{row['afforded']})" if row["afforded"] is not None else f"{row['owned']}"
+
+    lines = ["#### Coins each level paid, with its rank (the run's own mode)", "", head, rule]
+    for scene in scenes:
+        lines.append(f"| {scene} | " + " | ".join(cell_paid(f[scene]) if scene in f else "" for f in firsts) + " |")
+    lines += ["", "#### Steps owned after each level (+ more the coins held would buy)", "", head, rule]
+    for scene in scenes:
+        lines.append(f"| {scene} | " + " | ".join(cell_steps(f[scene]) if scene in f else "" for f in firsts) + " |")
+    lines += ["", "#### Time to the end of each world, and the coins of the run", "",
+              "| Run | World 1 | World 2 | World 3 | Ending | Levels played (lost) | Coins from levels | "
+              "Coins claimed | Steps bought (coins) | Refills (coins) | Coins at the end |",
+              "|---|---|---|---|---|---|---|---|---|---|---|"]
+    for m, c, r in runs:
+        ends = world_ends(r.get("levels", []), m)
+        levels = r.get("levels", [])
+        lost = sum(1 for level in levels if level.get("result") == "defeat")
+        purchases = r.get("purchases") or []
+        steps = [p for p in purchases if " step " in p.get("what", "")]
+        refills = [p for p in purchases if p.get("what", "").startswith("refill")]
+        worlds = [f"{ends[w] / 60:.1f} min" if ends.get(w) is not None else "" for w in ("1", "2", "3")]
+        lines.append(f"| {run_name(m, c)} | " + " | ".join(worlds) + f" | {r.get('ending')} | {len(levels)} ({lost}) | "
+                     f"{sum(level.get('coins') or 0 for level in levels)} | "
+                     f"{sum(x['reward']['coins'] for x in r.get('claims') or [])} | "
+                     f"{len(steps)} ({sum(p['price'] for p in steps)}) | {len(refills)} "
+                     f"({sum(p['price'] for p in refills)}) | {r.get('coins')} |")
+    lines.append("")
+    return "\n".join(lines)
+
+
 def table(results):
     lines = []
     for mode, character, report, error in sorted(results, key=lambda r: (r[0], r[1])):
@@ -112,28 +223,15 @@ def table(results):
         lines.append("| Level | Mode | Result | Rank | Level s | Coins paid | Coins held after | "
                      "Then claimed (coins, gems) | Then bought: steps (coins) | Refills (coins) | More steps afforded |")
         lines.append("|---|---|---|---|---|---|---|---|---|---|---|")
-        bought = {}
-        for i, level in enumerate(levels):
-            end = level.get("game_seconds") or report.get("game_seconds", 0)
-            following = levels[i + 1].get("game_seconds") if i + 1 < len(levels) else None
-            upto = following if following is not None else report.get("game_seconds", 0)
-            got = between(claims, end, upto)
-            spent = between(purchases, end, upto)
-            steps = [p for p in spent if " step " in p.get("what", "")]
-            refills = [p for p in spent if p.get("what", "").startswith("refill")]
-            for p in steps:
-                track = p["what"].split(" ")[0]
-                bought[track] = bought.get(track, 0) + 1
-            held = level.get("coins_held")
-            after = held
-            if isinstance(held, int):
-                after = held + sum(c["reward"]["coins"] for c in got) - sum(p["price"] for p in spent)
-            afforded = steps_afforded(after, character, bought) if isinstance(after, int) else "n/a"
+        for row in rows(report, character):
+            level, got, steps = row["level"], row["claimed"], row["steps"]
+            afforded = row["afforded"] if row["afforded"] is not None else "n/a"
             lines.append(f"| {level.get('scene')} | {MODES.get(level.get('mode'), '?')} | {level.get('result')} | "
-                         f"{level.get('rank') or '-'} | {level.get('seconds')} | {level.get('coins')} | {held} | "
+                         f"{level.get('rank') or '-'} | {level.get('seconds')} | {level.get('coins')} | "
+                         f"{level.get('coins_held')} | "
                          f"{sum(c['reward']['coins'] for c in got)}, {sum(c['reward']['gems'] for c in got)} | "
                          f"{len(steps)} ({sum(p['price'] for p in steps)}) | "
-                         f"{sum(p['price'] for p in refills)} | {afforded} |")
+                         f"{sum(p['price'] for p in row['refills'])} | {afforded} |")
         ends = world_ends(levels, mode)
         summary = ", ".join(f"world {w} at {s / 60:.1f} min" for w, s in sorted(ends.items()) if s is not None)
         lines.append("")
@@ -159,16 +257,23 @@ def main():
     parser.add_argument("--seconds", type=int, default=3600)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--tabulate", action="store_true",
+                        help="tabulate the reports a former run left in --out instead of playing again")
     parser.add_argument("--out", default=os.path.join(ROOT, "out", "economy"))
     a = parser.parse_args()
-    if not os.access(a.salvo, os.X_OK):
+    if not a.tabulate and not os.access(a.salvo, os.X_OK):
         sys.exit(f"measure: no executable at {a.salvo} (build it with scripts/test, or give --salvo)")
     os.makedirs(a.out, exist_ok=True)
     modes = [int(m) for m in a.modes.split(",")]
     characters = [int(c) for c in a.characters.split(",")]
-    with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
-        results = list(pool.map(lambda mc: run(a.salvo, a.assets, mc[0], mc[1], a.seconds, a.seed, a.out),
-                                [(m, c) for m in modes for c in characters]))
+    chosen = [(m, c) for m in modes for c in characters]
+    if a.tabulate:
+        results = [stored(a.out, m, c) for m, c in chosen]
+    else:
+        with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
+            results = list(pool.map(lambda mc: run(a.salvo, a.assets, mc[0], mc[1], a.seconds, a.seed, a.out),
+                                    chosen))
+    print(summaries(results))
     print(table(results))
 
 

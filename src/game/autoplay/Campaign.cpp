@@ -75,10 +75,15 @@ void Campaign::Drive(long tick) {
   LoadoutManager* loadout = LoadoutManager::current;
   if (loadout && Shown(loadout->loadout) && &loadout->object().scene() == scene)
     return DriveLoadout(*loadout->loadout);
+  // A screen is new once another one was shown in between: a later loadout,
+  // result or home screen may be built at the address of the one before it.
+  screen_ = nullptr;
   if (inLevel) return DriveResult();
   resultOf_ = nullptr;
+  const bool atHome = HomeScreenManager::current && &HomeScreenManager::current->scene() == scene;
+  if (!atHome) home_ = nullptr;
   if (scene->buildIndex() == SceneNames::kStory) return DriveStory(*scene);
-  if (HomeScreenManager::current && &HomeScreenManager::current->scene() == scene) DriveHome(*scene);
+  if (atHome) DriveHome(*scene);
 }
 
 bool Campaign::TapNow(engine::Object* control) {
@@ -160,6 +165,7 @@ void Campaign::TapBestLevel(engine::Scene& scene) {
     return;
   }
   if (!TapNow(best)) return;
+  if (visit_ == Visit::Play) errands_.NoteFreeGift();
   // A level that opens nothing after a few taps is not in the game yet.
   if (++levelTaps_ > kLevelTries) {
     over_ = true;
@@ -240,11 +246,13 @@ void Campaign::DriveResult() {
   engine::Object* dialog = Shown(hud.objDialogVivctory) ? hud.objDialogVivctory : hud.objDialogDefeat;
   if (!Shown(dialog)) return;
   // Continue when the dialog offers it (and it took us on); home to open the
-  // chosen mode, or when the coins shown pay for the cheapest step the
-  // inventory offered last time (and the refills the loadout asked for).
+  // chosen mode, when the coins shown pay for the cheapest step the inventory
+  // offered last time (and the refills the loadout asked for), or when the
+  // free gift's count-down seen on the way out has run out.
   const int cheapest = errands_.CheapestStep();
   const bool homeWanted = GameContext::isMissionComplete && !GameContext::isSceneIntro &&
-                          (modePlaying_ < mode_ || (cheapest >= 0 && CoinsShown() >= cheapest + reserve_));
+                          (modePlaying_ < mode_ || (cheapest >= 0 && CoinsShown() >= cheapest + reserve_) ||
+                           errands_.FreeGiftDue());
   engine::Object* next = FindNamed(*dialog, "Continue");
   if (homeWanted || resultTaps_ >= 2 || !Usable(next)) next = FindNamed(*dialog, "Home");
   if (TapNow(next)) ++resultTaps_;

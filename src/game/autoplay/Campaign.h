@@ -9,8 +9,9 @@
 // guns when the coins on screen pay for it and start the level with its play
 // button. After a level's result it goes on with continue, or home when
 // continue is not offered, when the level was played only to open the chosen
-// mode, or when the result shows an upgrade to afford. It writes down every
-// level played, bought and claimed.
+// mode, when the result shows an upgrade to afford, or when the free gift's
+// count-down it saw on leaving home has run out. It writes down every level
+// played, bought and claimed.
 //
 // The campaign is over once the chosen mode's last level (3-5) is won, or
 // when the best open level of the chosen mode is not in the game yet: the

@@ -144,6 +144,28 @@ int HomeErrands::CheapestStep() const {
   return cheapest;
 }
 
+void HomeErrands::NoteFreeGift() {
+  engine::Scene* scene = Home();
+  engine::Object* button = scene ? scene->Find("FreeGift") : nullptr;
+  const std::string shown = Label(button, "Text");
+  const double now = runtime_.time().realtimeSinceStartup();
+  freeGiftAt_ = -1;
+  if (shown.rfind('+', 0) == 0) {
+    freeGiftAt_ = now;
+  } else if (const std::size_t colon = shown.find(':'); colon != std::string::npos) {
+    // "m:ss": the minutes before the colon, the seconds after it.
+    int minutes = 0, seconds = 0;
+    const char* text = shown.data();
+    if (std::from_chars(text, text + colon, minutes).ec == std::errc() &&
+        std::from_chars(text + colon + 1, text + shown.size(), seconds).ec == std::errc())
+      freeGiftAt_ = now + 60.0 * minutes + seconds;
+  }
+}
+
+bool HomeErrands::FreeGiftDue() const {
+  return freeGiftAt_ >= 0 && runtime_.time().realtimeSinceStartup() >= freeGiftAt_;
+}
+
 void HomeErrands::Bought(const std::string& what, int price) {
   purchases_.push_back({{"what", what}, {"price", price}, {"when", runtime_.time().realtimeSinceStartup()}});
 }

@@ -46,6 +46,12 @@ class HomeErrands {
   /// The cheapest step on offer when the inventory was last looked at (-1:
   /// none known, or every track complete).
   int CheapestStep() const;
+  /// Reads the free gift's button on the way out of the home screen: when its
+  /// count-down ("m:ss") will have run out, in game seconds from the launch.
+  void NoteFreeGift();
+  /// True once the free gift noted on the last visit is on offer by now (an
+  /// offer left waiting counts at once; none after today's last offer).
+  bool FreeGiftDue() const;
   /// Writes down a purchase made elsewhere (the loadout's refills).
   void Bought(const std::string& what, int price);
   /// Purchases and claims so far, in the order made.
@@ -122,7 +128,8 @@ class HomeErrands {
   int stage_ = 0;  // how far into the present errand
   int taps_ = 0;   // claims or purchases tapped in the present errand
   Pending pending_;
-  std::string prize_;  // the wheel's prize popup as last read
+  std::string prize_;       // the wheel's prize popup as last read
+  double freeGiftAt_ = -1;  // game second the free gift is on offer again (-1: not today)
   // The inventory: the tab shown, the offers read on each tab.
   bool inventoryDone_ = false;
   Tab tab_ = Tab::None;

@@ -174,4 +174,37 @@ TEST_F(HomeErrandsTest, AFirstDayCollectsTheCalendarTheFreeGiftAndTheFreeSpinOnc
   EXPECT_EQ(errands.claims().size(), claims) << errands.claims().dump(1);
 }
 
+struct FreeGiftCase {
+  const char* name;
+  float secondsLeft;  // the count-down saved on the last visit
+  int giftsToday;
+  bool dueAtOnce, dueLater;
+};
+
+class FreeGiftDue : public Errands<GiftsTestBed>, public ::testing::WithParamInterface<FreeGiftCase> {};
+
+// On the way out the pilot reads the free gift's button: a count-down tells it
+// when to come back for the next offer, an offer left waiting calls it back at
+// once, and "次数已满" (today's last offer taken) never.
+TEST_P(FreeGiftDue, TheFreeGiftCallsThePilotHomeOnceTheCountDownItSawHasRunOut) {
+  const FreeGiftCase c = GetParam();
+  home.CalendarDone();
+  home.store().SetInt("NumberFreeGiff", c.giftsToday);
+  home.StoreTime("FirstTimeFreeGiff", home.world().runtime().clock().NowUtcTicks());
+  home.store().SetFloat("SaveCurrentSecond", c.secondsLeft);
+  home.Open();
+  errands.NoteFreeGift();
+  EXPECT_EQ(errands.FreeGiftDue(), c.dueAtOnce);
+  home.world().StepSeconds(c.secondsLeft / 2);
+  EXPECT_EQ(errands.FreeGiftDue(), c.dueAtOnce);
+  home.world().StepSeconds(c.secondsLeft / 2 + 1.5);
+  EXPECT_EQ(errands.FreeGiftDue(), c.dueLater);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FreeGiftDue,
+                         ::testing::Values(FreeGiftCase{"CountingDown", 5, 1, false, true},
+                                           FreeGiftCase{"OnOffer", 0, 1, true, true},
+                                           FreeGiftCase{"LimitReached", 5, 10, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
