@@ -7,8 +7,9 @@ usage: tools/economy/measure.py [--salvo PATH] [--assets DIR] [--modes 1,2,3] [-
                                 [--seconds S] [--seed N] [--jobs N] [--out DIR] [--tabulate]
 
 Each run is `salvo --headless --autoplay --mode M --character C --seed N
---clock 2027-01-04T09:00 --seconds S --report ...` in a fresh data folder. The
-table gives, per run, every level played (a Hard or Hell campaign plays the
+--clock 2027-01-04T09:00 --seconds S --report ...` in a fresh data folder
+(under --out, removed after the run). The table gives, per run, every level
+played (a Hard or Hell campaign plays the
 levels of the mode below that open its mode first) with its mode, rank, level
 clock, the coins it paid and the coins held after it, what the pilot then
 bought on the home screen (upgrade steps, refills) and claimed, and how many
@@ -48,18 +49,25 @@ def prices(path, key):
         return [step["Price"] for step in json.load(f)[key] if step["Price"] > 0]
 
 
-def tracks(character):
-    """The step prices of the tracks the pilot buys: the M gun's damage, the character's health and skill."""
-    return {
-        "damage": prices("Guns/guns_m.json", "listGunUpgrade"),
-        "health": prices("Characters/HPCharacterUpgradeData.json", "hpCharacterUpgrade"),
-        "skill": prices(f"Characters/{CHARACTERS[character]}.json", "listDataSkill"),
-    }
+def tracks(character, owned):
+    """The step prices of the tracks the pilot buys: the M gun's damage, and the character's health and
+    skill when the character is `owned` (the inventory offers no step of a character not bought)."""
+    chosen = {"damage": prices("Guns/guns_m.json", "listGunUpgrade")}
+    if owned:
+        chosen["health"] = prices("Characters/HPCharacterUpgradeData.json", "hpCharacterUpgrade")
+        chosen["skill"] = prices(f"Characters/{CHARACTERS[character]}.json", "listDataSkill")
+    return chosen
 
 
-def steps_afforded(coins, character, bought):
+def owns_character(report, character):
+    """Meii is owned from the start; another character only once the run bought a step of theirs."""
+    name = CHARACTERS[character]
+    return character == 1 or any(p.get("what", "").endswith(" of " + name) for p in report.get("purchases") or [])
+
+
+def steps_afforded(coins, character, bought, owned=True):
     """More steps bought cheapest first from the steps already `bought` (track -> count) until the coins run out."""
-    queues = [list(t)[bought.get(name, 0):] for name, t in tracks(character).items()]
+    queues = [list(t)[bought.get(name, 0):] for name, t in tracks(character, owned).items()]
     steps = 0
     while True:
         open_tracks = [q for q in queues if q]
@@ -74,7 +82,7 @@ def steps_afforded(coins, character, bought):
 
 def run(salvo, assets, mode, character, seconds, seed, out):
     name = f"mode{mode}-character{character}"
-    data = tempfile.mkdtemp(prefix=f"salvo-economy-{name}-")
+    data = tempfile.mkdtemp(prefix=f"data-{name}-", dir=out)
     report = os.path.join(out, name + ".json")
     args = [salvo, "--headless", "--autoplay", "--mode", str(mode), "--character", str(character),
             "--seed", str(seed), "--clock", "2027-01-04T09:00", "--seconds", str(seconds),
@@ -124,6 +132,7 @@ def rows(report, character):
     purchases = report.get("purchases") or []
     claims = report.get("claims") or []
     bought = {}
+    owned = owns_character(report, character)
     out = []
     for i, level in enumerate(levels):
         end = level.get("game_seconds") or report.get("game_seconds", 0)
@@ -141,7 +150,7 @@ def rows(report, character):
         if isinstance(held, int):
             after = held + sum(c["reward"]["coins"] for c in got) - sum(p["price"] for p in spent)
         out.append(dict(level=level, claimed=got, steps=steps, refills=refills, owned=sum(bought.values()),
-                        afforded=steps_afforded(after, character, bought) if isinstance(after, int) else None))
+                        afforded=steps_afforded(after, character, bought, owned) if isinstance(after, int) else None))
     return out
 
 
