@@ -79,6 +79,31 @@ TEST(HttpFetchTest, DestroyingAFetchInFlightCancelsIt) {
       << "destroying the fetch waited for the request instead of cancelling it";
 }
 
+// A fetch destroyed while connecting may hang up before its request has left:
+// the server sees a connection that closes with nothing, or part of a request
+// line, on it. It must drop such a connection and go on serving.
+TEST(HttpFetchTest, ConnectionsClosedBeforeTheirRequestIsWholeGetNoAnswer) {
+  LocalHttpServer server;
+  server.Serve("/guns.json", {200, R"({"guns":[]})"});
+  const std::string cutRequests[] = {"", "GE", "GET ", "GET /guns.json", "GET /guns.json HTTP/1.1\r\n"};
+  for (const std::string& sent : cutRequests) {
+    int client = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(server.port()));
+    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::send(client, sent.data(), sent.size(), MSG_NOSIGNAL), static_cast<ssize_t>(sent.size()));
+    ::shutdown(client, SHUT_WR);
+    char reply[64];
+    EXPECT_EQ(::recv(client, reply, sizeof reply, 0), 0) << "answered the cut request \"" << sent << '"';
+    ::close(client);
+    HttpResult r = Fetch({server.Url("/guns.json"), 10.0, 4096});
+    EXPECT_EQ(r.outcome, HttpResult::Outcome::Ok) << "after \"" << sent << "\": " << r.error;
+    EXPECT_EQ(r.body, R"({"guns":[]})");
+  }
+}
+
 // ---- a TLS server whose certificate nobody vouches for ----
 
 struct SelfSignedTls {

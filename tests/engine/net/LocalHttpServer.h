@@ -1,7 +1,8 @@
 #pragma once
 // A tiny HTTP server on 127.0.0.1 for tests, on its own thread. Each path has a
 // canned answer; "/slow" reads the request and answers nothing until the
-// server stops. Only what a GET needs: one request per connection.
+// server stops. Only what a GET needs: one request per connection; a
+// connection that closes before its request is whole gets no answer.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -75,14 +76,13 @@ class LocalHttpServer {
   }
 
   void Handle(int client) {
-    std::string request;
-    char buffer[1024];
-    while (request.find("\r\n\r\n") == std::string::npos) {
-      ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
-      if (n <= 0) break;
-      request.append(buffer, static_cast<std::size_t>(n));
+    std::string path;
+    if (!ReadRequestPath(client, path)) {
+      // The client hung up (a fetch cancelled while connecting) or sent no
+      // whole GET: there is nobody to answer.
+      ::close(client);
+      return;
     }
-    std::string path = request.substr(4, request.find(' ', 4) - 4);
     if (path == "/slow") {
       std::unique_lock lock(mutex_);
       stopped_.wait(lock, [this] { return stopping_; });
@@ -102,6 +102,25 @@ class LocalHttpServer {
       }
     }
     ::close(client);
+  }
+
+  // Reads one request up to the end of its headers and takes the path from
+  // its "GET <path> HTTP/1.1" line; false when the request is cut short or is
+  // no GET.
+  static bool ReadRequestPath(int client, std::string& path) {
+    std::string request;
+    char buffer[1024];
+    while (request.find("\r\n\r\n") == std::string::npos) {
+      ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+      if (n <= 0) return false;
+      request.append(buffer, static_cast<std::size_t>(n));
+    }
+    const std::string method = "GET ";
+    if (request.compare(0, method.size(), method) != 0) return false;
+    const std::size_t end = request.find(' ', method.size());
+    if (end == std::string::npos || end > request.find("\r\n")) return false;
+    path = request.substr(method.size(), end - method.size());
+    return true;
   }
 
   int listener_ = -1;
