@@ -92,6 +92,9 @@ void WriteEvent(Writer& w, const InputRecording::Event& e) {
 }
 
 // ---- reading: a cursor that never reads past the end and names what it could not read ----
+// A read writes its out value only when it succeeds, and every caller returns
+// on a failed read; the callers still start their out values at zero, since
+// the optimiser cannot always follow that and would warn of an unset value.
 
 class Reader {
  public:
@@ -118,7 +121,7 @@ class Reader {
   bool Varint(std::uint64_t& v, const char* what) {
     v = 0;
     for (int shift = 0; shift < 64; shift += 7) {
-      std::uint8_t b;
+      std::uint8_t b = 0;
       if (!U8(b, what)) return false;
       if (shift == 63 && b > 1) return Fail(std::string(what) + " out of range");
       v |= std::uint64_t{b & 0x7Fu} << shift;
@@ -128,7 +131,7 @@ class Reader {
   }
   /// A count of items, each at least one byte long, at most `limit`.
   bool Count(std::size_t& n, std::size_t limit, const char* what) {
-    std::uint64_t v;
+    std::uint64_t v = 0;
     if (!Varint(v, what)) return false;
     if (v > limit) return Fail(std::string(what) + " " + std::to_string(v) + " over its limit");
     if (v > left()) return Fail(std::string(what) + " " + std::to_string(v) + " beyond the bytes left");
@@ -136,7 +139,7 @@ class Reader {
     return true;
   }
   bool Text(std::string& s, std::size_t limit, const char* what) {
-    std::uint64_t n;
+    std::uint64_t n = 0;
     if (!Varint(n, what)) return false;
     if (n > limit) return Fail(std::string(what) + " of " + std::to_string(n) + " bytes, over its limit");
     if (n > left()) return Fail(std::string(what) + " cut off");
@@ -145,7 +148,7 @@ class Reader {
     return true;
   }
   bool F32(double& v, const char* what) {
-    std::uint64_t bits;
+    std::uint64_t bits = 0;
     if (!Fixed(bits, 4, what)) return false;
     float f;
     const auto b32 = static_cast<std::uint32_t>(bits);
@@ -154,7 +157,7 @@ class Reader {
     return true;
   }
   bool F64(double& v, const char* what) {
-    std::uint64_t bits;
+    std::uint64_t bits = 0;
     if (!Fixed(bits, 8, what)) return false;
     std::memcpy(&v, &bits, 8);
     return true;
@@ -175,7 +178,7 @@ bool Coordinate(Reader& r, double v, const char* what) {
 
 bool ReadEvent(Reader& r, InputRecording::Event& e) {
   using K = InputEvent::Kind;
-  std::uint8_t kind;
+  std::uint8_t kind = 0;
   if (!r.U8(kind, "event kind")) return false;
   if (kind >= static_cast<std::uint8_t>(K::Count)) return r.Fail("unknown event kind " + std::to_string(kind));
   e.kind = static_cast<K>(kind);
@@ -249,8 +252,8 @@ bool ReadValues(Reader& r, std::vector<InputRecording::Value>& out) {
   if (!r.Count(n, InputRecording::kMaxValues, "stored value count")) return false;
   for (std::size_t i = 0; i < n; ++i) {
     InputRecording::Value value;
-    std::uint8_t type;
-    std::uint64_t bits;
+    std::uint8_t type = 0;
+    std::uint64_t bits = 0;
     if (!r.Text(value.key, InputRecording::kMaxKeyBytes, "stored key") || !r.U8(type, "stored value type"))
       return false;
     using T = InputRecording::Value::Type;
@@ -273,7 +276,7 @@ bool ReadValues(Reader& r, std::vector<InputRecording::Value>& out) {
 
 // Ticks count up from 0 by deltas; a total past the 32-bit tick counter is malformed.
 bool NextTick(Reader& r, std::uint32_t& tick, const char* what) {
-  std::uint64_t delta;
+  std::uint64_t delta = 0;
   if (!r.Varint(delta, what)) return false;
   if (delta > std::numeric_limits<std::uint32_t>::max() - tick) return r.Fail(std::string(what) + " out of range");
   tick += static_cast<std::uint32_t>(delta);
@@ -303,7 +306,7 @@ bool ReadBody(Reader& r, InputRecording& out) {
     if (!r.Fixed(c.digest, 8, "check digest")) return false;
     out.checks.push_back(c);
   }
-  std::uint64_t end;
+  std::uint64_t end = 0;
   if (!r.Varint(end, "end tick")) return false;
   if (end > std::numeric_limits<std::uint32_t>::max()) return r.Fail("end tick out of range");
   out.endTick = static_cast<std::uint32_t>(end);
