@@ -174,6 +174,7 @@ void BuildGunTab(Object& content, ShopUIManager& m) {
   At(m.textGunName->object(), {0.5f, 1}, {0, -40}, {900, 80});
   m.imgSkillGun = &Art(info, "SkillGun", HudArt::Gun(9, true), {0, 0.5f}, {140, -150}, {150, 75});
   m.textInfoGun = &Label(info, "InfoGun", "", 38);
+  m.textInfoGun->wrap = true;  // the longest description takes two lines
   At(m.textInfoGun->object(), {0.5f, 0.5f}, {80, -150}, {780, 120});
   m.btnBuyGunPlus =
       &PriceButton(info, "BuyGunPlus", HudArt::Gem(), "", &m.textPriceItemGun, {0, -300}, {380, 110});
