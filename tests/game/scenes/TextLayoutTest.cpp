@@ -16,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameEntry.h"
+#include "game/progress/CacheGame.h"
+#include "game/progress/ProgressKeys.h"
 #include "game/progress/ProgressTestBed.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LoadingScene.h"
@@ -61,10 +63,14 @@ class TextLayoutTest : public ::testing::TestWithParam<std::string> {
     launch.assetsDir = SALVO_ASSET_TREE;
     launch.headless = true;
     ASSERT_EQ(game::Launch(runtime, launch), "");
+    // A returning player: one who has not won the intro yet is sent from the
+    // home screen into it, and the home screen's texts would go unchecked.
+    game::CacheGame::store().SetString(game::ProgressKeys::IntroGame, "intro");
   }
   void TearDown() override { testing_support::ResetGameStatics(); }
 
-  // Opens `name` and lets it settle; false when the game has no such scene (yet).
+  // Opens `name` and lets it settle; false when the game has no such scene or
+  // it moved on to another one.
   bool Open(const std::string& name) {
     if (!runtime.scenes().Has(name)) return false;
     runtime.scenes().LoadScene(name);
@@ -103,7 +109,7 @@ class TextLayoutTest : public ::testing::TestWithParam<std::string> {
 };
 
 TEST_P(TextLayoutTest, EveryTextFitsItsBoxAt1280x720) {
-  if (!Open(GetParam())) GTEST_SKIP() << GetParam() << " is not among the game's scenes";
+  ASSERT_TRUE(Open(GetParam())) << GetParam() << " did not open, or did not stay open";
   engine::Scene& scene = *runtime.scenes().active();
   ExpectEveryTextFits(scene);
   ExpectEveryTextFits(runtime.scenes().persistent());
