@@ -13,12 +13,9 @@
 #include "game/bosses/GroundBossParts.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/EnemySounds.h"
-#include "game/enemies/KillReport.h"
 #include "game/enemies/SalivaBullet.h"
 #include "game/enemies/SalivaPools.h"
 #include "game/home/MusicManager.h"
-#include "game/home/Vibration.h"
-#include "game/level/StateControl.h"
 #include "game/progress/GameContext.h"
 #include "game/stage/CameraManager.h"
 
@@ -135,13 +132,7 @@ void KingOfCave::OnSpineEvent(const std::string& name) {
     if (skeAnimGeneral) skeAnimGeneral->SetLoop(false);
     return;
   }
-  if (name == enddie) {
-    if (!die || deathFrozen_) return;
-    deathFrozen_ = true;
-    if (skeAnimGeneral) skeAnimGeneral->timeScale = 0;
-    if (StateControl::current) StateControl::current->MissionComplete();
-    return;
-  }
+  if (name == enddie) return GroundBossParts::HoldDeathEnd(*this, deathFrozen_);
   if (die) return;
   if (name == endStart) {
     startAction = true;
@@ -228,33 +219,20 @@ void KingOfCave::ChooseAfterLong() {
 // ---- damage and death ----
 
 void KingOfCave::TakeDamage(int hel) {
-  if (sttStart) return;
-  if (hel < kBigHit) {
-    HurtFlash();
-    SetHealthBar(hel);
-    return;
-  }
-  if (setDamage) return;
-  GroundBossParts::GatedHit(*this, setDamage, hel, kBigHitGateSeconds);
+  if (!sttStart) GroundBossParts::TakeShot(*this, setDamage, hel);
 }
 
 void KingOfCave::TakeDamageBoss(int hel) {
-  if (sttStart || setDamage) return;
-  GroundBossParts::GatedHit(*this, setDamage, hel, kHitGateSeconds);
+  if (!sttStart) GroundBossParts::TakeBlast(*this, setDamage, hel);
 }
 
 void KingOfCave::Die() {
   if (die) return;
-  if (skeAnimGeneral) {
-    skeAnimGeneral->timeScale = 1;
-    skeAnimGeneral->SetLoop(false);
-  }
+  GroundBossParts::BeginDeath(*this);
   EnemyGeneral::Die();
-  EnemySounds::Play(&AudioClips::creatureDead);
-  KillReport::BossKilled();
-  Vibration::BossDeath(runtime().device());
+  GroundBossParts::ReportDeath(*this, &AudioClips::creatureDead);
 }
 
-float KingOfCave::HealthShare() const { return healthEnemyStart > 0 ? healthEnemy / healthEnemyStart : 0.0f; }
+float KingOfCave::HealthShare() const { return GroundBossParts::HealthShare(*this); }
 
 }  // namespace game

@@ -57,10 +57,6 @@ class KingOfCave : public EnemyGeneral {
   engine::Object* posDrome = nullptr;     ///< the supply drones' spawner
   std::vector<engine::Object*> ListBone;  ///< held for the template authors
 
-  /// Hits of at least this much are gated (grenades, heavy shots).
-  static constexpr int kBigHit = 90;
-  static constexpr float kHitGateSeconds = 0.05f;
-  static constexpr float kBigHitGateSeconds = 0.0001f;
   /// The six pairs of distinct warning spots, by the number drawn from 1 to 6.
   static constexpr int kWarningPairs[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
 

@@ -14,10 +14,7 @@
 #include "game/bosses/GroundBossParts.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/EnemySounds.h"
-#include "game/enemies/KillReport.h"
-#include "game/home/Vibration.h"
 #include "game/level/SpawEnemy.h"
-#include "game/level/StateControl.h"
 #include "game/level/UIGameScreenManager.h"
 #include "game/progress/GameContext.h"
 
@@ -197,13 +194,7 @@ void SpiderBoss::OnSpineEvent(const std::string& name) {
     ShowLaser(false);
     return;
   }
-  if (name == enddie) {
-    if (!die || deathFrozen_) return;
-    deathFrozen_ = true;
-    if (skeAnimGeneral) skeAnimGeneral->timeScale = 0;
-    if (StateControl::current) StateControl::current->MissionComplete();
-    return;
-  }
+  if (name == enddie) return GroundBossParts::HoldDeathEnd(*this, deathFrozen_);
   if (die) return;
   if (name == endIntroSpine) {
     if (targetEnemy) targetEnemy->SetActive(true);
@@ -293,34 +284,20 @@ bool SpiderBoss::LaserShown() const {
 // ---- damage and death ----
 
 void SpiderBoss::TakeDamage(int hel) {
-  if (stRun) return;  // the intro shrugs off every shot; grenades come as TakeDamageBoss
-  if (hel < kBigHit) {
-    HurtFlash();
-    SetHealthBar(hel);
-    return;
-  }
-  if (setDamage) return;
-  GroundBossParts::GatedHit(*this, setDamage, hel, kBigHitGateSeconds);
+  // The intro shrugs off every shot; grenades come as TakeDamageBoss.
+  if (!stRun) GroundBossParts::TakeShot(*this, setDamage, hel);
 }
 
-void SpiderBoss::TakeDamageBoss(int hel) {
-  if (setDamage) return;
-  GroundBossParts::GatedHit(*this, setDamage, hel, kHitGateSeconds);
-}
+void SpiderBoss::TakeDamageBoss(int hel) { GroundBossParts::TakeBlast(*this, setDamage, hel); }
 
 void SpiderBoss::Die() {
   if (die) return;
   checkDistance = false;
-  if (skeAnimGeneral) {
-    skeAnimGeneral->timeScale = 1;
-    skeAnimGeneral->SetLoop(false);
-  }
+  GroundBossParts::BeginDeath(*this);
   EnemyGeneral::Die();
-  EnemySounds::Play(&AudioClips::sqDead);
-  KillReport::BossKilled();
-  Vibration::BossDeath(runtime().device());
+  GroundBossParts::ReportDeath(*this, &AudioClips::sqDead);
 }
 
-float SpiderBoss::HealthShare() const { return healthEnemyStart > 0 ? healthEnemy / healthEnemyStart : 0.0f; }
+float SpiderBoss::HealthShare() const { return GroundBossParts::HealthShare(*this); }
 
 }  // namespace game

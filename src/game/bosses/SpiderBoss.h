@@ -62,13 +62,6 @@ class SpiderBoss : public EnemyGeneral {
   engine::Object* laseObj = nullptr;
   engine::Object* posCam = nullptr;
 
-  /// How long a gated hit keeps the next one out: grenades and flames, and
-  /// single heavy hits.
-  static constexpr float kHitGateSeconds = 0.05f;
-  static constexpr float kBigHitGateSeconds = 0.0001f;
-  /// Hits of at least this much are gated (grenades, heavy shots).
-  static constexpr int kBigHit = 90;
-
   SpiderBoss();
   void Awake() override;
   void Start() override;
