@@ -27,6 +27,7 @@ namespace {
 // (the plus capacity once the plus gun is owned), price per round, the key
 // that stores its rounds, the key that marks it owned and its unlock level.
 struct SpecialGun {
+  int gunID;
   int* carried;
   int* capacity;
   int* plusCapacity;
@@ -37,37 +38,18 @@ struct SpecialGun {
 };
 
 const SpecialGun* Special(int gunID) {
-  static const SpecialGun s{&GameContext::currentBulletGunS,
-                            &GunConfig::S_Ammo,
-                            &GunConfig::SPlus_Ammo,
-                            ShopContext::priceAmmoGunS * MiniShopUIManager::kPriceFactor,
-                            ProgressKeys::CurrentAmmorGunS,
-                            ProgressKeys::GunSUnlock,
-                            3};
-  static const SpecialGun f{&GameContext::currentBulletGunF,
-                            &GunConfig::F_Ammo,
-                            &GunConfig::FPlus_Ammo,
-                            ShopContext::priceAmmoGunF * MiniShopUIManager::kPriceFactor,
-                            ProgressKeys::CurrentAmmorGunF,
-                            ProgressKeys::GunFUnlock,
-                            8};
-  static const SpecialGun c{&GameContext::currentBulletGunC,
-                            &GunConfig::C_Ammo,
-                            &GunConfig::CPlus_Ammo,
-                            ShopContext::priceAmmoGunC * MiniShopUIManager::kPriceFactor,
-                            ProgressKeys::CurrentAmmorGunC,
-                            ProgressKeys::GunCUnlock,
-                            13};
-  switch (gunID) {
-    case 2:
-      return &s;
-    case 4:
-      return &f;
-    case 6:
-      return &c;
-    default:
-      return nullptr;
-  }
+  constexpr int kFactor = MiniShopUIManager::kPriceFactor;
+  static const SpecialGun guns[] = {
+      {2, &GameContext::currentBulletGunS, &GunConfig::S_Ammo, &GunConfig::SPlus_Ammo,
+       ShopContext::priceAmmoGunS * kFactor, ProgressKeys::CurrentAmmorGunS, ProgressKeys::GunSUnlock, 3},
+      {4, &GameContext::currentBulletGunF, &GunConfig::F_Ammo, &GunConfig::FPlus_Ammo,
+       ShopContext::priceAmmoGunF * kFactor, ProgressKeys::CurrentAmmorGunF, ProgressKeys::GunFUnlock, 8},
+      {6, &GameContext::currentBulletGunC, &GunConfig::C_Ammo, &GunConfig::CPlus_Ammo,
+       ShopContext::priceAmmoGunC * kFactor, ProgressKeys::CurrentAmmorGunC, ProgressKeys::GunCUnlock, 13},
+  };
+  for (const SpecialGun& gun : guns)
+    if (gun.gunID == gunID) return &gun;
+  return nullptr;
 }
 
 void SetActive(engine::Object* o, bool on) {
@@ -79,6 +61,22 @@ void SetText(engine::ui::Text* text, const std::string& value) {
 }
 
 int Coins() { return CacheGame::bound() ? CacheGame::GetTotalCoins() : 0; }
+
+// Scales a panel's height from `from` to `to` (1 open, 0 folded) on real
+// time, since the level is frozen while the shop is open; a scaling still
+// under way stops where it is.
+engine::TweenHandle TweenHeight(engine::TweenManager& tweens, engine::Object& panel, float from, float to) {
+  engine::ObjectRef ref = panel.ref();
+  tweens.Kill(panel);
+  return tweens
+      .Value(
+          panel, from, to, MiniShopUIManager::kPanelSeconds,
+          [ref](float t) {
+            if (ref) ref->transform().SetLocalScale({1, t});
+          },
+          engine::Ease::InOutQuad)
+      .SetRealTime();
+}
 
 }  // namespace
 
@@ -153,19 +151,8 @@ void MiniShopUIManager::SetFade(bool on) { SetActive(fade, on); }
 void MiniShopUIManager::ShowPanel(engine::Object* panel, std::function<void()> done) {
   if (!panel) return;
   panel->SetActive(true);
-  engine::ObjectRef ref = panel->ref();
-  scene().tweens().Kill(*panel);
   panel->transform().SetLocalScale({1, 0});
-  scene()
-      .tweens()
-      .Value(
-          *panel, 0, 1, kPanelSeconds,
-          [ref](float t) {
-            if (ref) ref->transform().SetLocalScale({1, t});
-          },
-          engine::Ease::InOutQuad)
-      .SetRealTime()
-      .OnComplete(std::move(done));
+  TweenHeight(scene().tweens(), *panel, 0, 1).OnComplete(std::move(done));
 }
 
 void MiniShopUIManager::HidePanel(engine::Object* panel, std::function<void()> done) {
@@ -174,20 +161,10 @@ void MiniShopUIManager::HidePanel(engine::Object* panel, std::function<void()> d
     return;
   }
   engine::ObjectRef ref = panel->ref();
-  scene().tweens().Kill(*panel);
-  scene()
-      .tweens()
-      .Value(
-          *panel, 1, 0, kPanelSeconds,
-          [ref](float t) {
-            if (ref) ref->transform().SetLocalScale({1, t});
-          },
-          engine::Ease::InOutQuad)
-      .SetRealTime()
-      .OnComplete([ref, done = std::move(done)] {
-        if (ref) ref->SetActive(false);
-        if (done) done();
-      });
+  TweenHeight(scene().tweens(), *panel, 1, 0).OnComplete([ref, done = std::move(done)] {
+    if (ref) ref->SetActive(false);
+    if (done) done();
+  });
 }
 
 void MiniShopUIManager::Freeze() { time().SetTimeScale(0); }
