@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Darkness.h"
+#include "engine/render/HeadlessRenderer.h"
 #include "engine/render/LightSource.h"
 #include "engine/render/Renderer.h"
 #include "harness/TestWorld.h"
@@ -25,16 +26,7 @@ using engine::Vec2;
 
 constexpr int kWidth = 320, kHeight = 180;  // 18 pixels a unit with the camera's half height of 5
 
-std::unique_ptr<engine::Renderer> Headless() {
-  engine::RendererSettings s;
-  s.assetTree = SALVO_ASSET_TREE;
-  s.width = kWidth;
-  s.height = kHeight;
-  std::string error;
-  auto r = engine::Renderer::Create(s, error);
-  EXPECT_TRUE(r) << error;
-  return r;
-}
+std::unique_ptr<engine::Renderer> Headless() { return testing_support::HeadlessRenderer(kWidth, kHeight); }
 
 struct DarkScene {
   testing_support::TestWorld world;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/HeadlessRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShapeGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -26,16 +27,7 @@ using engine::Vec2;
 
 constexpr int kWidth = 320, kHeight = 180;
 
-std::unique_ptr<engine::Renderer> Headless() {
-  engine::RendererSettings s;
-  s.assetTree = SALVO_ASSET_TREE;
-  s.width = kWidth;
-  s.height = kHeight;
-  std::string error;
-  auto r = engine::Renderer::Create(s, error);
-  EXPECT_TRUE(r) << error;
-  return r;
-}
+std::unique_ptr<engine::Renderer> Headless() { return testing_support::HeadlessRenderer(kWidth, kHeight); }
 
 bool Near(Color a, Color b, float tolerance = 0.02f) {
   return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
