@@ -7,6 +7,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/base/CountText.h"
 #include "game/gifts/GiftPay.h"
 #include "game/progress/CacheGame.h"
 #include "game/progress/ProgressKeys.h"
@@ -54,7 +55,7 @@ void DayObj::ShowDay7Gift() {
   for (engine::ui::Image* image : {imgGift, imgGiftDemo, imgGift7}) SetPicture(image, gift);
   SetText(textDay7, owned ? std::to_string(gem) : kGordonName);
   SetText(textDay7Gift, owned ? std::to_string(gem) : kGordonName);
-  SetText(textDay7Demo, owned ? "+" + std::to_string(gem) : kGordonName);
+  SetText(textDay7Demo, owned ? CountText::Gain(gem) : kGordonName);
 }
 
 void DayObj::AddGift() {

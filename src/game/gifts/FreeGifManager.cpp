@@ -12,6 +12,7 @@
 #include "engine/device/Random.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
+#include "game/base/CountText.h"
 #include "game/gifts/GiftPay.h"
 #include "game/gifts/GiftTime.h"
 #include "game/home/PopupManager.h"
@@ -113,7 +114,7 @@ void FreeGifManager::RandomGift() {
     needRandomFreeGiff = false;
   }
   // A drawn offer keeps its reward until it is collected.
-  if (textTime) textTime->SetText("+" + std::to_string(isRewardCoin ? numberCoinReward : numberGemReward));
+  if (textTime) textTime->SetText(CountText::Gain(isRewardCoin ? numberCoinReward : numberGemReward));
   ShowIcons(isRewardCoin, !isRewardCoin);
   MoveText(kTextBesideIcon);
 }
@@ -141,7 +142,7 @@ void FreeGifManager::ShowPopup() {
   scene().tweens().Restart(kTweenPopup);
   scene().tweens().Pause(kTweenReminder);
   if (textNumberCoinGemReward)
-    textNumberCoinGemReward->SetText("+" + std::to_string(isRewardCoin ? numberCoinReward : numberGemReward));
+    textNumberCoinGemReward->SetText(CountText::Gain(isRewardCoin ? numberCoinReward : numberGemReward));
   SetActive(iconCoin, isRewardCoin);
   SetActive(iconGem, !isRewardCoin);
   if (PopupManager::current) PopupManager::current->SetCurrentPopup(PopupManager::Popup::FreeGift);

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/PrizeWheel.h"
+#include "game/base/CountText.h"
 #include "game/gifts/CommunityManager.h"
 #include "game/gifts/DailyGiftManager.h"
 #include "game/gifts/DayObj.h"
@@ -237,8 +238,8 @@ void BuildCommunityPanel(Object& overlay, CommunityManager& m) {
        {300, 56});
     At(Art(panel, "Icon", rows[i].gems ? HudArt::Gem() : HudArt::Coin()).object(), {0.5f, 1}, {-120, y},
        {60, 60});
-    At(Label(panel, "Amount", "+" + std::to_string(rows[i].amount), 42, Palette::textGold).object(),
-       {0.5f, 1}, {40, y}, {240, 56});
+    At(Label(panel, "Amount", CountText::Gain(rows[i].amount), 42, Palette::textGold).object(), {0.5f, 1},
+       {40, y}, {240, 56});
     const int action = 3 + i;
     ui::Button& claim = Wide(
         panel, rows[i].name, "领取", Palette::buttonGreen, {1, 1}, {-200, y}, {240, 84},

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/PrizeWheel.h"
+#include "game/base/CountText.h"
 #include "game/gifts/LuckyWheelItemReward.h"
 #include "game/gifts/LuckyWheelManager.h"
 #include "game/home/PopupManager.h"
@@ -28,7 +29,7 @@ void LuckyWheelReward::CollectReward(int Index) {
   scene().tweens().Restart(kTweenWin);
   item.Pay();
   if (PopupManager::current)
-    PopupManager::current->ShowPopupGetItem(item.sprItem, "+" + std::to_string(item.Number));
+    PopupManager::current->ShowPopupGetItem(item.sprItem, CountText::Gain(item.Number));
   if (LuckyWheelManager::current) {
     LuckyWheelManager::current->CheckTypeSpin();
     LuckyWheelManager::current->objSelected = item.objSelected;

@@ -8,6 +8,7 @@
 #include "game/art/HomeArt.h"
 #include "game/art/HudArt.h"
 #include "game/art/Palette.h"
+#include "game/base/CountText.h"
 #include "game/home/HomeUi.h"
 #include "game/home/LoadoutManager.h"
 
@@ -178,7 +179,7 @@ void BuildPackPage(ui::ScrollSnap& scroll, LoadoutManager& m, bool potions) {
     At(buy.object(), {0, 0.5f}, {150.0f + 250.0f * i++, -30}, {220, 280});
     Picture(buy.object(), "Icon", ui::Picture::Of(potions ? HudArt::PotionIcon() : HudArt::GrenadeIcon()),
             {0.5f, 1}, {0, -80}, {100, 100});
-    At(Label(buy.object(), "Size", "x" + std::to_string(pack.size), 44).object(), {0.5f, 0.5f}, {0, -10},
+    At(Label(buy.object(), "Size", CountText::Times(pack.size), 44).object(), {0.5f, 0.5f}, {0, -10},
        {200, 60});
     Picture(buy.object(), "Gem", HudArt::Gem(), {0.5f, 0}, {-50, 50}, {44, 44});
     At(Label(buy.object(), "Price", std::to_string(pack.gems), 40, Palette::textGold).object(), {0.5f, 0},

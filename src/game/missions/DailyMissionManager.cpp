@@ -8,6 +8,7 @@
 #include "engine/device/LocalClock.h"
 #include "engine/device/Random.h"
 #include "engine/store/Store.h"
+#include "game/base/CountText.h"
 #include "game/missions/DailyMission.h"
 #include "game/missions/DailyMissionContext.h"
 #include "game/progress/CacheGame.h"
@@ -164,7 +165,7 @@ bool DailyMissionManager::ClaimSlot(int slot) {
     wallet->AddCoinOutGame(d.rewardCoin[row]);
     if (d.rewardGem[row] > 0) wallet->AddGemOutGame(d.rewardGem[row]);
   }
-  Notify("+" + std::to_string(d.rewardCoin[row]) + "金币");
+  Notify(CountText::Gain(d.rewardCoin[row]) + "金币");
   return true;
 }
 

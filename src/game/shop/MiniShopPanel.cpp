@@ -14,6 +14,7 @@
 #include "game/art/HudArt.h"
 #include "game/art/Palette.h"
 #include "game/art/ShopArt.h"
+#include "game/base/CountText.h"
 #include "game/home/HomeUi.h"
 #include "game/home/LoadoutManager.h"
 #include "game/shop/MiniShopManager.h"
@@ -158,7 +159,7 @@ void BuildPackPage(Object& pages, const char* name, bool potions) {
     At(card.object(), {0.5f, 0.5f}, {-480.0f + 320.0f * i, 0}, {290, 400});
     Art(card.object(), "Picture", potions ? ShopArt::PotionPack() : ShopArt::GrenadeBag(), {0.5f, 1},
         {0, -110}, {180, 160});
-    At(Label(card.object(), "Gives", "x" + std::to_string(pack.size), 44, Palette::textGold).object(),
+    At(Label(card.object(), "Gives", CountText::Times(pack.size), 44, Palette::textGold).object(),
        {0.5f, 0.5f}, {0, -40}, {260, 60});
     ui::Button& buy = IconButton(card.object(), std::string(name) + std::to_string(pack.size), HudArt::Gem(),
                                  std::to_string(pack.gems), nullptr, {0.5f, 0}, {0, 60}, {240, 86});
