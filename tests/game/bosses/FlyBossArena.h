@@ -17,11 +17,11 @@
 #include "engine/render/Camera.h"
 #include "game/base/GameLayers.h"
 #include "game/base/NewObjectPoolerScript.h"
+#include "game/bosses/BossStage.h"
 #include "game/bosses/FlyBossGeneral.h"
 #include "game/bosses/FlyBossSuper.h"
 #include "game/bosses/PoolFlyBoss.h"
 #include "game/level/StateControl.h"
-#include "game/level/UIGameScreenManager.h"
 #include "game/progress/ProgressTestBed.h"
 #include "game/templates/BossTemplates.h"
 #include "game/templates/ProjectileTemplates.h"
@@ -106,10 +106,7 @@ class FlyBossArena : public ProgressTestBed {
   /// The level flow: StateControl, and the HUD manager with its (closed) exit door.
   void LevelFlow() {
     scene().CreateObject("StateControl").AddComponent<game::StateControl>();
-    door = &scene().CreateObject("ExitDoor");
-    door->SetActive(false);
-    auto& hud = scene().CreateObject("HUD").AddComponent<game::UIGameScreenManager>();
-    hud.objDoorMissionComplete = door;
+    door = &ExitDoorWithHud(scene());
   }
 
   /// The stand-in player: a root tagged "Player" with its hurt box child.

@@ -18,10 +18,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/base/GameLayers.h"
+#include "game/bosses/BossStage.h"
 #include "game/bosses/HellHowlerBoss.h"
 #include "game/level/MapHowler.h"
 #include "game/level/StateControl.h"
-#include "game/level/UIGameScreenManager.h"
 #include "game/progress/ProgressTestBed.h"
 #include "game/stage/ChaseScroll.h"
 #include "game/stage/MoveCamera.h"
@@ -74,10 +74,8 @@ class HellHowlerChase : public ProgressTestBed {
     run->xIntro = 0;
     anchor->AddComponent<game::MapHowler>();
     scene().CreateObject("StateControl").AddComponent<game::StateControl>();
-    door = &scene().CreateObject("ExitDoor");
+    door = &ExitDoorWithHud(scene());
     door->transform().SetPosition({60, 0});
-    door->SetActive(false);
-    scene().CreateObject("HUD").AddComponent<game::UIGameScreenManager>().objDoorMissionComplete = door;
     Player({18, 0});
   }
 

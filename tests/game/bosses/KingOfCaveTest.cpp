@@ -11,15 +11,13 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/base/GameUtil.h"
 #include "game/base/PoolGroups.h"
+#include "game/bosses/BossStage.h"
 #include "game/bosses/CheckStartBoss.h"
 #include "game/bosses/KingOfCave.h"
 #include "game/bosses/RockKing.h"
 #include "game/enemies/EnemyTestWorld.h"
 #include "game/enemies/SalivaBullet.h"
-#include "game/level/UIGameScreenManager.h"
 #include "game/pickups/DromeItem.h"
-#include "game/scenes/LevelClasses.h"
-#include "game/scenes/MapBuilder.h"
 #include "game/templates/KingOfCaveTemplates.h"
 
 namespace {
@@ -32,9 +30,7 @@ class KingOfCaveTest : public ::testing::Test {
  protected:
   KingOfCaveTest() {
     game::RegisterKingOfCaveTemplates(w.runtime(), catalog);
-    door = &w.scene.CreateObject("ExitDoor");
-    door->SetActive(false);
-    w.scene.CreateObject("HUD").AddComponent<game::UIGameScreenManager>().objDoorMissionComplete = door;
+    door = &testing_support::ExitDoorWithHud(w.scene);
     engine::Object* o = w.scene.Instantiate(game::KingOfCaveTemplateNames::kKing, {6, 0});
     king = o->GetComponent<KingOfCave>();
     king->skeAnimGeneral->state()->OnStart(
@@ -229,19 +225,7 @@ TEST_F(KingOfCaveTest, AnArenaMapGotWrongIsRefusedNamingWhatIsWrong) {
                             c.boss + R"(,
           {"id":2,"type":"KingOfCaveArena","x":0,"y":160,"width":576,"height":480,"properties":[)" +
                             c.arena + "]}]}]}";
-    game::MapError error;
-    auto parsed = game::LevelMap::Parse("stage-t", map, error);
-    ASSERT_TRUE(parsed) << error.ToString();
-    game::MapBuilder builder;
-    game::LevelLayout layout;
-    game::LevelClasses::Register(builder, layout);
-    engine::Object* root = builder.Build(w.scene, *parsed, error);
-    if (c.error.empty()) {
-      EXPECT_NE(root, nullptr) << error.ToString();
-    } else {
-      EXPECT_EQ(root, nullptr) << "expected a refusal naming " << c.error;
-      EXPECT_NE(error.ToString().find(c.error), std::string::npos) << error.ToString();
-    }
+    testing_support::ExpectArenaMap(w.scene, map, c.error);
   }
 }
 

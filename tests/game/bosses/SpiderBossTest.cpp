@@ -9,12 +9,10 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/laser/Laser.h"
+#include "game/bosses/BossStage.h"
 #include "game/bosses/SpiderBoss.h"
 #include "game/enemies/Enemy1.h"
 #include "game/enemies/EnemyTestWorld.h"
-#include "game/level/UIGameScreenManager.h"
-#include "game/scenes/LevelClasses.h"
-#include "game/scenes/MapBuilder.h"
 #include "game/templates/SpiderBossTemplates.h"
 
 namespace {
@@ -29,9 +27,7 @@ class SpiderBossTest : public ::testing::Test {
     // The arena: walls just outside the view (it spans -8.9 to 8.9).
     w.Block("Ground", {-9.5f, 5}, {1, 20}, game::GameLayers::Ground);
     w.Block("Ground", {9.5f, 5}, {1, 20}, game::GameLayers::Ground);
-    door = &w.scene.CreateObject("ExitDoor");
-    door->SetActive(false);
-    w.scene.CreateObject("HUD").AddComponent<game::UIGameScreenManager>().objDoorMissionComplete = door;
+    door = &testing_support::ExitDoorWithHud(w.scene);
     boss = &SpawnBoss({4.5f, 0});
   }
 
@@ -225,21 +221,7 @@ TEST_F(SpiderBossTest, AnArenaMapGotWrongIsRefusedNamingWhatIsWrong) {
            "properties":[{"name":"legs","type":"int","value":8}]})",
        linked, "legs"},
   };
-  for (const Case& c : cases) {
-    game::MapError error;
-    auto map = game::LevelMap::Parse("stage-t", ArenaMap(c.boss, c.arena), error);
-    ASSERT_TRUE(map) << error.ToString();
-    game::MapBuilder builder;
-    game::LevelLayout layout;
-    game::LevelClasses::Register(builder, layout);
-    engine::Object* root = builder.Build(w.scene, *map, error);
-    if (c.error.empty()) {
-      EXPECT_NE(root, nullptr) << error.ToString();
-    } else {
-      EXPECT_EQ(root, nullptr) << c.error;
-      EXPECT_NE(error.ToString().find(c.error), std::string::npos) << error.ToString();
-    }
-  }
+  for (const Case& c : cases) testing_support::ExpectArenaMap(w.scene, ArenaMap(c.boss, c.arena), c.error);
 }
 
 }  // namespace
