@@ -10,6 +10,7 @@
 #include "engine/resources/TestAssetTree.h"
 #include "engine/store/Store.h"
 #include "game/GameEntry.h"
+#include "game/data/CopiedAssetsLaunch.h"
 #include "game/data/ProgressSetup.h"
 #include "game/data/SaveDataGun.h"
 #include "game/level/GameScreenManager.h"
@@ -24,24 +25,10 @@ using testing_support::TempDir;
 
 namespace {
 
-struct LaunchTest : ::testing::Test {
+struct LaunchTest : ::testing::Test, testing_support::CopiedAssetsLaunch {
   LaunchTest() {
-    testing_support::ResetGameStatics();
-    for (const char* folder : {"Resources", "skeletons"})
-      fs::copy(testing_support::SourceAssets() + "/" + folder, assets / folder, fs::copy_options::recursive);
-    runtime.log().SetConsoleEnabled(false);
-    runtime.log().SetCapture(true);
+    for (const char* folder : {"Resources", "skeletons"}) CopyAssets(folder);
   }
-  ~LaunchTest() override { testing_support::ResetGameStatics(); }
-  std::string Launch() {
-    testing_support::WriteAssetIndex(assets.path());
-    game::LaunchSettings settings;
-    settings.dataDir = data.path();
-    settings.assetsDir = assets.path();
-    return game::Launch(runtime, settings);
-  }
-  TempDir data, assets;
-  engine::Runtime runtime;
 };
 
 TEST_F(LaunchTest, LoadsTheDataBeforeTheFirstScene) {

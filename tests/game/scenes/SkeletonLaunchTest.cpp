@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/resources/TestAssetTree.h"
 #include "game/GameEntry.h"
+#include "game/data/CopiedAssetsLaunch.h"
 #include "game/progress/ProgressTestBed.h"
 
 namespace fs = std::filesystem;
@@ -16,28 +17,9 @@ using testing_support::TempDir;
 
 namespace {
 
-struct SkeletonLaunchTest : ::testing::Test {
-  SkeletonLaunchTest() {
-    testing_support::ResetGameStatics();
-    fs::copy(testing_support::SourceAssets() + "/Resources", assets / "Resources",
-             fs::copy_options::recursive);
-    runtime.log().SetConsoleEnabled(false);
-    runtime.log().SetCapture(true);
-  }
-  ~SkeletonLaunchTest() override { testing_support::ResetGameStatics(); }
-  void CopySkeletons() {
-    fs::copy(testing_support::SourceAssets() + "/skeletons", assets / "skeletons",
-             fs::copy_options::recursive);
-  }
-  std::string Launch() {
-    testing_support::WriteAssetIndex(assets.path());
-    game::LaunchSettings settings;
-    settings.dataDir = data.path();
-    settings.assetsDir = assets.path();
-    return game::Launch(runtime, settings);
-  }
-  TempDir data, assets;
-  engine::Runtime runtime;
+struct SkeletonLaunchTest : ::testing::Test, testing_support::CopiedAssetsLaunch {
+  SkeletonLaunchTest() { CopyAssets("Resources"); }
+  void CopySkeletons() { CopyAssets("skeletons"); }
 };
 
 TEST_F(SkeletonLaunchTest, TheSkeletonsAreReadyInTheCache) {
