@@ -96,6 +96,16 @@ def fall_over(slots, duration=1.1, end_event="enddie", start_event=None, drop=0.
     return anim
 
 
+def flinch(duration=0.3, turn=14, extra=None):
+    """A hit: the torso and head snap back and the hip gives a little; it
+    keys no arm, so a blow being swung goes on through it."""
+    bones = {"torso": {"rotate": rot((0, 0), (0.07, turn), (duration, 0), curve="outQuad")},
+             "head": {"rotate": rot((0, 0), (0.07, turn * 0.8), (duration, 0), curve="outQuad")},
+             "hip": {"translate": move((0, 0, 0), (0.07, -0.06, -0.03), (duration, 0, 0), curve="outQuad")}}
+    bones.update(extra or {})
+    return {"duration": duration, "bones": bones}
+
+
 def leap(up):
     if up:
         return {"duration": 0.3, "bones": {
@@ -176,6 +186,7 @@ def blade():
         "thighBack": {"rotate": rot((0, 0), (0.45, -10), (0.55, -25), (0.9, 0))},
     }, "events": [{"time": 0.5, "name": "attack"}, {"time": 0.75, "name": "endAttack"}]}
     anims["jump"] = leap(True)
+    anims["hurt"] = flinch()
     anims["die"] = fall_over(order, start_event="startDie")
     write("enemies/blade.json", {
         "skeleton": {"format": 1, "defaultAnimation": "idle", "skin": "blade"},
@@ -248,6 +259,7 @@ def berserker():
     run["head"] = {"rotate": rot((0, 10), (0.45, 10))}
     anims["run"] = {"duration": 0.45, "bones": run}
     anims["jump"] = leap(True)
+    anims["hurt"] = flinch(0.3, 8)  # a heavy body: it barely rocks
     anims["die"] = fall_over(order, 1.2, start_event="startdieBerseker", drop=1.0)
     write("enemies/berserker.json", {
         "skeleton": {"format": 1, "defaultAnimation": "walk"},
@@ -323,6 +335,7 @@ def feral():
         "head": {"rotate": rot((0, 10), (0.35, 20), (0.45, 0), (0.75, 10))},
     }, "events": [{"time": 0.42, "name": "attack"}, {"time": 0.62, "name": "endAttack"}]}
     anims["jump"] = leap(True)
+    anims["hurt"] = flinch(0.28, 16, {"hairBack": {"rotate": rot((0, 0), (0.08, -20), (0.28, 0))}})
     anims["die"] = fall_over(order, 1.0, start_event="startdie", drop=0.75)
     write("enemies/feral.json", {
         "skeleton": {"format": 1, "defaultAnimation": "idle"},

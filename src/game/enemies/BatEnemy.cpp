@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "game/enemies/ActionAnimation.h"
 #include "game/enemies/DifficultyScale.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/LevelPlayer.h"
@@ -48,6 +49,7 @@ void BatEnemy::Face(bool right) {
 }
 
 void BatEnemy::ClearSwoop() {
+  StopRear();
   CancelInvoke("SetDefault");
   checkPlayer = stAttack = setDefault = false;
   dxfTimeStart = fTime = 0;
@@ -69,7 +71,9 @@ void BatEnemy::Update() {
   engine::Object* target = Player();
   if (!target) return;
   float x = transform().position().x, px = target->transform().position().x;
-  if (!checkPlayer && (FlyingRight() ? px - x < distancePlayer : x - px < distancePlayer)) Attack();
+  const float ahead = FlyingRight() ? px - x : x - px;
+  if (!checkPlayer) Rear(ahead);
+  if (!checkPlayer && ahead < distancePlayer) Attack();
   if (!stAttack &&
       ((!FlyingRight() && px - x > distanceRotate) || (FlyingRight() && x - px > distanceRotate)))
     SetObj();
@@ -79,7 +83,31 @@ void BatEnemy::Update() {
     Move();
 }
 
+void BatEnemy::Rear(float ahead) {
+  const float reach = distancePlayer + std::fabs(speed) * kRearSeconds;
+  if (!rearing_ && ahead < reach && ahead >= distancePlayer) {
+    rearing_ = true;
+    if (actions()) actions()->HoldAttack();
+  } else if (rearing_ && ahead >= reach) {
+    StopRear();
+  }
+}
+
+void BatEnemy::StopRear() {
+  if (rearing_ && actions()) actions()->ClearAttack();
+  rearing_ = false;
+}
+
 void BatEnemy::Attack() {
+  // Reared in its cruise, it lets the pose go into the dive; caught with the
+  // player already past, it rears as the dive begins.
+  if (actions()) {
+    if (rearing_)
+      actions()->ClearAttack();
+    else
+      actions()->AttackOnce();
+  }
+  rearing_ = false;
   stAttack = checkPlayer = true;
   fTime = 0;
   dxfTime *= speedAttack;

@@ -5,6 +5,9 @@
 // back up, never above its cruise height. After the swoop it flies straight
 // on; once the player is `distanceRotate` behind it turns back and may swoop
 // again. A positive horizontal scale flies right. Its body hurts on contact.
+// The swoop is given away: the bat rears, wings high and eyes flaring, for
+// the last kRearSeconds of its cruise before the dive (or as the dive begins
+// when the player is already behind it).
 
 #include <string>
 
@@ -60,8 +63,17 @@ class BatEnemy : public EnemyFlyGeneral {
   void Setdie();
 
   bool FlyingRight() const { return transform().localScale().x > 0; }
+  /// Seconds of cruise the rear shows before the swoop.
+  static constexpr float kRearSeconds = 0.4f;
+  /// True while it rears, waiting to dive.
+  bool Rearing() const { return rearing_; }
 
  private:
+  /// Rears once the player is within the swoop's reach plus kRearSeconds of
+  /// cruise; lets the pose go when the player gets away first.
+  void Rear(float ahead);
+  void StopRear();
+  bool rearing_ = false;
   void ClearSwoop();
   void Face(bool right);
   void Play(const std::string& name);

@@ -1,6 +1,7 @@
 #include "game/enemies/BatFollowEnemy.h"
 
 #include "engine/core/Time.h"
+#include "game/enemies/ActionAnimation.h"
 #include "game/enemies/DamageEnemyBone.h"
 #include "game/enemies/DifficultyScale.h"
 #include "game/enemies/EnemySounds.h"
@@ -35,6 +36,15 @@ void BatFollowEnemy::Update() {
   engine::Vec2 target = PlayerAimPoint() + engine::Vec2{transform().localScale().x > 0 ? -1.0f : 1.0f, 0};
   direction = transform().position() - target;
   Move();
+  ShowBite();
+}
+
+void BatFollowEnemy::ShowBite() {
+  if (!actions()) return;
+  if ((PlayerAimPoint() - transform().position()).Length() < kBiteReach)
+    actions()->LoopAttack();
+  else if (actions()->Attacking())
+    actions()->ClearAttack();
 }
 
 }  // namespace game

@@ -70,6 +70,11 @@ void BladeEnemy::CheckPlayer() {
   stdontmove = !sttdistance;
 }
 
+void BladeEnemy::TakeDamage(int amount) {
+  if (!die && healthEnemy > 0) HurtFlash();
+  SetHealthBar(amount);
+}
+
 void BladeEnemy::SetSlash(bool on) {
   if (boxAttack) boxAttack->SetEnabled(on);
 }

@@ -36,6 +36,8 @@ class BladeEnemy : public EnemyGeneral {
   void OnBecameVisible() override;
   void OnBecameInvisible() override;
   void OnSpineEvent(const std::string& name) override;
+  /// A hit flashes it and makes it flinch (its slash goes on), then the bar takes it.
+  void TakeDamage(int amount) override;
 
   void CheckPlayer();
 

@@ -6,6 +6,7 @@
 #include "engine/patterns/BulletEmitter.h"
 #include "engine/render/Camera.h"
 #include "game/base/GameUtil.h"
+#include "game/enemies/ActionAnimation.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/KnockBack.h"
 #include "game/enemies/LevelPlayer.h"
@@ -49,10 +50,23 @@ void DroneOneEyeFly::Update() {
   }
   FacePlayer(0.1f);
   Move();
-  // Each volley of the pattern is heard as it leaves the eye.
-  if (auto* emitter = posBullet ? posBullet->GetComponent<engine::BulletEmitter>() : nullptr) {
-    if (emitter->volleysFired() > volleysHeard_) EnemySounds::Play(&AudioClips::droneShot);
-    volleysHeard_ = emitter->volleysFired();
+  if (auto* emitter = posBullet ? posBullet->GetComponent<engine::BulletEmitter>() : nullptr)
+    FollowVolleys(*emitter);
+}
+
+void DroneOneEyeFly::FollowVolleys(engine::BulletEmitter& emitter) {
+  // Each volley of the pattern is heard as it leaves the eye; the next one
+  // comes a volley interval later.
+  if (emitter.volleysFired() > volleysHeard_) {
+    EnemySounds::Play(&AudioClips::droneShot);
+    untilVolley_ = emitter.pattern.volleyInterval;
+    charged_ = false;
+  }
+  volleysHeard_ = emitter.volleysFired();
+  untilVolley_ -= time().deltaTime();
+  if (!charged_ && emitter.isShooting() && untilVolley_ <= kChargeSeconds) {
+    charged_ = true;
+    if (actions()) actions()->AttackOnce();
   }
 }
 
@@ -80,8 +94,12 @@ void DroneOneEyeFly::CheckRotate() {
 }
 
 void DroneOneEyeFly::OnBecameVisible() {
-  if (auto* emitter = posBullet ? posBullet->GetComponent<engine::BulletEmitter>() : nullptr)
+  if (auto* emitter = posBullet ? posBullet->GetComponent<engine::BulletEmitter>() : nullptr) {
     emitter->StartShot();
+    volleysHeard_ = 0;
+    untilVolley_ = emitter->pattern.warmUp;
+    charged_ = false;
+  }
 }
 
 }  // namespace game

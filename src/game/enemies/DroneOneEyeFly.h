@@ -4,14 +4,16 @@
 // never past the view's edge markers, between one unit above the player and
 // the top of the view) and drifts there, faster the farther it is (its
 // `speed` is negative); from the moment it is seen its emitter sprays slow
-// bullet patterns, the first after a telegraph.
+// bullet patterns, the first after a telegraph. Its eye charges for the
+// last kChargeSeconds before every volley.
 
 #include "engine/core/Object.h"
 #include "game/enemies/EnemyFlyGeneral.h"
 
 namespace engine {
+class BulletEmitter;
 class Camera;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -40,7 +42,14 @@ class DroneOneEyeFly : public EnemyFlyGeneral {
   /// A target drawn uniformly in the box; `direction` points from it to the drone.
   void CheckRotate();
 
+  /// Seconds the eye charges before each volley (the charge animation's volley moment).
+  static constexpr float kChargeSeconds = 0.6f;
+
  private:
+  /// Follows the emitter's volleys: a sound as each leaves, the charge before the next.
+  void FollowVolleys(engine::BulletEmitter& emitter);
+  float untilVolley_ = 0;  // seconds to the emitter's next volley
+  bool charged_ = false;   // the charge before it has been shown
   const engine::Camera* View();
   int volleysHeard_ = 0;  // the emitter's volleys already played as a sound
 };

@@ -8,10 +8,12 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/base/GameUtil.h"
+#include "game/enemies/ActionAnimation.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/DifficultyScale.h"
 #include "game/enemies/EnemyPool.h"
 #include "game/enemies/EnemyRewards.h"
+#include "game/enemies/FlyerWreck.h"
 #include "game/enemies/KillReport.h"
 #include "game/enemies/LevelPlayer.h"
 #include "game/level/StateControl.h"
@@ -29,6 +31,7 @@ EnemyFlyGeneral::EnemyFlyGeneral() {
 
 void EnemyFlyGeneral::Awake() {
   if (!box) box = GetComponent<engine::BoxCollider>();
+  actions_ = ActionAnimation::Of(object());
 }
 
 void EnemyFlyGeneral::Move() { transform().Translate(direction * (speed * time().deltaTime())); }
@@ -54,13 +57,17 @@ void EnemyFlyGeneral::SetHealthBar(int hel) {
     engine::Transform& bar = healthBar->transform();
     bar.SetLocalScale({healthEnemyStart > 0 ? healthEnemy / healthEnemyStart : 0.0f, bar.localScale().y});
   }
-  if (healthEnemy == 0) Die();
+  if (healthEnemy == 0)
+    Die();
+  else if (actions_)
+    actions_->Hurt();
 }
 
 void EnemyFlyGeneral::Die() {
   if (die) return;
   if (stSpawCoin) EnemyRewards::DropCoins(scene(), transform().position(), numberCoin, nbPercent);
   die = true;
+  FlyerWreck::FallFrom(object());
   if (!checkEndWay) return;
   SetKillAchievement();
   if (StateControl::current) StateControl::current->CheckEndWay();

@@ -15,6 +15,8 @@ class BoxCollider;
 
 namespace game {
 
+class ActionAnimation;
+
 class EnemyFlyGeneral : public engine::Component, public SpawEnemy::Spawned {
  public:
   float speed = 1;
@@ -41,7 +43,10 @@ class EnemyFlyGeneral : public engine::Component, public SpawEnemy::Spawned {
   /// The kind's receiver of "TakeDamage"; by default the bar takes it all.
   virtual void TakeDamage(int amount) { SetHealthBar(amount); }
   void Move();
+  /// Takes `hel` from the bar; a hit it survives shows on its skeleton
+  /// (recoil and flash).
   void SetHealthBar(int hel);
+  /// The death (coins, kill, report); the wreck falls from where it died.
   virtual void Die();
   void SetKillAchievement();
   /// Gives `speed` the sign of the facing (negative while the scale is positive).
@@ -69,6 +74,11 @@ class EnemyFlyGeneral : public engine::Component, public SpawEnemy::Spawned {
   void SplashDeadWorm();
   /// Leaving the view: a targeted flyer gives up the aim.
   void GiveUpTarget() { LevelPlayer::ReleaseTarget(scene(), isTargeting); }
+  /// What its skeleton plays over its flight (wind-ups, hits), or null.
+  ActionAnimation* actions() const { return actions_; }
+
+ private:
+  ActionAnimation* actions_ = nullptr;
 };
 
 }  // namespace game

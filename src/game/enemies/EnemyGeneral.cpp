@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "game/art/Palette.h"
 #include "game/base/GameUtil.h"
+#include "game/enemies/ActionAnimation.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/DifficultyScale.h"
 #include "game/enemies/EnemyPool.h"
@@ -242,6 +243,7 @@ void EnemyGeneral::SetKillAchievement() { KillReport::AddKill(); }
 
 void EnemyGeneral::HurtFlash() {
   if (!skeAnimGeneral) return;
+  if (auto* actions = skeAnimGeneral->object().GetComponent<ActionAnimation>()) actions->Recoil();
   skeAnimGeneral->SetFlash(Palette::hurtTint);
   CancelInvoke("RestoreTint");
   Invoke("RestoreTint", kHurtFlashSeconds);

@@ -106,7 +106,8 @@ class EnemyGeneral : public engine::Component, public SpawEnemy::Spawned {
   // ---- what the kinds share ----
   /// A named event of the skeleton's animations (subscribed at the start).
   virtual void OnSpineEvent(const std::string& /*name*/) {}
-  /// Tints the skeleton red for a moment, then back to `baseTint`.
+  /// Tints the skeleton red for a moment, then back to `baseTint`; the
+  /// skeleton's hit recoil plays over what it does, where it has one.
   void HurtFlash();
   void SetBaseTint(engine::Color tint);
   /// Back to "EnemyPool" when the pool made it, else hidden (placed by a map).

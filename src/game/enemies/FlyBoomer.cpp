@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "game/enemies/ActionAnimation.h"
 #include "game/enemies/BoomFlyBoomer.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/LevelPlayer.h"
@@ -11,6 +12,7 @@
 namespace game {
 
 void FlyBoomer::Awake() {
+  FlyFrameGeneral::Awake();
   if (boom) bomb_ = boom->GetComponent<BoomFlyBoomer>();
 }
 
@@ -33,8 +35,19 @@ void FlyBoomer::Update() {
   }
   MoveSin();
   engine::Object* player = LevelPlayer::Find(scene());
-  if (!shot && player && std::fabs(transform().position().x - player->transform().position().x) < kDropReach)
-    DropBomb();
+  if (!player) return;
+  const float dx = std::fabs(transform().position().x - player->transform().position().x);
+  if (!shot && dx < kDropReach) DropBomb();
+  ShowBay(dx);
+}
+
+void FlyBoomer::ShowBay(float dx) {
+  if (!actions()) return;
+  const bool near = !shot && dx < kDropReach + std::fabs(dxfTime) * kBaySeconds;
+  if (near && !actions()->Attacking())
+    actions()->HoldAttack();
+  else if (!near && actions()->Attacking())
+    actions()->ClearAttack();
 }
 
 void FlyBoomer::DropBomb() {

@@ -3,7 +3,9 @@
 // bomb in its rack, armed once it is seen; the first time it passes right
 // over the player it lets the bomb go (one bomb per pass, with a falling
 // spark trail). Leaving the view alive, or killed, it goes back to
-// "EnemyPool"; its next life starts with a new bomb in the rack.
+// "EnemyPool"; its next life starts with a new bomb in the rack. Armed and
+// nearing the player, the clamps of its bay spread and its lamp blinks
+// (kBaySeconds of flight before the drop): the bomb is coming.
 
 #include "engine/core/Object.h"
 #include "game/enemies/FlyFrameGeneral.h"
@@ -23,6 +25,8 @@ class FlyBoomer : public FlyFrameGeneral {
 
   /// How close over the player (horizontally) the bomb is let go.
   static constexpr float kDropReach = 0.2f;
+  /// Seconds of flight before the drop that the bay shows open.
+  static constexpr float kBaySeconds = 0.6f;
 
   void Awake() override;
   void Update() override;
@@ -35,6 +39,9 @@ class FlyBoomer : public FlyFrameGeneral {
   void ResetValue();
 
  private:
+  /// Opens the bay while armed within the drop's reach plus kBaySeconds of
+  /// flight; shuts it when the bomb is gone or the player has got away.
+  void ShowBay(float dx);
   BoomFlyBoomer* bomb_ = nullptr;
 };
 

@@ -7,10 +7,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/base/GameUtil.h"
+#include "game/enemies/ActionAnimation.h"
 #include "game/enemies/DamageAmount.h"
 #include "game/enemies/DifficultyScale.h"
 #include "game/enemies/EnemyPool.h"
 #include "game/enemies/EnemyRewards.h"
+#include "game/enemies/FlyerWreck.h"
 #include "game/enemies/KillReport.h"
 #include "game/enemies/LevelPlayer.h"
 #include "game/level/StateControl.h"
@@ -21,6 +23,8 @@ FlyFrameGeneral::FlyFrameGeneral() {
   Receive("TakeDamage", [this](const engine::MessageArg& amount) { TakeDamage(WholeDamage(amount)); });
   Receive("TargetNow", [this](const engine::MessageArg&) { TargetNow(); });
 }
+
+void FlyFrameGeneral::Awake() { actions_ = ActionAnimation::Of(object()); }
 
 void FlyFrameGeneral::Start() {
   tranformPlayer = LevelPlayer::Find(scene());
@@ -50,7 +54,10 @@ void FlyFrameGeneral::TakeDamage(int hel) {
     engine::Transform& bar = healthBar->transform();
     bar.SetLocalScale({healthEnemyStart > 0 ? healthEnemy / healthEnemyStart : 0.0f, bar.localScale().y});
   }
-  if (healthEnemy > 0) return;
+  if (healthEnemy > 0) {
+    if (actions_) actions_->Hurt();
+    return;
+  }
   Die();
   if (!setEndway && StateControl::current) StateControl::current->CheckEndWay();
 }
@@ -62,6 +69,7 @@ void FlyFrameGeneral::Die() {
   if (stSpawCoin) EnemyRewards::DropCoins(scene(), transform().position(), numberCoin, nbPercent);
   die = true;
   GameUtil::ObjectPoolSpawn(scene(), "Explosion C", transform().position(), 0);
+  FlyerWreck::FallFrom(object());
   LevelPlayer::FindNextTargetNow(scene());
 }
 

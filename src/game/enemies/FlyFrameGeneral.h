@@ -12,6 +12,8 @@
 
 namespace game {
 
+class ActionAnimation;
+
 class FlyFrameGeneral : public engine::Component, public SpawEnemy::Spawned {
  public:
   float dxfTime = 3;   ///< horizontal speed
@@ -35,11 +37,15 @@ class FlyFrameGeneral : public engine::Component, public SpawEnemy::Spawned {
   bool checkSpeedStart = false;
 
   FlyFrameGeneral();
+  void Awake() override;
   void Start() override;
 
   virtual void TargetNow() { isTargeting = true; }
   void MoveSin();
+  /// Takes `hel` from the bar; a hit it survives shows on its skeleton
+  /// (recoil and flash).
   virtual void TakeDamage(int hel);
+  /// The death (kill, sound, coins, explosion); the wreck falls from where it died.
   virtual void Die();
   void SetKillAchievement();
 
@@ -65,8 +71,11 @@ class FlyFrameGeneral : public engine::Component, public SpawEnemy::Spawned {
   /// Leaving the view: a targeted flyer gives up the aim.
   void GiveUpTarget() { LevelPlayer::ReleaseTarget(scene(), isTargeting); }
   void Mirror();
+  /// What its skeleton plays over its flight (wind-ups, hits), or null.
+  ActionAnimation* actions() const { return actions_; }
 
  private:
+  ActionAnimation* actions_ = nullptr;
   float wavePercent_ = 1;
   bool started_ = false;
 };

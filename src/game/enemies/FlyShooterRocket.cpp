@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "game/base/GameUtil.h"
+#include "game/enemies/ActionAnimation.h"
 #include "game/enemies/EnemySounds.h"
 #include "game/enemies/LevelPlayer.h"
 #include "game/progress/GameContext.h"
@@ -36,8 +37,13 @@ void FlyShooterRocket::Update() {
   }
   MoveSin();
   AimGun();
+  if (start && !podOpen_ && time().time() >= timeFire - kPodSeconds) {
+    podOpen_ = true;
+    if (actions()) actions()->AttackOnce();
+  }
   if (start && time().time() >= timeFire) {
     timeFire = static_cast<float>(time().time()) + timeRate;
+    podOpen_ = false;
     Shoot();
   }
 }
@@ -67,6 +73,7 @@ void FlyShooterRocket::Shoot() {
 
 void FlyShooterRocket::OnBecameVisible() {
   start = true;
+  podOpen_ = false;
   timeFire = static_cast<float>(time().time()) + timeRate * 0.5f;
 }
 
@@ -79,7 +86,7 @@ void FlyShooterRocket::OnBecameInvisible() {
 
 void FlyShooterRocket::Rearm() {
   RearmFrame();
-  start = false;
+  start = podOpen_ = false;
   engine::Vec2 s = transform().localScale();
   transform().SetLocalScale({std::fabs(s.x), s.y});
 }

@@ -3,7 +3,8 @@
 // across the view, its gun turning after the player (the sight a player
 // reads), and while on screen fires a "BulletFlyShooter" along the gun every
 // `timeRate` seconds. Leaving the view flying away from the player it turns
-// back; killed, it goes back to "EnemyPool" re-armed.
+// back; killed, it goes back to "EnemyPool" re-armed. For the last
+// kPodSeconds before each rocket its pod opens and its lamp blinks.
 
 #include "engine/core/Object.h"
 #include "game/enemies/FlyFrameGeneral.h"
@@ -26,6 +27,8 @@ class FlyShooterRocket : public FlyFrameGeneral {
   engine::Vec2 direction{1, 0};
 
   static constexpr const char* kBullet = "BulletFlyShooter";
+  /// Seconds the pod shows open before a rocket (the attack animation's launch moment).
+  static constexpr float kPodSeconds = 0.5f;
 
   void Start() override;
   void Update() override;
@@ -40,6 +43,7 @@ class FlyShooterRocket : public FlyFrameGeneral {
 
  private:
   void Rearm();
+  bool podOpen_ = false;  // the wind-up of the coming rocket has begun
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/templates/FlyingEnemyTemplates.h"
 
+#include <string>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -9,6 +11,7 @@
 #include "game/art/DrawLayers.h"
 #include "game/art/Palette.h"
 #include "game/base/GameLayers.h"
+#include "game/enemies/ActionAnimation.h"
 #include "game/enemies/BatEnemy.h"
 #include "game/enemies/BatFollowEnemy.h"
 #include "game/enemies/BoomFlyBoomer.h"
@@ -19,6 +22,7 @@
 #include "game/enemies/FlyBoomer.h"
 #include "game/enemies/FlyShooterRocket.h"
 #include "game/enemies/FlyWormEnemy.h"
+#include "game/enemies/FlyerWreck.h"
 #include "game/enemies/PatternBulletEnemy.h"
 #include "game/enemies/VisibilityBox.h"
 #include "game/projectiles/ProjectileSprite.h"
@@ -51,14 +55,32 @@ struct FlyerParts {
   enemyparts::Bar bar;
 };
 
+// The wreck left when the flyer is shot down: the same skeleton, hidden on a
+// child made after the flyer's own, so that the kinds find their skeleton first.
+void AddWreck(engine::Runtime& runtime, Object& root, const FlyerBody& body) {
+  Object& wreck = Child(root, "Wreck", {});
+  if (body.mirrored) wreck.transform().SetLocalScale({-1, 1});
+  auto& anim = wreck.AddComponent<engine::SkeletonAnimation>();
+  anim.SetSkeletonData(templateparts::SkeletonData(wreck, body.skeleton));
+  if (!anim.valid()) runtime.log().Error(std::string("Enemy skeleton missing: ") + body.skeleton);
+  anim.sortingLayer = EnemyArt::kSortingLayer;
+  anim.loop = false;
+  wreck.AddComponent<FlyerWreck>().halfHeight = body.size.y / 2;
+  wreck.SetActive(false);
+}
+
 FlyerParts AddFlyerBody(engine::Runtime& runtime, Object& root, const FlyerBody& body) {
   root.SetTag("Enemy");
   root.SetLayer(GameLayers::Default);
   auto& box = Trigger(root, body.size, {});
   root.AddComponent<VisibilityBox>(body.size + Vec2{0.6f, 0.6f}, Vec2{});
   enemyparts::AimTarget(root, "TargetEnemy", {}, body.size * 0.9f);
-  enemyparts::Skeleton(runtime, root, body.skeleton, "", "fly", body.mirrored);
-  return {&box, enemyparts::HealthBar(root, {0, body.size.y / 2 + 0.4f})};
+  enemyparts::Skeleton(runtime, root, body.skeleton, "", "fly", body.mirrored)
+      .object()
+      .AddComponent<ActionAnimation>();
+  FlyerParts parts{&box, enemyparts::HealthBar(root, {0, body.size.y / 2 + 0.4f})};
+  AddWreck(runtime, root, body);
+  return parts;
 }
 
 template <class F>

@@ -5,6 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/CharacterMotor.h"
 #include "engine/physics/Collider.h"
+#include "game/base/GameLayers.h"
+#include "game/enemies/ActionAnimation.h"
 #include "game/enemies/AttackBoxEnemy.h"
 #include "game/enemies/BersekerEnemy.h"
 #include "game/enemies/BladeEnemy.h"
@@ -16,7 +18,6 @@
 #include "game/enemies/FeralGirl.h"
 #include "game/enemies/SpineAnimEnemyDeath.h"
 #include "game/enemies/VisibilityBox.h"
-#include "game/base/GameLayers.h"
 #include "game/templates/EnemyTemplateParts.h"
 #include "game/templates/TemplateCatalog.h"
 #include "game/templates/TemplateParts.h"
@@ -47,7 +48,9 @@ void BuildBlade(engine::Runtime& runtime, Object& root, const BladeLook& look) {
   b.speed = look.speed;
   b.damageEnemyStart = look.damage;
   b.distance = 1.3f;
-  enemyparts::AddGeneralBody(runtime, root, b, {"enemies/blade", look.skin, {0.8f, 1.85f}, "idle"});
+  enemyparts::AddGeneralBody(runtime, root, b, {"enemies/blade", look.skin, {0.8f, 1.85f}, "idle"})
+      .object()
+      .AddComponent<ActionAnimation>();
   // In front (local -x), from the knees to above the head: where the blade sweeps.
   Object& slash = enemyparts::Hurter(root, "Blade", {1.2f, 1.5f}, {-0.75f, 1.0f});
   slash.AddComponent<AttackBoxEnemy>();
@@ -68,7 +71,9 @@ void BuildBerserker(engine::Runtime& runtime, Object& root) {
   b.damageEnemyStart = 12;
   b.numberCoin = 2;
   b.stCanJump = false;  // its own probe turns it at walls
-  enemyparts::AddGeneralBody(runtime, root, b, {"enemies/berserker", "", {1.1f, 2.1f}, "walk"});
+  enemyparts::AddGeneralBody(runtime, root, b, {"enemies/berserker", "", {1.1f, 2.1f}, "walk"})
+      .object()
+      .AddComponent<ActionAnimation>();
   Object& body = enemyparts::Hurter(root, "DamageObj", {1.3f, 1.9f}, {-0.1f, 1.0f});
   body.AddComponent<AttackBoxEnemy>().damageStart = b.damageEnemyStart;
   b.damageObj = &body;
@@ -85,7 +90,9 @@ void BuildFeral(engine::Runtime& runtime, Object& root) {
   f.distance = 1.1f;
   f.damageEnemyStart = 12;
   f.checkEndWayEnemy = false;  // her section does not wait for her
-  enemyparts::AddGeneralBody(runtime, root, f, {"enemies/feral", "", {0.7f, 1.5f}, "idle"});
+  enemyparts::AddGeneralBody(runtime, root, f, {"enemies/feral", "", {0.7f, 1.5f}, "idle"})
+      .object()
+      .AddComponent<ActionAnimation>();
   Object& claw = enemyparts::Hurter(root, "Hand", {1.0f, 1.0f}, {-0.65f, 0.8f});
   claw.AddComponent<AttackBoxEnemy>();
   f.hand = &claw;

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/patterns/BulletEmitter.h"
+#include "game/enemies/ActionAnimation.h"
 #include "game/enemies/BatEnemy.h"
 #include "game/enemies/BatFollowEnemy.h"
 #include "game/enemies/BoomFlyBoomer.h"
@@ -16,6 +19,7 @@
 #include "game/enemies/FlyBoomer.h"
 #include "game/enemies/FlyShooterRocket.h"
 #include "game/enemies/FlyWormEnemy.h"
+#include "game/enemies/FlyerWreck.h"
 #include "game/pickups/ItemCoin.h"
 #include "game/stage/SetPositionObjectFollowSizeCamera.h"
 
@@ -120,7 +124,8 @@ TEST_F(Flyers, ADroneEndsEachMoveOnItsTargetAndNeverSinksBelowItsBox) {
     w.Step();
     lowest = std::min(lowest, Y(drone));
   }
-  EXPECT_GT(lowest, floorOfBox - 0.05f) << "a move that overshot its target would carry the drone below its box";
+  EXPECT_GT(lowest, floorOfBox - 0.05f)
+      << "a move that overshot its target would carry the drone below its box";
 }
 
 // ---- the gunship ----
@@ -166,6 +171,140 @@ TEST_F(Flyers, ACarrierThatIsNeverSeenNeverDrops) {
   w.StepSeconds(5);
   EXPECT_FALSE(carrier.boom->GetComponent<game::BoomFlyBoomer>()->dropped());
   EXPECT_TRUE(carrier.shot);
+}
+
+// ---- what each flyer shows ----
+
+// The animation track `track` of the flyer's own skeleton plays, or "".
+std::string Playing(engine::Object& flyer, int track) {
+  auto* actions = game::ActionAnimation::Of(flyer);
+  const engine::TrackEntry* entry =
+      actions && actions->skeleton ? actions->skeleton->state()->GetCurrent(track) : nullptr;
+  return entry ? entry->animationName() : "";
+}
+
+TEST_F(Flyers, EveryFlyersAttackShowsItsWindUpBeforeItLands) {
+  struct Case {
+    const char* name;
+    Kind kind;
+    engine::Vec2 at;
+    bool fromLeft;
+    float lead;  ///< seconds the wind-up shows at the least before the first hurt
+  };
+  const Case cases[] = {{"FlyWorm", Kind::FlyWorm, {-9, 4}, true, 0.4f},
+                        {"WormFlyFollow", Kind::WormFlyFollow, {6, 3}, false, 0.3f},
+                        {"DroneOne", Kind::DroneOne, {2, 5}, false, 0.6f},
+                        {"FlyShooterRocket", Kind::FlyShooterRocket, {6, 5}, false, 0.5f},
+                        {"FlyBomber", Kind::FlyBomber, {3, 5}, false, 0.6f}};
+  for (const Case& c : cases) {
+    w.hurtNotes->notes.clear();
+    engine::Object* o = w.scene.pools().Spawn("EnemyPool", c.name, c.at);
+    ASSERT_NE(o, nullptr) << c.name;
+    game::SpawEnemy::PrepareSpawned(*o, {c.kind, c.fromLeft, 1, true, c.at});
+    int tick = 0, shown = -1;
+    ASSERT_TRUE(w.StepUntil(
+        [&] {
+          ++tick;
+          if (shown < 0 && Playing(*o, game::ActionAnimation::kAttackTrack) == "attack") shown = tick;
+          return !w.hurtNotes->Damages().empty();
+        },
+        1800))
+        << c.name;
+    ASSERT_GE(shown, 0) << c.name << " never showed its attack";
+    EXPECT_GE(tick - shown, static_cast<int>(c.lead * 60) - 2) << c.name;
+    w.scene.pools().Despawn("EnemyPool", *o);
+    EXPECT_EQ(Playing(*o, game::ActionAnimation::kAttackTrack), "") << c.name << " put away still winding up";
+  }
+}
+
+TEST_F(Flyers, ABatCaughtWithThePlayerAlreadyBehindRearsAsItDives) {
+  auto& bat = w.Spawn<game::BatEnemy>(Kind::FlyWorm, {2, 4}, true);
+  w.Step();
+  ASSERT_TRUE(bat.stAttack);
+  EXPECT_EQ(Playing(bat.object(), game::ActionAnimation::kAttackTrack), "attack");
+  w.StepSeconds(0.6);  // the rear is over: the dive's own pose shows
+  EXPECT_EQ(Playing(bat.object(), game::ActionAnimation::kAttackTrack), "");
+  EXPECT_EQ(Playing(bat.object(), 0), "flydown");
+}
+
+TEST_F(Flyers, ARearingBatLetsThePoseGoWhenThePlayerGetsAwayFirst) {
+  auto& bat = w.Spawn<game::BatEnemy>(Kind::FlyWorm, {-9, 4}, true);
+  ASSERT_TRUE(w.StepUntil([&] { return bat.Rearing(); }, 600));
+  EXPECT_FALSE(bat.stAttack);
+  w.player->transform().SetPosition({w.player->transform().position().x + 6, 0});
+  w.Step();
+  EXPECT_FALSE(bat.Rearing());
+  EXPECT_EQ(Playing(bat.object(), game::ActionAnimation::kAttackTrack), "");
+}
+
+TEST_F(Flyers, ACarrierShutsItsBayOnceTheBombIsGone) {
+  auto& carrier = w.Spawn<game::FlyBoomer>(Kind::FlyBomber, {3, 5});
+  auto* bomb = carrier.boom->GetComponent<game::BoomFlyBoomer>();
+  ASSERT_TRUE(w.StepUntil(
+      [&] { return Playing(carrier.object(), game::ActionAnimation::kAttackTrack) == "attack"; }, 600));
+  EXPECT_FALSE(bomb->dropped());
+  ASSERT_TRUE(w.StepUntil([&] { return bomb->dropped(); }, 120));
+  w.Step();
+  EXPECT_EQ(Playing(carrier.object(), game::ActionAnimation::kAttackTrack), "");
+}
+
+struct Flyer {
+  const char* name;
+  Kind kind;
+};
+const Flyer kFlyerTemplates[] = {{"FlyWorm", Kind::FlyWorm},
+                                 {"WormFlyFollow", Kind::WormFlyFollow},
+                                 {"FlyWormEnemy", Kind::FlyWorm},
+                                 {"DroneOne", Kind::DroneOne},
+                                 {"FlyShooterRocket", Kind::FlyShooterRocket},
+                                 {"FlyBomber", Kind::FlyBomber}};
+
+TEST_F(Flyers, AHitAFlyerSurvivesMakesItRecoilAndFlashForAMoment) {
+  for (const auto& [name, kind] : kFlyerTemplates) {
+    engine::Object* o = w.scene.pools().Spawn("EnemyPool", name, {5, 5});
+    ASSERT_NE(o, nullptr) << name;
+    game::SpawEnemy::PrepareSpawned(*o, {kind, false, 1, true, {5, 5}});
+    w.Step();
+    auto* actions = game::ActionAnimation::Of(*o);
+    ASSERT_NE(actions, nullptr) << name;
+    o->SendMessage("TakeDamage", 1);
+    EXPECT_EQ(Playing(*o, game::ActionAnimation::kHurtTrack), "hurt") << name;
+    EXPECT_GT(actions->skeleton->flash().a, 0) << name;
+    w.StepSeconds(0.5);
+    EXPECT_EQ(Playing(*o, game::ActionAnimation::kHurtTrack), "") << name;
+    EXPECT_EQ(actions->skeleton->flash().a, 0) << name;
+    EXPECT_TRUE(o->activeSelf()) << name;
+    w.scene.pools().Despawn("EnemyPool", *o);
+  }
+}
+
+TEST_F(Flyers, AShotDownFlyersWreckTumblesOntoTheGroundAndGoesBackUnderItHidden) {
+  for (const auto& [name, kind] : kFlyerTemplates) {
+    engine::Object* o = w.scene.pools().Spawn("EnemyPool", name, {5, 1.5f});
+    ASSERT_NE(o, nullptr) << name;
+    game::SpawEnemy::PrepareSpawned(*o, {kind, false, 1, true, {5, 1.5f}});
+    w.Step();
+    auto* wreck = o->GetComponentInChildren<game::FlyerWreck>(true);
+    ASSERT_NE(wreck, nullptr) << name;
+    const float diedAt = o->transform().position().y;
+    o->SendMessage("TakeDamage", 1000);
+    ASSERT_TRUE(w.StepUntil([&] { return !o->activeSelf(); }, 60)) << name;
+    ASSERT_TRUE(wreck->Falling()) << name;
+    EXPECT_TRUE(wreck->object().activeInHierarchy()) << name << ": the wreck went away with its flyer";
+    EXPECT_EQ(wreck->skeleton->AnimationName(), "die") << name;
+    float lowest = diedAt;
+    ASSERT_TRUE(w.StepUntil(
+        [&] {
+          lowest = std::min(lowest, wreck->transform().position().y);
+          return !wreck->Falling();
+        },
+        120))
+        << name;
+    EXPECT_LT(lowest, diedAt - 0.5f) << name << " did not fall";
+    EXPECT_GE(lowest, wreck->halfHeight - 1e-3f) << name << " sank into the ground";
+    EXPECT_FALSE(wreck->object().activeSelf()) << name;
+    EXPECT_EQ(wreck->object().parent(), o) << name;
+  }
 }
 
 // ---- every flyer, shot down ----

@@ -6,8 +6,10 @@
 
 #include <cmath>
 
+#include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Collider.h"
+#include "game/enemies/ActionAnimation.h"
 #include "game/enemies/BersekerEnemy.h"
 #include "game/enemies/BladeEnemy.h"
 #include "game/enemies/Death.h"
@@ -111,6 +113,43 @@ TEST_F(Melee, TheTestSpawnerSendsABladeSoldierAtOnceAndThenOneEveryTimeRate) {
     if (blade->transform().position().x < 8.5f) ++walkedIn;
   }
   EXPECT_EQ(walkedIn, 3);
+}
+
+// ---- hits ----
+
+// A hit the fighter survives makes it flinch over what it does, with a red
+// flash; the blow it swings goes on (its default animation is not touched).
+TEST_F(Melee, AHitMakesEachFighterFlinchOverWhatItDoesAndFlash) {
+  struct Case {
+    const char* name;
+    Kind kind;
+  };
+  for (const Case& c : {Case{"BladeEnemy", Kind::BladeEnemy}, Case{"BladeEnemyHard", Kind::BladeEnemyHard},
+                        Case{"Berseker", Kind::Berseker}, Case{"FeralGirl", Kind::FeralGirl}}) {
+    auto& e = w.Spawn<game::EnemyGeneral>(c.kind, {4, 0});
+    if (auto* feral = e.GetComponent<game::FeralGirl>()) {  // woken first: asleep she has no body to hit
+      w.Step(2);
+      feral->TakePlayer(true);
+      MovePlayer({-3, 0});
+      ASSERT_TRUE(w.StepUntil([&] { return !feral->stIdle; }, 30));
+    }
+    // The berserker's first hit is answered by its rage; the next ones make it flinch.
+    if (c.kind == Kind::Berseker) e.object().SendMessage("TakeDamage", 1);
+    w.StepSeconds(0.5);
+    const std::string before = Default(e);
+    e.object().SendMessage("TakeDamage", 1);
+    auto* actions = e.skeAnimGeneral->object().GetComponent<game::ActionAnimation>();
+    ASSERT_NE(actions, nullptr) << c.name;
+    const engine::TrackEntry* hurt = e.skeAnimGeneral->state()->GetCurrent(game::ActionAnimation::kHurtTrack);
+    ASSERT_NE(hurt, nullptr) << c.name;
+    EXPECT_EQ(hurt->animationName(), "hurt") << c.name;
+    EXPECT_GT(e.skeAnimGeneral->flash().a, 0) << c.name;
+    EXPECT_EQ(Default(e), before) << c.name;
+    w.StepSeconds(0.5);
+    EXPECT_EQ(e.skeAnimGeneral->state()->GetCurrent(game::ActionAnimation::kHurtTrack), nullptr) << c.name;
+    w.scene.pools().Despawn("EnemyPool", e.object());
+    MovePlayer({0, 0});
+  }
 }
 
 // ---- the berserker ----
