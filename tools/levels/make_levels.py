@@ -3,6 +3,7 @@
 
     tools/levels/make_levels.py            # every level
     tools/levels/make_levels.py stage-1-1  # one
+    tools/levels/make_levels.py --check    # do the committed maps match the layouts?
 
 The maps stay editable in Tiled; a level reworked by hand there should have its
 layout here updated (or removed from this script) so the two do not drift.
@@ -10,6 +11,7 @@ layout here updated (or removed from this script) so the two do not drift.
 
 import os
 import sys
+import tempfile
 
 from levelkit import Level
 import world2
@@ -97,67 +99,6 @@ def stage_1_5():
     return lv
 
 
-def stage_2_3():
-    """The desert run: the hell howler chases the player over the dunes while the view scrolls on its own."""
-    lv = Level("stage-2-3", width=540, height=20, world=2)
-    end = 490  # where the scroll stops; the ground runs on far enough for the exit after it
-    lv.point("Flow", "PlayerSpawn", 18, 0.5)
-    lv.point("Flow", "Boundary", 0, 0)
-    lv.point("Flow", "Boundary", 538, 0)
-    lv.ground(-30, 540, 0)
-    # Ledges to jump the smash's wave from, and to make the run something to read.
-    for x0, x1, y in [(40, 46, 2.6), (78, 85, 3.0), (120, 126, 2.6), (165, 172, 3.0), (210, 216, 2.8),
-                      (250, 258, 3.0), (296, 302, 2.6), (340, 348, 3.0), (385, 391, 2.8),
-                      (430, 437, 2.6), (470, 476, 3.0)]:
-        lv.platform(x0, x1, y)
-    # The camera target waits at the path's left end until the beast has roared, then
-    # scrolls to its right end at `speed`; the beast runs in from behind and stops at the start point.
-    path = lv.rect("Chase", "ChasePath", 12, 4.5, end, 5.5,
-                   [lv.prop("speed", 1.8), lv.prop("viewHalfHeight", 7.0)], name="scroll")
-    start = lv.point("Chase", "ChaseStart", 6, 0, name="roar here")
-    door = lv.rect("Flow", "ExitDoor", 60, 0, 62.4, 3.2)
-    lv.point("Chase", "PoolHellHowler", 0, 16)
-    lv.point("Chase", "HellHowlerBoss", -22, 0, [lv.obj("posCheckStart", start), lv.obj("posCamera", path),
-                                                 lv.obj("caveWin", door)], name="howler")
-    for x, kind, size in [(10, "palm", 1.3), (30, "rock", 1.2), (58, "sign", 1), (95, "palm", 1.1), (140, "rock", 1),
-                          (185, "bush", 1), (230, "palm", 1.4), (275, "rock", 1.3), (320, "palm", 1.2),
-                          (365, "rock", 1), (410, "palm", 1.3), (455, "bush", 1), (500, "rock", 1.2),
-                          (518, "sign", 1), (530, "palm", 1.3)]:
-        lv.decor(x, 0, kind, size)
-def stage_2_5():
-    """The desert's end: a short run through the dunes, then the giant spider's one-screen arena."""
-    lv = Level("stage-2-5", width=84, height=20, world=2)
-    T, G = Level.turn, Level.group
-    lv.point("Flow", "PlayerSpawn", 3, 0.5)
-    lv.point("Flow", "Boundary", 0, 0)
-    lv.point("Flow", "Boundary", 82, 0)
-    lv.ground(-2, 84, 0)
-    lv.hill([(22, 0), (22, -2), (38, -2), (38, 0), (34, 1.2), (26, 1.2)])
-    lv.platform(44, 50, 3)
-    r1 = lv.reborn(18, 0.5)
-    s1 = lv.spawner(30, 2, [T([G("EnemySpider", 3, 0.5, hp=1.2)], start=0.5),
-                            T([G("EnemyShooter1", 2, 1.0, hp=1.2)], start=1.5, end=True)], name="s1")
-    lv.marker(12, "CheckSpawEnemy")
-    s2a = lv.spawner(56, 1, [T([G("EnemyShooter1", 2, 1.0, hp=1.3)], start=0.5)], name="s2 right")
-    s2b = lv.spawner(36, 2, [T([G("EnemySpider", 3, 0.6, hp=1.3)], start=2.0, end=True)], is_left=True,
-                     name="s2 left")
-    lv.marker(42, "CheckSpawEnemy")
-    lv.power_up(46, "S")
-
-    # The arena: one screen from 62 to 82. Seen whole, it closes behind the
-    # player and wakes the spider, which stands at its far side facing left.
-    boss = lv.point("Boss", "SpiderBoss", 77.5, 0, name="spider")
-    lv.rect("Boss", "SpiderBossArena", 62, -1, 82, 14, [lv.obj("boss", boss)])
-    lv.rect("Flow", "ExitDoor", 78, 0, 80.4, 3.2)
-    # The arena is the last section (its marker hides the Go arrow); the spider's death ends it.
-    lv.marker(60, "CheckSpawEnemy")
-    lv.state_control([{"first": [s1]}, {"first": [s2a, s2b]}, {"first": [], "last": True}], [r1])
-    for x, kind, size in [(6, "palm", 1.1), (16, "rock", 1.2), (30, "sign", 1), (41, "palm", 1.3), (54, "rock", 0.9),
-                          (64, "rock", 1.4), (70, "crate", 1)]:
-        lv.decor(x, 0 if not 26 <= x <= 34 else 1.2, kind, size)
-    return lv
-
-
 def try_room():
     """The try room: a flat range with sturdy targets that never hit back, and the way out."""
     lv = Level("try-room", width=60, height=20, world=1)
@@ -183,20 +124,52 @@ def try_room():
 
 LEVELS = {"stage-0": stage_0, "stage-1-1": stage_1_1, "stage-1-2": stage_1_2, "stage-1-3": stage_1_3,
           "stage-1-4": stage_1_4, "stage-1-5": stage_1_5,
-          "stage-2-3": stage_2_3, "try-room": try_room}
-LEVELS["stage-2-5"] = stage_2_5
+          "try-room": try_room}
 LEVELS.update(world2.LEVELS)
 LEVELS.update(world3.LEVELS)
 
 
-def main(names):
+def check(names):
+    """Writes the layouts to a scratch folder and compares each with its map in OUT:
+    a map edited by hand, or a layout changed without writing its map, is named.
+    Returns the exit code (0 when every map matches)."""
+    faults = 0
+    with tempfile.TemporaryDirectory() as scratch:
+        for name in names or LEVELS:
+            path = os.path.join(scratch, name + ".tmj")
+            LEVELS[name]().write(path)
+            committed = os.path.join(OUT, name + ".tmj")
+            if not os.path.exists(committed):
+                print(f"make_levels: {name}.tmj is missing from assets/levels", file=sys.stderr)
+                faults += 1
+                continue
+            with open(path, "rb") as fresh, open(committed, "rb") as old:
+                if fresh.read() != old.read():
+                    print(f"make_levels: assets/levels/{name}.tmj differs from its layout "
+                          f"(write it with tools/levels/make_levels.py {name})", file=sys.stderr)
+                    faults += 1
+    return 1 if faults else 0
+
+
+def main(args):
+    checking = args[:1] == ["--check"]
+    if checking:
+        args = args[1:]
+    unknown = [name for name in args if name not in LEVELS]
+    if unknown:
+        print(f"make_levels: no layout named {', '.join(unknown)} (there are: {', '.join(LEVELS)})",
+              file=sys.stderr)
+        return 2
+    if checking:
+        return check(args)
     os.makedirs(OUT, exist_ok=True)
-    for name in names or LEVELS:
+    for name in args or LEVELS:
         level = LEVELS[name]()
         path = os.path.join(OUT, name + ".tmj")
         level.write(path)
         print("wrote", os.path.relpath(path))
+    return 0
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    sys.exit(main(sys.argv[1:]))

@@ -1,10 +1,10 @@
-"""The desert world's levels: "Stage 2-1", "Stage 2-2" and "Stage 2-4".
+"""The desert world's levels, "Stage 2-1" to "Stage 2-5" (make_levels.py lists them).
 
-The chase ("Stage 2-3") and the spider's arena ("Stage 2-5") are written by
-make_levels.py. Each level here brings one new idea and teaches it alone
-before mixing it: 2-1 the melee kinds and floor spikes, 2-2 mines, clamps,
-crates and the sky (bats, drones, bomb carriers), 2-4 the lift up the mine
-shaft with emplacements and the heavy kinds at every stop.
+Each level brings one new idea and teaches it alone before mixing it: 2-1 the
+melee kinds and floor spikes, 2-2 mines, clamps, crates and the sky (bats,
+drones, bomb carriers), 2-3 the chase over the dunes with the hell howler at the
+player's back, 2-4 the lift up the mine shaft with emplacements and the heavy
+kinds at every stop, 2-5 a short run to the giant spider's arena.
 """
 
 from levelkit import Level
@@ -224,6 +224,36 @@ def stage_2_2():
     return lv
 
 
+def stage_2_3():
+    """The desert run: the hell howler chases the player over the dunes while the view scrolls on its own."""
+    lv = Level("stage-2-3", width=540, height=20, world=2)
+    end = 490  # where the scroll stops; the ground runs on far enough for the exit after it
+    lv.point("Flow", "PlayerSpawn", 18, 0.5)
+    lv.point("Flow", "Boundary", 0, 0)
+    lv.point("Flow", "Boundary", 538, 0)
+    lv.ground(-30, 540, 0)
+    # Ledges to jump the smash's wave from, and to make the run something to read.
+    for x0, x1, y in [(40, 46, 2.6), (78, 85, 3.0), (120, 126, 2.6), (165, 172, 3.0), (210, 216, 2.8),
+                      (250, 258, 3.0), (296, 302, 2.6), (340, 348, 3.0), (385, 391, 2.8),
+                      (430, 437, 2.6), (470, 476, 3.0)]:
+        lv.platform(x0, x1, y)
+    # The camera target waits at the path's left end until the beast has roared, then
+    # scrolls to its right end at `speed`; the beast runs in from behind and stops at the start point.
+    path = lv.rect("Chase", "ChasePath", 12, 4.5, end, 5.5,
+                   [lv.prop("speed", 1.8), lv.prop("viewHalfHeight", 7.0)], name="scroll")
+    start = lv.point("Chase", "ChaseStart", 6, 0, name="roar here")
+    door = lv.rect("Flow", "ExitDoor", 60, 0, 62.4, 3.2)
+    lv.point("Chase", "PoolHellHowler", 0, 16)
+    lv.point("Chase", "HellHowlerBoss", -22, 0, [lv.obj("posCheckStart", start), lv.obj("posCamera", path),
+                                                 lv.obj("caveWin", door)], name="howler")
+    for x, kind, size in [(10, "palm", 1.3), (30, "rock", 1.2), (58, "sign", 1), (95, "palm", 1.1), (140, "rock", 1),
+                          (185, "bush", 1), (230, "palm", 1.4), (275, "rock", 1.3), (320, "palm", 1.2),
+                          (365, "rock", 1), (410, "palm", 1.3), (455, "bush", 1), (500, "rock", 1.2),
+                          (518, "sign", 1), (530, "palm", 1.3)]:
+        lv.decor(x, 0, kind, size)
+    return lv
+
+
 def _lift(lv, x0, x1, roof, floors, doors, segments_per_floor, speed=3.0):
     """An elevator car with its inside from x0 to x1 (floor at 0, roof at `roof`), its
     shaft of four rock segments scrolling past, the walls that shut its doorways during
@@ -333,4 +363,38 @@ def stage_2_4():
     return lv
 
 
-LEVELS = {"stage-2-1": stage_2_1, "stage-2-2": stage_2_2, "stage-2-4": stage_2_4}
+def stage_2_5():
+    """The desert's end: a short run through the dunes, then the giant spider's one-screen arena."""
+    lv = Level("stage-2-5", width=84, height=20, world=2)
+    lv.point("Flow", "PlayerSpawn", 3, 0.5)
+    lv.point("Flow", "Boundary", 0, 0)
+    lv.point("Flow", "Boundary", 82, 0)
+    lv.ground(-2, 84, 0)
+    lv.hill([(22, 0), (22, -2), (38, -2), (38, 0), (34, 1.2), (26, 1.2)])
+    lv.platform(44, 50, 3)
+    r1 = lv.reborn(18, 0.5)
+    s1 = lv.spawner(30, 2, [T([G("EnemySpider", 3, 0.5, hp=1.2)], start=0.5),
+                            T([G("EnemyShooter1", 2, 1.0, hp=1.2)], start=1.5, end=True)], name="s1")
+    lv.marker(12, "CheckSpawEnemy")
+    s2a = lv.spawner(56, 1, [T([G("EnemyShooter1", 2, 1.0, hp=1.3)], start=0.5)], name="s2 right")
+    s2b = lv.spawner(36, 2, [T([G("EnemySpider", 3, 0.6, hp=1.3)], start=2.0, end=True)], is_left=True,
+                     name="s2 left")
+    lv.marker(42, "CheckSpawEnemy")
+    lv.power_up(46, "S")
+
+    # The arena: one screen from 62 to 82. Seen whole, it closes behind the
+    # player and wakes the spider, which stands at its far side facing left.
+    boss = lv.point("Boss", "SpiderBoss", 77.5, 0, name="spider")
+    lv.rect("Boss", "SpiderBossArena", 62, -1, 82, 14, [lv.obj("boss", boss)])
+    lv.rect("Flow", "ExitDoor", 78, 0, 80.4, 3.2)
+    # The arena is the last section (its marker hides the Go arrow); the spider's death ends it.
+    lv.marker(60, "CheckSpawEnemy")
+    lv.state_control([{"first": [s1]}, {"first": [s2a, s2b]}, {"first": [], "last": True}], [r1])
+    for x, kind, size in [(6, "palm", 1.1), (16, "rock", 1.2), (30, "sign", 1), (41, "palm", 1.3), (54, "rock", 0.9),
+                          (64, "rock", 1.4), (70, "crate", 1)]:
+        lv.decor(x, 0 if not 26 <= x <= 34 else 1.2, kind, size)
+    return lv
+
+
+LEVELS = {"stage-2-1": stage_2_1, "stage-2-2": stage_2_2, "stage-2-3": stage_2_3, "stage-2-4": stage_2_4,
+          "stage-2-5": stage_2_5}
