@@ -319,8 +319,10 @@ def stage_2_4():
                                T([G("EnemyShooter1", 2, 1.2, hp=1.3)], start=5.0, end=True)], name="s1 reaper")
     lv.marker(10, "CheckSpawEnemy")
 
-    # A pop-up turret between the sections, met alone.
-    lv.point("Hazards", "Turret", 50, 0, [lv.prop("startHealth", 120), lv.prop("numberShot", 2)])
+    # A pop-up turret between the sections, met alone on the flat past the dune's foot (on
+    # the slope a player stands at the edge of its reach, where it rises and sinks again and
+    # again); light, so that the lesson is two volleys long.
+    lv.point("Hazards", "Turret", 52, 0, [lv.prop("startHealth", 60), lv.prop("numberShot", 2)])
 
     # Section 2: the rocket gunship alone, then another with blades; spikes under the fight.
     _spikes(lv, 68)
@@ -329,8 +331,9 @@ def stage_2_4():
     lv.marker(56, "CheckSpawEnemy")
     lv.power_up(60, "S")
 
-    # The lift: three stops; at each, enemies come in at the door(s) that open.
-    car, door_left, door_right = _lift(lv, 98, 116, 5.2, floors=3, doors=[2, 1, 3], segments_per_floor=[1, 2, 2])
+    # The lift: three stops, one shaft segment apart; at each, enemies come in at the door(s)
+    # that open.
+    car, door_left, door_right = _lift(lv, 98, 116, 5.2, floors=3, doors=[2, 1, 3], segments_per_floor=[1, 1, 1])
     f1 = lv.spawner(door_right, 1, [T([G("BladeEnemy", 2, 1.5, hp=1.3)], start=0.5),
                                     T([G("EnemyShooter1", 2, 1.5, hp=1.3)], start=3.0, end=True)],
                      name="floor 1 right")
@@ -344,17 +347,17 @@ def stage_2_4():
     f3c = lv.spawner(door_right, 3.6, [T([G("DroneOne", 1)], start=6.0, end=True)], name="floor 3 drone")
     lv.power_up(94, "C")
 
-    # Section 6 on the top, the last: the tank drives in, the gun tower bars the way.
+    # Section 6 on the top, the last: the tank drives in, the gun tower bars the way. Nothing
+    # comes from behind: with the tank's shells in front that would be a fight no one can read.
     lv.point("Hazards", "Tower", 158, 0, [lv.prop("checkEndWayEnemy", False), lv.prop("startHealth", 150)])
     s6a = lv.spawner(176, 1, [T([G("Tank", 1)], start=1.0, end=True)], name="s6 tank")
-    s6b = lv.spawner(124, 1, [T([G("BladeEnemy", 2, 2.0)], start=2.0)], is_left=True, name="s6 behind")
     lv.marker(126, "CheckSpawEnemy")
     _mine(lv, 134)
     _clamp(lv, 154)
 
     lv.state_control([{"first": [s1a]}, {"first": [s2a]},
                       {"first": [f1]}, {"first": [f2a, f2b]}, {"first": [f3a, f3b, f3c]},
-                      {"first": [s6a, s6b], "last": True}], rs)
+                      {"first": [s6a], "last": True}], rs)
 
     for x, y, kind, size in [(5, 0, "sign", 1), (14, 0, "palm", 1.2), (32, 2.0, "rock", 0.9), (48, 0, "bush", 1),
                              (72, 0, "rock", 1.2), (90, 0, "sign", 1), (94, 0, "crate", 1), (122, 0, "crate", 1),
