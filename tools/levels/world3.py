@@ -231,7 +231,7 @@ def stage_3_2():
     lair(lv, 120, 0, health=70, up=True, rate=4.0)
     s3a = lv.spawner(130, 1, [T([G("EnemyShooter2", 2, 1.0, hp=1.2)], start=1.0),
                               T([G("EnemySpiderCave", 3, 0.6, hp=1.2)], start=3.0)], name="s3 right")
-    s3b = lv.spawner(90, 1, [T([G("EnemySpiderCave", 3, 0.6, hp=1.2)], start=5.0, end=True)], is_left=True,
+    s3b = lv.spawner(90, 1, [T([G("EnemySpiderCave", 2, 0.8, hp=1.2)], start=8.0, end=True)], is_left=True,
                      name="s3 left")
     lv.marker(92, "CheckSpawEnemy")
     lv.marker(104, "LockCamera")
@@ -245,16 +245,17 @@ def stage_3_2():
     crate(lv, 181, 5.4, coins=6, items=["ItemHealth"], percent=100)
     crate(lv, 190, 3.0, coins=3)
     s4 = lv.spawner(196, 1, [T([G("EnemyShooter2", 2, 1.0, hp=1.2)], start=1.0),
-                             T([G("EnemySpiderCave", 4, 0.5, hp=1.2)], start=3.0, end=True)], name="s4")
+                             T([G("EnemySpiderCave", 3, 0.7, hp=1.2)], start=4.0, end=True)], name="s4")
     lv.marker(164, "CheckSpawEnemy")
 
-    # Section 5, the last: the deep hall with a nest, a burrow and both sides coming.
-    burrow(lv, 214, 206, 222, health=80.0)
-    lair(lv, 224, 0, health=80, up=True, rate=3.5)
+    # Section 5, the last: the deep hall with a nest, a burrow and both sides coming, the
+    # right first; the burrow crawls past the spot the fight is held at, not under it.
+    burrow(lv, 220, 214, 228, health=80.0)
+    lair(lv, 226, 0, health=80, up=True, rate=3.5)
     s5a = lv.spawner(236, 1, [T([G("EnemyShooter2", 2, 1.0, hp=1.3)], start=1.0),
                               T([G("EnemySpiderCave", 3, 0.6, hp=1.3)], start=2.5)], name="s5 right")
-    s5b = lv.spawner(200, 1, [T([G("EnemySpiderCave", 3, 0.6, hp=1.3)], start=3.0),
-                              T([G("EnemyShooter2", 2, 1.0, hp=1.3)], start=2.0, end=True)], is_left=True,
+    s5b = lv.spawner(200, 1, [T([G("EnemySpiderCave", 2, 0.8, hp=1.3)], start=9.0),
+                              T([G("EnemyShooter2", 2, 1.0, hp=1.3)], start=3.0, end=True)], is_left=True,
                      name="s5 left")
     lv.marker(204, "CheckSpawEnemy")
     lv.power_up(202, "F")
@@ -474,7 +475,8 @@ def stage_3_5():
     s2b = lv.spawner(36, 2, [T([G("EnemySpiderCave", 4, 0.5, hp=1.3)], start=2.0, end=True)], is_left=True,
                      name="s2 left")
     lv.marker(42, "CheckSpawEnemy")
-    lv.power_up(48, "F")
+    # Homing missiles before the king: his hall is fought from its far side, out of a flame's reach.
+    lv.power_up(48, "C")
 
     # The hall: 18 wide, the king risen at its far end facing left; seen whole,
     # the king rises and the supply drones start; it closes behind the player.
