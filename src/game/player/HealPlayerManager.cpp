@@ -81,6 +81,9 @@ bool HealPlayerManager::Immune() const { return spineAnimPlayer && spineAnimPlay
 
 void HealPlayerManager::TakeDamage(int d) {
   if (GameContext::playerDie || (playerController && playerController->isImmortal)) return;
+  // The exit reached, the level is won: a shot still in flight or a trap must
+  // not turn the victory (already paid and stored) into a defeat under its dialog.
+  if (GameContext::isMissionComplete) return;
   if (healPlayer <= 0 || Immune() || (GameContext::isSceneIntro && healPlayer <= kIntroHealthFloor)) return;
   healPlayer -= static_cast<float>(d);
   if (GameScreenManager::current) GameScreenManager::current->ActiveEffectHurt();

@@ -47,6 +47,8 @@ class HealPlayerManager : public engine::Component {
 
   /// The level's health (full).
   void SetHeal(float h);
+  /// A hit: ignored while the player is dead or immortal, once the level is
+  /// won (the exit reached), and during the immunity blink after a hit.
   void TakeDamage(int d);
   void TakeKnockBack(float posX);
   /// Stun traps' messages: the player runs slower, or is held where it

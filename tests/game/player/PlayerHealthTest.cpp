@@ -115,6 +115,19 @@ TEST_F(PlayerHealthTest, TheIntroLevelCannotBeLost) {
   EXPECT_EQ(hp().healPlayer, 15);
 }
 
+TEST_F(PlayerHealthTest, OnceTheExitIsReachedNoHitCountsSoAWonLevelCannotBeLost) {
+  // A shot still in flight, or a trap, reaching the player during the win
+  // animation or under the victory dialog: the level is won already.
+  SetHealth(5);
+  GameContext::isMissionComplete = true;
+  Hit(8);
+  EXPECT_EQ(hp().healPlayer, 5);
+  EXPECT_FALSE(bed.anim().isHurt);
+  GameContext::isMissionComplete = false;
+  Hit(8);
+  EXPECT_EQ(hp().healPlayer, 0) << "in play the same hit counts";
+}
+
 TEST_F(PlayerHealthTest, DamagePastZeroStopsAtZeroAndLaterHitsChangeNothing) {
   SetHealth(5);
   Hit(8);
