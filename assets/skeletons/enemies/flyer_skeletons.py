@@ -281,10 +281,12 @@ def gunship_parts():
     skin = {
         "pod": {"pod": att([box(-0.2, -0.08, 0.36, 0.16, "steelDark", radius=0.04),
                             stroke([[-0.16, 0.0], [0.1, 0.0]], 0.025, "gunMetal")])},
-        "rockets": {"rockets": att([poly([[0.08, 0.06], [0.28, 0.035], [0.08, 0.01]], "danger"),
-                                    poly([[0.08, -0.01], [0.28, -0.035], [0.08, -0.06]], "danger"),
-                                    circle(0.1, 0.0, 0.05, "fireCore", flat=True, line=False)])},
-        "hatch": {"hatch": att([box(-0.03, -0.16, 0.06, 0.17, "armor", radius=0.02)])},
+        "rockets": {"rockets": att([circle(0.12, 0.0, 0.11, "#ffd23f80", flat=True, line=False),
+                                    poly([[0.02, 0.075], [0.36, 0.05], [0.02, 0.015]], "danger"),
+                                    poly([[0.02, -0.015], [0.36, -0.05], [0.02, -0.075]], "danger"),
+                                    circle(0.06, 0.0, 0.045, "fireCore", flat=True, line=False)])},
+        "hatch": {"hatch": att([box(-0.035, -0.17, 0.07, 0.19, "armor", radius=0.02),
+                                stroke([[0.0, -0.14], [0.0, -0.02]], 0.02, "danger")])},
     }
     bones = [{"name": "pod", "parent": "body", "x": 0.2, "y": -0.24},
              {"name": "rockets", "parent": "pod"},
@@ -293,7 +295,7 @@ def gunship_parts():
              {"name": "hatch", "bone": "hatch", "attachment": "hatch"}]
     attack = {"duration": 0.8, "bones": {
         "hatch": {"rotate": rot((0, 0), (0.22, 115), (0.3, 105), (0.6, 110), (0.8, 0), curve="outQuad")},
-        "rockets": {"translate": move((0, 0, 0), (0.2, 0, 0), (0.4, 0.07, 0), (0.5, 0.07, 0), (0.52, -0.02, 0),
+        "rockets": {"translate": move((0, 0, 0), (0.2, 0, 0), (0.4, 0.12, 0), (0.5, 0.12, 0), (0.52, -0.02, 0),
                                       (0.65, 0, 0))},
         "body": {"rotate": rot((0, 0), (0.45, -4), (0.5, -4), (0.56, 6), (0.8, 0))}},
         "slots": {"rockets": {"attachment": [{"time": 0.12, "name": "rockets"}, {"time": 0.62, "name": None}]},

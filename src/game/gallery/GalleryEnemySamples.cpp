@@ -42,6 +42,7 @@ struct Move {
   bool hurt = false;
   bool freeze = false;
   bool burst = false;  ///< the figure is gone in its death burst
+  bool blast = false;  ///< its death burst plays while the figure's own death animation does
 };
 
 const std::vector<Move>& SoldierTour() {
@@ -79,16 +80,16 @@ const std::vector<Move>& SpiderTour() {
 // The melee kinds: each walks up, winds up and strikes, takes a hit and dies.
 const std::vector<Move>& BladeTour() {
   static const std::vector<Move> moves = {
-      {"walk", 1.6f},        {"attack", 0.9f, false}, {"attack", 0.9f, false}, {"walk", 0.6f, true, true},
-      {"jump", 0.4f, false}, {"die", 1.6f, false},
+      {"walk", 1.6f}, {"attack", 0.9f, false}, {"attack", 0.9f, false}, {"hurt", 0.4f, false, true},
+      {"walk", 0.6f}, {"jump", 0.4f, false},   {"die", 1.6f, false},
   };
   return moves;
 }
 
 const std::vector<Move>& BerserkerTour() {
   static const std::vector<Move> moves = {
-      {"walk", 1.6f}, {"walk", 0.4f, true, true}, {"angry", 1.2f, false}, {"run", 1.6f}, {"idle", 1.2f},
-      {"run", 1.0f},  {"die", 1.6f, false},
+      {"walk", 1.6f}, {"walk", 0.4f, true, true},  {"angry", 1.2f, false}, {"run", 1.6f},
+      {"idle", 1.2f}, {"hurt", 0.4f, false, true}, {"run", 1.0f},          {"die", 1.6f, false},
   };
   return moves;
 }
@@ -99,7 +100,8 @@ const std::vector<Move>& FeralTour() {
       {"walk", 1.6f},
       {"attack", 0.75f, false},
       {"attack", 0.75f, false},
-      {"walk", 0.6f, true, true},
+      {"hurt", 0.4f, false, true},
+      {"walk", 0.6f},
       {"die", 1.4f, false},
   };
   return moves;
@@ -119,24 +121,32 @@ const std::vector<Move>& ReaperTour() {
   return moves;
 }
 
-// The flyers: each flies, swoops where it can, takes a hit and bursts.
+// The flyers: each flies, gives its attack away (the bat rears and dives),
+// takes a hit, and is shot down: its burst, and its wreck turning over as it fades.
 const std::vector<Move>& BatTour() {
   static const std::vector<Move> moves = {
-      {"fly", 1.6f},
-      {"flydown", 1.2f},
-      {"fly", 0.6f, true, true},
-      {"fly", 0.8f},
-      {"fly", 1.0f, true, false, false, true},
+      {"fly", 1.4f},
+      {"attack", 0.6f, false},
+      {"flydown", 1.0f},
+      {"fly", 0.6f},
+      {"hurt", 0.5f, false, true},
+      {"fly", 0.6f},
+      {"die", 1.2f, false, false, false, false, true},
   };
   return moves;
 }
 
+// The worm, the drone, the gunship and the carrier: `attack` is each one's
+// own wind-up (jaws, charging eye, rocket pod, bomb clamps).
 const std::vector<Move>& FlyerTour() {
   static const std::vector<Move> moves = {
-      {"fly", 2.0f},
-      {"fly", 0.6f, true, true},
-      {"fly", 1.0f},
-      {"fly", 1.0f, true, false, false, true},
+      {"fly", 1.4f},
+      {"attack", 0.8f, false},
+      {"fly", 0.5f},
+      {"attack", 0.8f, false},
+      {"hurt", 0.5f, false, true},
+      {"fly", 0.6f},
+      {"die", 1.2f, false, false, false, false, true},
   };
   return moves;
 }
@@ -182,7 +192,7 @@ class EnemyTour : public engine::Component {
     const Move& m = (*moves)[step];
     skeleton->timeScale = m.freeze ? 0.0f : 1.0f;
     skeleton->SetAlpha(m.burst ? 0.0f : 1.0f);
-    if (m.burst && burst) burst->Play();
+    if ((m.burst || m.blast) && burst) burst->Play();
     ice->SetActive(m.freeze);
     if (m.hurt) {
       skeleton->SetColor(Palette::hurtFlash);

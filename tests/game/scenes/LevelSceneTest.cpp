@@ -4,12 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
+#include "engine/anim/SkeletonCache.h"
 #include "engine/physics/Collider.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TestAssetTree.h"
 #include "engine/store/TempDir.h"
 #include "game/GameEntry.h"
+#include "game/base/GameLayers.h"
 #include "game/level/SpawEnemy.h"
 #include "game/level/StateControl.h"
 #include "game/level/UIGameScreenManager.h"
@@ -21,6 +25,7 @@
 #include "game/stage/LevelBackdrop.h"
 #include "game/stage/PitDepth.h"
 #include "game/stage/Terrain.h"
+#include "game/templates/TemplateCatalog.h"
 
 namespace {
 
@@ -123,6 +128,33 @@ TEST_F(LevelSceneTest, AGoodMapBecomesTheLevel) {
   for (const auto& o : scene().objects())
     if (o->tag() == "MissionComplete") doorShown = o->activeSelf();
   EXPECT_TRUE(doorShown);
+}
+
+// A map names its enemies by the spawner's names: every melee and flying
+// kind comes out of "EnemyPool" when its section starts.
+TEST_F(LevelSceneTest, EveryMeleeAndFlyingKindIsSentByItsNameFromAMap) {
+  const char* const names[] = {"BladeEnemy", "BladeEnemyHard", "Berseker", "FeralGirl",        "Death",
+                               "FlyWorm",    "WormFlyFollow",  "DroneOne", "FlyShooterRocket", "FlyBomber"};
+  std::string group;
+  for (std::size_t i = 0; i < std::size(names); ++i)
+    group += (i ? ", " : "") + std::string("\"Enemy[") + std::to_string(i) + "]\": {\"selectEnemy\": \"" +
+             names[i] + "\", \"number\": 1}";
+  std::string map = kGoodMap;
+  const std::string spiders = R"("Enemy[0]": {"selectEnemy": "EnemySpider", "number": 2})";
+  ASSERT_NE(map.find(spiders), std::string::npos);
+  map.replace(map.find(spiders), spiders.size(), group);
+  // The game's templates, drawn from the shipped skeletons.
+  engine::Runtime& rt = world.runtime();
+  game::GameLayers::Apply(rt);
+  rt.SetService(std::make_unique<engine::SkeletonCache>(engine::AssetReader(testing_support::SourceAssets()),
+                                                        rt.log()));
+  game::RegisterAllTemplates(rt, rt.SetService(std::make_unique<game::TemplateCatalog>()));
+  WriteMap(map);
+  Open();
+  ASSERT_NE(game::StateControl::current, nullptr);
+  game::StateControl::current->ActiveWay(1);  // the first section begins
+  world.StepSeconds(3);
+  for (const char* name : names) EXPECT_EQ(scene().pools().CountSpawned("EnemyPool", name), 1) << name;
 }
 
 TEST_F(LevelSceneTest, ABrokenMapIsRefusedWithItsNameAndObject) {
