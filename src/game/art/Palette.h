@@ -61,9 +61,11 @@ struct Palette {
   static constexpr Color caveShell = Color::Hex(0x8a6a42);    ///< the cave spider's carapace
   static constexpr Color spiderEye = Color::Hex(0xff3b3b);
   static constexpr Color hurtFlash = Color::Hex(0xff6a6a);  ///< a red that multiplies a whole figure
-  /// Laid over a hit figure's own shading (DrawPlacement::flash): a hot red
-  /// that keeps the figure readable, brighter than the heroine's coat.
-  static constexpr Color hurtTint = Color::Hex(0xff3a2e, 0.5f);
+  /// Laid over a hit figure's own shading (DrawPlacement::flash): a third of
+  /// the way towards a hot, light red, so the figure's lit and dark parts stay
+  /// apart and it still reads as itself. Lighter and warmer than the heroine's
+  /// coat and the aim reticle, so a hit is never taken for either.
+  static constexpr Color hurtTint = Color::Hex(0xff6040, 0.34f);
   static constexpr Color ice = Color::Hex(0x9fe6ff, 0.55f);  ///< the frozen overlay
   static constexpr Color iceLight = Color::Hex(0xe8fbff, 0.8f);
 

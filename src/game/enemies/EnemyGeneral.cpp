@@ -20,6 +20,7 @@
 #include "game/enemies/GroundMotion.h"
 #include "game/enemies/KillReport.h"
 #include "game/enemies/LevelPlayer.h"
+#include "game/enemies/PoseHold.h"
 #include "game/level/StateControl.h"
 #include "game/progress/GameContext.h"
 
@@ -232,6 +233,9 @@ void EnemyGeneral::Die() {
   die = true;
   if (box) box->SetEnabled(false);
   SetDefault(skeAnimGeneral, dieSpine);
+  // The pose the blow caught it in holds over the burst; the fall then plays
+  // on and ends when it always did.
+  PoseHold::Start(*this, skeAnimGeneral, 0, dieSpine, PoseHold::kDeathSeconds);
   LevelPlayer::FindNextTargetNow(scene());
   SetKillAchievement();
   EnemyRewards::PlayDeathSound();

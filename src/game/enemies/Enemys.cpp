@@ -22,6 +22,7 @@
 #include "game/enemies/GroundMotion.h"
 #include "game/enemies/KillReport.h"
 #include "game/enemies/LevelPlayer.h"
+#include "game/enemies/PoseHold.h"
 #include "game/enemies/SpineAnimationEnemy.h"
 #include "game/level/StateControl.h"
 #include "game/progress/CacheGame.h"
@@ -239,7 +240,7 @@ void Enemys::Die() {
     // The blow lands: the pose it caught the enemy in holds for a few frames
     // over the burst, then the fall plays on and ends when it always did.
     spineAnimationEnemy->SetAnimation(spineAnimationEnemy->dieAnimation, false);
-    spineAnimationEnemy->HoldThenCatchUp(spineAnimationEnemy->dieAnimation, kDeathHoldSeconds);
+    spineAnimationEnemy->HoldThenCatchUp(spineAnimationEnemy->dieAnimation, PoseHold::kDeathSeconds);
   }
   engine::Vec2 at = transform().position();
   if (engine::Object* blast = GameUtil::objectPoolSpawn(scene(), "Explosion1", at + engine::Vec2{0, 0.4f}, 0))

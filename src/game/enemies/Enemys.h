@@ -69,8 +69,6 @@ class Enemys : public engine::Component, public SpawEnemy::Spawned {
 
   /// How far a corpse's ink outline may reach under the line it died on.
   static constexpr float kCorpseSlack = 0.04f;
-  /// How long a killed enemy's pose holds before its fall plays (six frames).
-  static constexpr float kDeathHoldSeconds = 0.1f;
   /// Rest after the last bullet of a burst before the idle-aim pose.
   static constexpr float kBurstEndPause = 0.5f;
 

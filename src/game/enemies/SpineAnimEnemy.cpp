@@ -4,6 +4,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
 #include "game/art/Palette.h"
+#include "game/enemies/PoseHold.h"
 
 namespace game {
 
@@ -26,21 +27,7 @@ bool SpineAnimEnemy::Play(int track, std::string_view name, bool loop, float tim
 }
 
 void SpineAnimEnemy::HoldThenCatchUp(std::string_view name, float seconds) {
-  engine::AnimationState* state = skeletonAnimation ? skeletonAnimation->state() : nullptr;
-  engine::TrackEntry* entry = state ? state->GetCurrent(kActionTrack) : nullptr;
-  if (!entry || entry->animationName() != name || seconds <= 0) return;
-  const engine::Animation& animation = entry->animation();
-  const float last = animation.events.empty() ? animation.duration : animation.events.back().time;
-  if (last <= seconds) return;  // too short to hold and still keep its time
-  entry->timeScale = 0;
-  StartRoutine("CatchUp", CatchUp(std::string(name), seconds, last / (last - seconds)));
-}
-
-engine::Routine SpineAnimEnemy::CatchUp(std::string name, float seconds, float speed) {
-  co_await engine::WaitSeconds(seconds);
-  engine::AnimationState* state = skeletonAnimation ? skeletonAnimation->state() : nullptr;
-  engine::TrackEntry* entry = state ? state->GetCurrent(kActionTrack) : nullptr;
-  if (entry && entry->animationName() == name && entry->timeScale == 0) entry->timeScale = speed;
+  PoseHold::Start(*this, skeletonAnimation, kActionTrack, name, seconds);
 }
 
 void SpineAnimEnemy::SetAnimation(std::string_view name) {

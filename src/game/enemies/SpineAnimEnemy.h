@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "engine/core/Routine.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -60,9 +59,6 @@ class SpineAnimEnemy : public engine::Component {
  protected:
   /// Starts `name` on `track`; false when there is no skeleton or no such animation.
   bool Play(int track, std::string_view name, bool loop, float timeScale = 1.0f);
-
- private:
-  engine::Routine CatchUp(std::string name, float seconds, float speed);
 };
 
 }  // namespace game

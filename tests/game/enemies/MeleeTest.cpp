@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -149,6 +150,29 @@ TEST_F(Melee, AHitMakesEachFighterFlinchOverWhatItDoesAndFlash) {
     EXPECT_EQ(e.skeAnimGeneral->state()->GetCurrent(game::ActionAnimation::kHurtTrack), nullptr) << c.name;
     w.scene.pools().Despawn("EnemyPool", e.object());
     MovePlayer({0, 0});
+  }
+}
+
+// A killed fighter's pose holds for a few frames over its burst; its fall
+// then catches up, so it leaves for its pool when it always did.
+TEST_F(Melee, AKilledFightersPoseHoldsForAFewFramesAndItsDeathStillEndsOnTime) {
+  std::vector<game::EnemyGeneral*> fighters{&w.Spawn<game::BladeEnemy>(Kind::BladeEnemy, {6, 0}),
+                                            &w.Spawn<game::BersekerEnemy>(Kind::Berseker, {-6, 0})};
+  w.Step();
+  for (game::EnemyGeneral* e : fighters) {
+    e->object().SendMessage("TakeDamage", 10000);
+    ASSERT_TRUE(e->die);
+    const double died = w.Now();
+    engine::TrackEntry* fall = e->skeAnimGeneral->state()->GetCurrent(0);
+    ASSERT_TRUE(fall && fall->animationName() == e->dieSpine) << e->object().name();
+    ASSERT_FALSE(fall->animation().events.empty());
+    const double endsAt = died + fall->animation().events.back().time;  // the end-of-death event, unheld
+    w.Step(5);
+    EXPECT_EQ(fall->animationTime(), 0.0f) << e->object().name() << " held";
+    w.StepSeconds(0.1);
+    EXPECT_GT(fall->animationTime(), 0.0f) << e->object().name() << " falling";
+    ASSERT_TRUE(w.StepUntil([&] { return !e->object().activeSelf(); }, 300)) << e->object().name();
+    EXPECT_NEAR(w.Now(), endsAt, 2.5 / 60) << e->object().name() << " back in its pool when it always was";
   }
 }
 
