@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -44,11 +45,18 @@ bool ControlsFade::Covered(engine::Object& control) {
   const engine::Vec2 b = camera->ScreenToWorldPoint(frame.toScreen.Apply(frame.rect.max));
   const engine::Vec2 centre = (a + b) * 0.5f;
   const engine::Vec2 size{std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-  const engine::QueryFilter foes(
-      engine::LayerBit(GameLayers::Enemy) | engine::LayerBit(GameLayers::EnemyBullet), true);
+  const engine::QueryFilter behind(engine::LayerBit(GameLayers::Enemy) |
+                                       engine::LayerBit(GameLayers::EnemyBullet) |
+                                       engine::LayerBit(GameLayers::Player),
+                                   true);
   hits_.clear();
-  engine::PhysicsWorld::Of(scene()).OverlapBoxAll(centre, size, 0, hits_, foes);
-  return !hits_.empty();
+  engine::PhysicsWorld::Of(scene()).OverlapBoxAll(centre, size, 0, hits_, behind);
+  // Of the character's colliders only its hurt box is its figure (the
+  // section probe reaches far beyond it).
+  return std::any_of(hits_.begin(), hits_.end(), [](const engine::Collider* c) {
+    const engine::Object& o = c->object();
+    return o.layer() != GameLayers::Player || o.CompareTag("HealPlayer");
+  });
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // Keeps the right-hand touch controls out of the player's view of the fight:
-// each is translucent at rest and fades further while an enemy or an enemy
-// shot is behind it on the screen, then comes back. Only the look changes:
-// the controls take touches as before.
+// each is translucent at rest and fades further while an enemy, an enemy shot
+// or the character itself is behind it on the screen, then comes back. Only
+// the look changes: the controls take touches as before.
 
 #include <vector>
 
@@ -33,7 +33,7 @@ class ControlsFade : public engine::Component {
   void LateUpdate() override;
 
  private:
-  /// Whether an enemy or an enemy shot lies behind `control` in the view.
+  /// Whether an enemy, an enemy shot or the character lies behind `control` in the view.
   bool Covered(engine::Object& control);
   std::vector<engine::Collider*> hits_;  ///< kept: the query allocates nothing after the first
 };

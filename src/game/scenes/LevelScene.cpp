@@ -110,8 +110,10 @@ engine::Object& BuildCamera(engine::Scene& scene, const LevelLayout& layout, con
   auto& bounds = camera.AddComponent<engine::CameraBoundaries>();
   if (layout.hasBoundaries) {
     bounds.limits.useLeft = bounds.limits.useRight = true;
-    bounds.limits.left = layout.boundaryLeft;
-    bounds.limits.right = layout.boundaryRight;
+    // The view reaches a little past the walls at the level's ends, so a
+    // player stopped there is not pressed against the screen's edge.
+    bounds.limits.left = layout.boundaryLeft - CameraManager::kEdgeRoomLeft;
+    bounds.limits.right = layout.boundaryRight + CameraManager::kEdgeRoomRight;
   }
   // The ground's thickness stays in view below the player.
   bounds.limits.useBottom = true;

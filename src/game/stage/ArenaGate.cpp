@@ -35,8 +35,10 @@ void ArenaGate::Close() {
   if (!bounds) return;
   engine::BoundaryLimits limits = bounds->limits;
   limits.useLeft = limits.useRight = true;
-  limits.left = left();
-  limits.right = right();
+  // The view closes on the arena with a little room past its edges, so a
+  // player against either side stays clear of the screen's edge.
+  limits.left = left() - CameraManager::kEdgeRoomLeft;
+  limits.right = right() + CameraManager::kEdgeRoomRight;
   bounds->TransitionTo(limits, closeSeconds);
 }
 

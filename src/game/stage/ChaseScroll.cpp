@@ -89,9 +89,9 @@ void ChaseScroll::KeepPlayerInView() {
   if (const engine::CameraCinematics* cinematics = rig_->cinematics(); cinematics && cinematics->isPlaying())
     return;
   const float centre = camera_->transform().position().x;
-  const float half = camera_->ViewHalfWidth() - kEdgeInset;
+  const float half = camera_->ViewHalfWidth();
   const engine::Vec2 p = player->transform().position();
-  const float x = std::clamp(p.x, centre - half, centre + half);
+  const float x = std::clamp(p.x, centre - half + kEdgeInsetLeft, centre + half - kEdgeInsetRight);
   if (x != p.x) player->transform().SetPosition({x, p.y});
 }
 

@@ -29,8 +29,11 @@ class ChaseScroll : public engine::Component {
   float endX = 0;               ///< where the scroll stops (world x of the target)
   float viewHalfHeight = 7.0f;  ///< the camera's orthographic size during the chase
 
-  /// A player is kept this far inside the view's edges.
-  static constexpr float kEdgeInset = 0.6f;
+  /// A player is kept this far inside the view's left and right edges: the
+  /// whole figure in the picture, and on the right clear of most of the jump
+  /// button (the buttons there fade while the player is behind them).
+  static constexpr float kEdgeInsetLeft = 1.2f;
+  static constexpr float kEdgeInsetRight = 1.9f;
 
   void Awake() override;
   void OnDestroy() override;

@@ -145,11 +145,17 @@ TEST_F(HellHowlerTest, TheViewCarriesAPlayerLeftBehindAndStopsOneRunningAhead) {
   ASSERT_TRUE(chase.SkipIntro());
   chase.world.StepSeconds(1);
   const engine::Camera& eye = *chase.camera->GetComponent<engine::Camera>();
-  for (float far : {-40.0f, 40.0f}) {
-    chase.player->transform().SetPosition({chase.CameraX() + far, 0});
+  // Kept inside the view, with room to its edges (more on the right, where the buttons are).
+  const struct {
+    float far, inside;
+  } sides[] = {{-40.0f, eye.ViewHalfWidth() - game::ChaseScroll::kEdgeInsetLeft},
+               {40.0f, eye.ViewHalfWidth() - game::ChaseScroll::kEdgeInsetRight}};
+  for (const auto& side : sides) {
+    chase.player->transform().SetPosition({chase.CameraX() + side.far, 0});
     chase.world.Step();
-    const float inside = eye.ViewHalfWidth() - game::ChaseScroll::kEdgeInset;
-    EXPECT_LE(std::abs(chase.player->transform().position().x - chase.CameraX()), inside + 0.2f) << far;
+    const float off = std::abs(chase.player->transform().position().x - chase.CameraX());
+    EXPECT_LE(off, side.inside + 0.2f) << side.far;
+    EXPECT_GE(off, side.inside - 0.2f) << side.far;
   }
 }
 
