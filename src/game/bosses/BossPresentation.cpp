@@ -232,15 +232,24 @@ void BossPresentation::RunIntro(float dt) {
   introClock_ += dt;
   engine::Camera* camera = CameraManager::current ? CameraManager::current->mainCam : nullptr;
   if (!camera || before >= kBannerSeconds) return;
-  const float out = SmoothStep(introClock_ / kZoomIn) *
-                    (1.0f - SmoothStep((introClock_ - kZoomOutStart) / (kBannerSeconds - kZoomOutStart)));
-  camera->fieldOfView = introClock_ >= kBannerSeconds
-                            ? baseFieldOfView_
-                            : engine::Lerp(baseFieldOfView_, kZoomOutFieldOfView, out);
+  const float in = SmoothStep(introClock_ / kZoomIn);
+  const float out =
+      in * (1.0f - SmoothStep((introClock_ - kZoomOutStart) / (kBannerSeconds - kZoomOutStart)));
+  // Out to the banner's wide view and back, to the fight's own view when it has one.
+  const float settled = engine::Lerp(baseFieldOfView_, FightFieldOfView(), in);
+  camera->fieldOfView =
+      introClock_ >= kBannerSeconds ? FightFieldOfView() : engine::Lerp(settled, kZoomOutFieldOfView, out);
+}
+
+float BossPresentation::FightFieldOfView() const {
+  return fightFieldOfView > 0 ? fightFieldOfView : baseFieldOfView_;
 }
 
 void BossPresentation::RunDeath(float dt) {
   deathClock_ += dt;
+  if (fightFieldOfView > 0 && CameraManager::current && CameraManager::current->mainCam)
+    CameraManager::current->mainCam->fieldOfView =
+        engine::Lerp(FightFieldOfView(), baseFieldOfView_, SmoothStep(deathClock_ / kDeathSeconds));
   if (!screen_) return;
   // Blasts chained over the body, faster and bigger towards the end.
   while (deathClock_ >= nextBlast_ && nextBlast_ < kFinaleAt) {
@@ -275,7 +284,7 @@ void BossPresentation::Finale() {
 
 void BossPresentation::OnDisable() {
   if (screen_ && !screen_->destroyRequested()) screen_->SetActive(false);
-  if (introClock_ >= 0 && introClock_ < kBannerSeconds && CameraManager::current &&
+  if (introClock_ >= 0 && (introClock_ < kBannerSeconds || fightFieldOfView > 0) && CameraManager::current &&
       CameraManager::current->mainCam)
     CameraManager::current->mainCam->fieldOfView = baseFieldOfView_;
 }

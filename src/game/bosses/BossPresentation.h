@@ -39,6 +39,10 @@ class BossPresentation : public engine::Component {
   /// The box over the boss's body, around its object (local units, mirrored with it).
   engine::Vec2 bodyCentre{0, 1};
   engine::Vec2 bodyHalfSize{2, 1};
+  /// The camera's field of view while the fight lasts (0: the level's own):
+  /// the intro's zoom settles on it, and the death eases back to the level's.
+  /// A boss that flies high takes a wider view, so it stays below the HUD strip.
+  float fightFieldOfView = 0;
 
   // ---- timings (seconds) ----
   static constexpr float kBannerSeconds = 3.0f;
@@ -107,6 +111,7 @@ class BossPresentation : public engine::Component {
   int damageState_ = 0;
   bool finaleDone_ = false;
   float baseFieldOfView_ = 60;
+  float FightFieldOfView() const;
   engine::Random random_{0xb055};
 };
 

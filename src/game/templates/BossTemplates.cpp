@@ -176,6 +176,9 @@ void Lasers(Object& boss, FlyBossGeneral& b) {
   b.damageBig = &Beam(boss, big, "DamageBig", -90, 0.7f);
 }
 
+// About a tenth more of the arena than the level's own view.
+constexpr float kGunshipFieldOfView = 65.0f;
+
 void Gunship(Object& boss, FlyBossGeneral& b) {
   auto& skeleton =
       boss.AddComponent<engine::SkeletonAnimation>(templateparts::SkeletonData(boss, kGunshipSkeleton));
@@ -192,8 +195,11 @@ void Gunship(Object& boss, FlyBossGeneral& b) {
   Cannon(boss, b);
   RocketRackEffect(boss, b);
   Lasers(boss, b);
+  // It hovers high over the arena: the fight is watched a little wider, so
+  // the whole hull stays below the HUD strip and the boss bar.
   BossPresentation::Watch(boss, b.healthEnemy, b.healthEnemyStart, b.die, "钢铁战机", "GUNSHIP", {0, 0},
-                          {2.4f, 0.8f});
+                          {2.4f, 0.8f})
+      .fightFieldOfView = kGunshipFieldOfView;
   boss.SetActive(false);  // dormant until the player walks into the arena
 }
 

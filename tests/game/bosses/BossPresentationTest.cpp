@@ -87,6 +87,25 @@ TEST_F(BossPresentationTest, TheEntranceZoomsOutUnderTheBannerAndGivesTheViewBac
   EXPECT_FALSE(show->bannerShown());
 }
 
+// A boss that is watched wider (the high-flying gunship) keeps the wider
+// view through its fight; its death gives the level's view back.
+TEST_F(BossPresentationTest, AFightWatchedWiderKeepsItsViewUntilTheDeathGivesTheLevelsBack) {
+  engine::Camera* camera = w.camera->GetComponent<engine::Camera>();
+  const float before = camera->fieldOfView;
+  show->fightFieldOfView = before + 5;
+  show->Introduce();
+  w.StepSeconds(BossPresentation::kBannerSeconds + 0.1);
+  EXPECT_FLOAT_EQ(camera->fieldOfView, before + 5) << "the fight's view after the banner";
+  w.StepSeconds(5);
+  EXPECT_FLOAT_EQ(camera->fieldOfView, before + 5) << "and through the fight";
+  dead = true;
+  w.StepSeconds(BossPresentation::kDeathSeconds * 0.5);
+  EXPECT_LT(camera->fieldOfView, before + 5);
+  EXPECT_GT(camera->fieldOfView, before);
+  w.StepSeconds(BossPresentation::kDeathSeconds * 0.5 + 0.1);
+  EXPECT_NEAR(camera->fieldOfView, before, 1e-3f) << "the level's view is back";
+}
+
 TEST_F(BossPresentationTest, DeathChainsPooledBlastsOverTwoSecondsThenFlashesOnce) {
   dead = true;
   health = 0;
