@@ -25,10 +25,13 @@
 #include "game/scenes/LevelClasses.h"
 #include "game/scenes/SceneList.h"
 #include "game/stage/CameraManager.h"
+#include "game/stage/ForegroundDust.h"
 #include "game/stage/ForegroundLeaves.h"
+#include "game/stage/ForegroundRocks.h"
 #include "game/stage/LevelBackdrop.h"
 #include "game/stage/LevelLook.h"
 #include "game/stage/SetPositionObjectFollowSizeCamera.h"
+#include "game/stage/Terrain.h"
 #include "game/templates/TemplateCatalog.h"
 
 namespace game {
@@ -125,6 +128,8 @@ engine::Object& BuildCamera(engine::Scene& scene, const LevelLayout& layout, con
   // Publishes the view's half-width: soldiers take their stance, power-ups
   // drop in and tanks park by the view's edges.
   camera.AddComponent<SetPositionObjectFollowSizeCamera>();
+  // The time of day lies on the ground too, not only in the sky.
+  for (Terrain* ground : scene.FindObjectsOfType<Terrain>(true)) ground->light = look.light;
   auto& backdrop = scene.CreateObject("Backdrop").AddComponent<LevelBackdrop>();
   backdrop.look = look;
   backdrop.sortingLayer = DrawLayers::Sky;
@@ -132,6 +137,18 @@ engine::Object& BuildCamera(engine::Scene& scene, const LevelLayout& layout, con
     auto& leaves = scene.CreateObject("ForegroundLeaves").AddComponent<ForegroundLeaves>();
     leaves.color = look.leaf;
     leaves.sortingLayer = DrawLayers::Foreground;
+  }
+  if (look.dust > 0) {
+    auto& dust = scene.CreateObject("ForegroundDust").AddComponent<ForegroundDust>();
+    dust.density = look.dust;
+    dust.color = engine::Color::Lerp(look.skyBottom, engine::Color::Hex(0xffffff), 0.5f);
+    dust.sortingLayer = DrawLayers::Foreground;
+  }
+  if (look.stalactites) {
+    // Near-black silhouettes: a cave's dark stays dark in front of the lens too.
+    auto& rocks = scene.CreateObject("ForegroundRocks").AddComponent<ForegroundRocks>();
+    rocks.color = engine::Color::Lerp(look.land, Palette::caveShade, 0.85f);
+    rocks.sortingLayer = DrawLayers::Foreground;
   }
   return camera;
 }

@@ -301,6 +301,139 @@ void LevelBackdrop::DrawLandmark(engine::DrawList& list, const engine::DrawPlace
       list.Polygon(shape_, engine::Color::Hex(0xfff6c8).WithAlpha(0.16f), at);
       break;
     }
+    case LevelLook::Landmark::Mesa:
+      // A flat-topped butte with a lit face and a fallen block at its foot.
+      poly({{-4.6f, -1}, {-3.2f, 3.2f}, {-2.6f, 3.6f}, {2.4f, 3.6f}, {3.0f, 3.1f}, {4.4f, -1}}, c);
+      poly({{-3.2f, 3.2f}, {-2.6f, 3.6f}, {2.4f, 3.6f}, {2.2f, 3.3f}},
+           engine::Color::Lerp(c, look.sun, 0.2f));
+      poly({{4.6f, -1}, {5.0f, 0.6f}, {5.9f, 0.5f}, {6.2f, -1}}, c);
+      break;
+    case LevelLook::Landmark::Derrick: {
+      // An oil derrick: a lattice tower beside a nodding pump.
+      constexpr float kTop = 5.4f;
+      list.Line({x - 1.0f, base - 0.5f}, {x - 0.15f, base + kTop}, 0.12f, c, at);
+      list.Line({x + 1.0f, base - 0.5f}, {x + 0.15f, base + kTop}, 0.12f, c, at);
+      for (int i = 0; i < 4; ++i) {
+        const float y0 = static_cast<float>(i) * 1.4f - 0.3f, y1 = y0 + 1.4f;
+        const float w0 = 1.0f - (y0 + 0.5f) / (kTop + 0.5f) * 0.85f,
+                    w1 = 1.0f - (y1 + 0.5f) / (kTop + 0.5f) * 0.85f;
+        list.Line({x - w0, base + y0}, {x + w1, base + y1}, 0.06f, c, at);
+        list.Line({x + w0, base + y0}, {x - w1, base + y1}, 0.06f, c, at);
+      }
+      const float nod = 0.25f * std::sin(t * 1.3f);
+      rect(2.4f, -0.5f, 0.3f, 2.0f, c);
+      list.Line({x + 1.2f, base + 1.5f - nod}, {x + 3.8f, base + 1.5f + nod}, 0.22f, c, at);
+      break;
+    }
+    case LevelLook::Landmark::Arch:
+      // A wind-cut stone arch, its opening showing the haze behind.
+      poly({{-4.0f, -1},
+            {-3.6f, 3.4f},
+            {-2.4f, 4.3f},
+            {2.4f, 4.3f},
+            {3.6f, 3.4f},
+            {4.0f, -1},
+            {2.4f, -1},
+            {2.2f, 2.0f},
+            {1.2f, 2.9f},
+            {-1.2f, 2.9f},
+            {-2.2f, 2.0f},
+            {-2.4f, -1}},
+           c);
+      break;
+    case LevelLook::Landmark::HeadFrame: {
+      // A mine's head frame: two legs, a brace and the winding wheel turning.
+      list.Line({x - 1.4f, base - 0.5f}, {x, base + 4.6f}, 0.16f, c, at);
+      list.Line({x + 1.4f, base - 0.5f}, {x, base + 4.6f}, 0.16f, c, at);
+      list.Line({x + 1.4f, base - 0.5f}, {x + 3.2f, base - 0.5f}, 0.16f, c, at);
+      list.Line({x + 3.2f, base - 0.5f}, {x + 0.3f, base + 4.2f}, 0.12f, c, at);
+      rect(2.6f, -0.5f, 1.8f, 1.3f, c);
+      list.Circle({x, base + 4.6f}, 0.75f, c, at, 20);
+      const float a = t * 1.5f;
+      for (int i = 0; i < 3; ++i) {
+        const float s = a + static_cast<float>(i) * 1.047f;
+        const engine::Vec2 d{std::cos(s) * 0.6f, std::sin(s) * 0.6f};
+        list.Line({x - d.x, base + 4.6f - d.y}, {x + d.x, base + 4.6f + d.y}, 0.06f,
+                  engine::Color::Lerp(c, look.skyBottom, 0.5f), at);
+      }
+      break;
+    }
+    case LevelLook::Landmark::Ribcage:
+      // The bleached ribs of something huge, half sunk in the sand, under the moon.
+      for (int i = 0; i < 5; ++i) {
+        const float rx = -2.6f + static_cast<float>(i) * 1.3f,
+                    h = 3.4f - std::abs(static_cast<float>(i) - 2) * 0.5f;
+        poly({{rx - 0.25f, -1},
+              {rx - 0.1f, h * 0.6f},
+              {rx + 0.6f, h},
+              {rx + 0.45f, h * 0.55f},
+              {rx + 0.15f, -1}},
+             engine::Color::Lerp(c, look.sun, 0.35f));
+      }
+      rect(-3.2f, -0.3f, 6.6f, 0.35f, engine::Color::Lerp(c, look.sun, 0.3f));
+      break;
+    case LevelLook::Landmark::Crystals:
+      // A cluster of crystals, glowing softly in the dark.
+      for (int i = 0; i < 5; ++i) {
+        const float cx = -2.0f + static_cast<float>(i) * 1.0f,
+                    h = 1.6f + Hash(static_cast<float>(i), 21) * 2.4f;
+        const float lean = (static_cast<float>(i) - 2) * 0.25f;
+        poly({{cx - 0.4f, -0.6f},
+              {cx - 0.3f + lean, h},
+              {cx + lean * 1.2f, h + 0.6f},
+              {cx + 0.3f + lean, h},
+              {cx + 0.4f, -0.6f}},
+             engine::Color::Lerp(c, look.sun, 0.45f));
+      }
+      list.Circle({x, base + 1.5f}, 2.6f, look.sun.WithAlpha(0.08f + 0.03f * std::sin(t * 1.7f)), at, 28);
+      break;
+    case LevelLook::Landmark::Mushrooms:
+      // Giant mushrooms whose caps glow green over the worms' nests.
+      for (int i = 0; i < 3; ++i) {
+        const float mx = -2.4f + static_cast<float>(i) * 2.2f, h = 2.2f + static_cast<float>(i % 2) * 1.2f;
+        rect(mx - 0.2f, -0.6f, 0.4f, h + 0.6f, c);
+        poly({{mx - 1.1f, h}, {mx - 0.7f, h + 0.7f}, {mx, h + 0.95f}, {mx + 0.7f, h + 0.7f}, {mx + 1.1f, h}},
+             engine::Color::Lerp(c, look.sun, 0.5f));
+        list.Circle({x + mx, base + h + 0.4f}, 1.2f, look.sun.WithAlpha(0.07f), at, 20);
+      }
+      break;
+    case LevelLook::Landmark::Trestle:
+      // An old mine's trestle, its rails crossing the dark on timber legs, a lamp at its end.
+      rect(-4.5f, 2.6f, 9.0f, 0.3f, c);
+      for (int i = 0; i < 4; ++i) {
+        const float lx = -3.8f + static_cast<float>(i) * 2.5f;
+        list.Line({x + lx, base - 0.6f}, {x + lx + 0.6f, base + 2.6f}, 0.14f, c, at);
+        list.Line({x + lx + 1.2f, base - 0.6f}, {x + lx + 0.6f, base + 2.6f}, 0.14f, c, at);
+      }
+      rect(-1.0f, 2.9f, 1.4f, 0.7f, c);
+      list.Circle({x + 4.4f, base + 3.3f}, 0.6f, look.sun.WithAlpha(0.22f), at, 16);
+      list.Circle({x + 4.4f, base + 3.3f}, 0.16f, look.sun, at, 12);
+      break;
+    case LevelLook::Landmark::LavaFall: {
+      // Lava pouring from a crack in the far wall into a glowing pool.
+      poly({{-3.2f, -1}, {-2.8f, 5.2f}, {2.8f, 5.2f}, {3.2f, -1}}, c);
+      rect(-0.45f, -0.5f, 0.9f, 5.3f, look.sun);
+      for (int i = 0; i < 3; ++i) {
+        const float y = std::fmod(t * 1.2f + static_cast<float>(i) * 1.6f, 5.0f);
+        rect(-0.25f + 0.2f * static_cast<float>(i), 4.8f - y, 0.1f, 0.8f, Palette::fireYellow);
+      }
+      list.Circle({x, base - 0.4f}, 1.6f, look.sun.WithAlpha(0.3f), at, 24);
+      break;
+    }
+    case LevelLook::Landmark::Pillars:
+      // The king's hall: carved pillars holding up the dark, braziers between them.
+      for (int i = 0; i < 4; ++i) {
+        const float px = -3.6f + static_cast<float>(i) * 2.4f;
+        rect(px - 0.45f, -0.6f, 0.9f, 5.4f, c);
+        rect(px - 0.65f, 4.6f, 1.3f, 0.35f, c);
+        rect(px - 0.65f, -0.6f, 1.3f, 0.35f, c);
+        if (i < 3) {
+          const float flicker = 0.8f + 0.2f * std::sin(t * 7.0f + static_cast<float>(i));
+          list.Circle({x + px + 1.2f, base + 1.2f}, 0.45f, look.sun.WithAlpha(0.25f * flicker), at, 14);
+          list.Circle({x + px + 1.2f, base + 1.2f}, 0.14f, Palette::fireYellow.WithAlpha(flicker), at, 10);
+        }
+      }
+      break;
     case LevelLook::Landmark::None:
       break;
   }

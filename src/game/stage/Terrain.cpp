@@ -128,6 +128,7 @@ void Terrain::LayOutInside() {
 void Terrain::Draw(engine::DrawList& list) {
   if (outline.size() < 3) return;
   engine::DrawPlacement at = Placement();
+  at.tint = light;
   WorldLook look = LookOf(world);
   if (!laidOut_) LayOutDetails();
   if (platform) {

@@ -16,6 +16,9 @@ class Terrain : public engine::Renderable {
  public:
   /// The world's look: 1 jungle, 2 desert, 3 cave.
   int world = 1;
+  /// The level's light on the ground (its time of day), multiplied into every
+  /// colour of the piece: white leaves the world's own colours.
+  engine::Color light{1, 1, 1, 1};
   /// A jump-through platform (tag "CanJump").
   bool platform = false;
   /// The outline in the object's local units.

@@ -1,6 +1,7 @@
-// Each level of world 1 has a look of its own (a sky and a landmark no other
-// stage shares), maps name looks by the names listed, Hell reddens every sky,
-// and a name no look has is told apart from one that exists.
+// Each level of each world has a look of its own (a sky, a light on the
+// ground and a landmark no other stage of its world shares), maps name looks
+// by the names listed, Hell reddens every sky, and a name no look has is told
+// apart from one that exists.
 
 #include <gtest/gtest.h>
 
@@ -19,20 +20,26 @@ std::uint32_t Rgb(engine::Color c) {
          static_cast<std::uint32_t>(c.b * 255);
 }
 
-TEST(LevelLookTest, EveryStageOfWorldOneHasItsOwnSkyAndLandmark) {
-  std::set<std::string> names;
-  std::set<int> landmarks;
-  std::set<std::uint32_t> skies;
-  for (const char* stage : {"Stage 1-1", "Stage 1-2", "Stage 1-3", "Stage 1-4", "Stage 1-5"}) {
-    const LevelLook look = LevelLook::OfLevel(stage, 1);
-    names.insert(look.name);
-    EXPECT_NE(look.landmark, LevelLook::Landmark::None) << stage;
-    landmarks.insert(static_cast<int>(look.landmark));
-    skies.insert(Rgb(look.skyBottom));
+TEST(LevelLookTest, EveryStageOfEveryWorldHasItsOwnSkyLightAndLandmark) {
+  for (int world = 1; world <= 3; ++world) {
+    std::set<std::string> names;
+    std::set<int> landmarks;
+    std::set<std::uint32_t> skies, lights;
+    for (int stage = 1; stage <= 5; ++stage) {
+      const std::string scene = "Stage " + std::to_string(world) + "-" + std::to_string(stage);
+      const LevelLook look = LevelLook::OfLevel(scene, world);
+      EXPECT_EQ(look.world, world) << scene;
+      names.insert(look.name);
+      EXPECT_NE(look.landmark, LevelLook::Landmark::None) << scene;
+      landmarks.insert(static_cast<int>(look.landmark));
+      skies.insert(Rgb(look.skyBottom));
+      lights.insert(Rgb(look.light));
+    }
+    EXPECT_EQ(names.size(), 5u) << "world " << world;
+    EXPECT_EQ(landmarks.size(), 5u) << "world " << world;
+    EXPECT_EQ(skies.size(), 5u) << "world " << world;
+    EXPECT_GE(lights.size(), 4u) << "world " << world << ": the ground changes with the time of day";
   }
-  EXPECT_EQ(names.size(), 5u);
-  EXPECT_EQ(landmarks.size(), 5u);
-  EXPECT_EQ(skies.size(), 5u);
 }
 
 TEST(LevelLookTest, OtherLevelsTakeTheirWorldsLookAndEveryListedNameIsKnown) {
@@ -42,8 +49,9 @@ TEST(LevelLookTest, OtherLevelsTakeTheirWorldsLookAndEveryListedNameIsKnown) {
     const char* look;
   };
   for (const Case& c :
-       {Case{"Stage 2-1", 2, "desert"}, Case{"Stage 3-5", 3, "cave"}, Case{"Stage 0", 1, "jungle-morning"},
-        Case{"Try Room", 1, "jungle-morning"}, Case{"Stage 1-9", 1, "jungle-morning"}})
+       {Case{"Stage 2-1", 2, "desert-morning"}, Case{"Stage 3-5", 3, "cave-hall"},
+        Case{"Stage 0", 1, "jungle-morning"}, Case{"Try Room", 1, "jungle-morning"},
+        Case{"Stage 1-9", 1, "jungle-morning"}, Case{"Stage 2-5", 3, "cave"}, Case{"Stage 2-9", 2, "desert"}})
     EXPECT_EQ(LevelLook::OfLevel(c.scene, c.world).name, c.look) << c.scene;
   for (const std::string& name : LevelLook::Names()) {
     LevelLook look;
@@ -65,6 +73,7 @@ TEST(LevelLookTest, HellTurnsEveryOpenSkyRedAndKeepsTheLandmark) {
     EXPECT_GT(hell.skyBottom.r, hell.skyBottom.g + 0.3f) << name;
     EXPECT_GT(hell.skyBottom.r, hell.skyBottom.b + 0.3f) << name;
     EXPECT_FALSE(hell.stars) << name;
+    EXPECT_GT(hell.light.r, hell.light.b + 0.1f) << name << ": the ground lies under the red sky too";
   }
 }
 

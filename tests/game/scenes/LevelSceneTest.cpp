@@ -175,7 +175,7 @@ TEST_F(LevelSceneTest, TheMapsLookIsTheBackdropsAndAnUnknownLookRefusesTheMap) {
     const char* shown;  ///< null: refused
   };
   for (const Case& c : {Case{nullptr, "jungle-morning"}, Case{"jungle-night", "jungle-night"},
-                        Case{"jungle-midnight", nullptr}}) {
+                        Case{"desert-sandstorm", "desert-sandstorm"}, Case{"jungle-midnight", nullptr}}) {
     std::string map = kGoodMap;
     if (c.look)
       map.replace(map.find("\"properties\": [{\"name\": \"world\""), 15,
@@ -192,6 +192,10 @@ TEST_F(LevelSceneTest, TheMapsLookIsTheBackdropsAndAnUnknownLookRefusesTheMap) {
     }
     ASSERT_EQ(backdrops.size(), 1u) << (c.look ? c.look : "none");
     EXPECT_EQ(backdrops[0]->look.name, c.shown);
+    // The time of day lies on the ground as well as in the sky.
+    const std::vector<game::Terrain*> ground = scene().FindObjectsOfType<game::Terrain>();
+    ASSERT_FALSE(ground.empty());
+    for (const game::Terrain* piece : ground) EXPECT_EQ(piece->light, backdrops[0]->look.light) << c.shown;
   }
 }
 
