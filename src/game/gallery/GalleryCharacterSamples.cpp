@@ -125,6 +125,8 @@ void CharactersSample(const GalleryCard& card) {
   auto* cache = card.scene.runtime().Service<engine::SkeletonCache>();
   std::vector<SpriteGun> guns = GunPictures::Make();
   const float spacing = card.size.x / 3;
+  // The three aim right: the row sits a little left, so the last gun stays inside the card.
+  constexpr float kRowShift = -0.3f;
   std::vector<CharacterTour*> tours;
   for (int i = 0; i < 3; ++i) {
     const Who& who = cast[i];
@@ -134,7 +136,8 @@ void CharactersSample(const GalleryCard& card) {
       continue;
     }
     engine::Object& o = card.scene.CreateObject(who.name, &card.root);
-    o.transform().SetLocalPosition({(static_cast<float>(i) - 1) * spacing, -card.size.y / 2 + 0.45f});
+    o.transform().SetLocalPosition(
+        {(static_cast<float>(i) - 1) * spacing + kRowShift, -card.size.y / 2 + 0.45f});
     o.transform().SetLocalScale({kScale, kScale});
     auto& anim = o.AddComponent<SkeletonAnimation>(data);
     anim.useRealTime = true;
@@ -153,7 +156,7 @@ void CharactersSample(const GalleryCard& card) {
   card.scene.CreateObject("Labels", &card.root)
       .AddComponent<GalleryPainter>([tours, spacing, card](DrawList& l, const DrawPlacement& at, float) {
         for (std::size_t i = 0; i < tours.size(); ++i) {
-          float x = (static_cast<float>(i) - 1) * spacing;
+          float x = (static_cast<float>(i) - 1) * spacing + kRowShift;
           Vec2 name = at.matrix.Apply({x, card.size.y / 2 - 0.35f});
           Vec2 shown = at.matrix.Apply({x, card.size.y / 2 - 0.7f});
           l.Text(tours[i]->name, name, 0.3f, Palette::textGold, engine::TextAlign::Center, at, Palette::ink,

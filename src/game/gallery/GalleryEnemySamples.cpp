@@ -173,7 +173,7 @@ class EnemyTour : public engine::Component {
       step = (step + 1) % moves->size();
       Begin();
     }
-    if ((tintLeft_ -= dt) <= 0) skeleton->SetColor({1, 1, 1, 1});
+    if ((tintLeft_ -= dt) <= 0) skeleton->SetFlash({0, 0, 0, 0});
     flashLeft_ -= dt;
   }
   void LateUpdate() override {
@@ -195,7 +195,7 @@ class EnemyTour : public engine::Component {
     if ((m.burst || m.blast) && burst) burst->Play();
     ice->SetActive(m.freeze);
     if (m.hurt) {
-      skeleton->SetColor(Palette::hurtFlash);
+      skeleton->SetFlash(Palette::hurtTint);  // as a hit enemy shows it in play
       tintLeft_ = 0.2f;
     }
     skeleton->state()->SetAnimation(kActionTrack, m.animation, m.loop);
@@ -243,6 +243,7 @@ struct Who {
   float lift = 0;        ///< flyers hover this high over the floor
   float scale = kScale;
   const engine::EmitterDef* burst = nullptr;  ///< a flyer's death burst
+  float nudge = 0;  ///< moved this far along the row from its slot (a wide or long figure)
 };
 
 // A row of figures, each on its own tour, with its name and what it shows.
@@ -254,7 +255,7 @@ void CastSample(const GalleryCard& card, const std::vector<Who>& cast) {
   std::vector<float> xs;
   for (std::size_t i = 0; i < cast.size(); ++i) {
     const Who& who = cast[i];
-    float x = (static_cast<float>(i) - (count - 1) / 2) * spacing;
+    float x = (static_cast<float>(i) - (count - 1) / 2) * spacing + who.nudge;
     Vec2 at{x, floor + who.lift};
     SkeletonAnimation* anim = Figure(card, who.name, who.skeleton, who.skin, at, who.start);
     if (!anim) continue;
@@ -283,15 +284,20 @@ void CastSample(const GalleryCard& card, const std::vector<Who>& cast) {
     tours.push_back(&tour);
     xs.push_back(x);
   }
+  // Five or more names do not fit side by side: every second pair of lines
+  // stands a row lower.
+  const bool staggered = cast.size() >= 5;
   card.scene.CreateObject("Labels", &card.root)
-      .AddComponent<GalleryPainter>([tours, xs, card](DrawList& l, const DrawPlacement& at, float) {
-        for (std::size_t i = 0; i < tours.size(); ++i) {
-          l.Text(tours[i]->name, at.matrix.Apply({xs[i], card.size.y / 2 - 0.35f}), 0.22f, Palette::textGold,
-                 engine::TextAlign::Center, at, Palette::ink, 0.03f);
-          l.Text(tours[i]->Showing(), at.matrix.Apply({xs[i], card.size.y / 2 - 0.65f}), 0.2f,
-                 Palette::textDim, engine::TextAlign::Center, at);
-        }
-      });
+      .AddComponent<GalleryPainter>(
+          [tours, xs, card, staggered](DrawList& l, const DrawPlacement& at, float) {
+            for (std::size_t i = 0; i < tours.size(); ++i) {
+              const float top = card.size.y / 2 - 0.35f - (staggered && i % 2 ? 0.62f : 0.0f);
+              l.Text(tours[i]->name, at.matrix.Apply({xs[i], top}), 0.22f, Palette::textGold,
+                     engine::TextAlign::Center, at, Palette::ink, 0.03f);
+              l.Text(tours[i]->Showing(), at.matrix.Apply({xs[i], top - 0.3f}), 0.2f, Palette::textDim,
+                     engine::TextAlign::Center, at);
+            }
+          });
 }
 
 void EnemiesSample(const GalleryCard& card) {
@@ -470,14 +476,24 @@ const std::vector<Move>& BurrowTour() {
 
 void EmplacementsSample(const GalleryCard& card) {
   static const engine::EmitterDef blast = ProjectileArt::ExplosionFire(0.7f);
-  const float s = 0.45f;
+  const float s = 0.36f;
   CastSample(
       card,
-      {{"Canon", "enemies/canon", "", "idle", &CanonTour(), {1.4f, 0.9f}, false, 1.6f, 0.6f, &blast},
-       {"Turret", "enemies/turret", "", "idledown", &TurretTour(), {1.2f, 0.9f}, false, 0.4f, 0.6f, &blast},
-       {"Tower", "enemies/tower", "", "idle", &TowerTour(), {2.0f, 3.6f}, false, 0, s},
-       {"Tank", "enemies/tank", "", "idle", &TankTour(), {3.0f, 1.6f}, false, 0, s},
-       {"BurrowWorm", "enemies/burrow", "", "idleDown", &BurrowTour(), {1.4f, 0.5f}, false, 0, 0.6f}});
+      {{"Canon", "enemies/canon", "", "idle", &CanonTour(), {1.4f, 0.9f}, false, 1.6f, 0.5f, &blast, 0.45f},
+       {"Turret", "enemies/turret", "", "idledown", &TurretTour(), {1.2f, 0.9f}, false, 0.4f, 0.5f, &blast},
+       {"Tower", "enemies/tower", "", "idle", &TowerTour(), {2.0f, 3.6f}, false, 0, s, nullptr, -0.15f},
+       {"Tank", "enemies/tank", "", "idle", &TankTour(), {3.0f, 1.6f}, false, 0, s, nullptr, 0.15f},
+       {"BurrowWorm",
+        "enemies/burrow",
+        "",
+        "idleDown",
+        &BurrowTour(),
+        {1.4f, 0.5f},
+        false,
+        1.1f,
+        0.5f,
+        nullptr,
+        -0.1f}});
 }
 
 // ---- the heavy kinds ----

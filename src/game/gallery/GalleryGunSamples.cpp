@@ -132,7 +132,8 @@ void GunsSample(const GalleryCard& card) {
       Vec2{half.x, 0.2f});
 
   Object& target = card.scene.CreateObject("Range target", &card.root);
-  target.transform().SetLocalPosition({half.x - 0.6f, -half.y + 1.1f});
+  // Far enough in that the biggest blast stays inside the card.
+  target.transform().SetLocalPosition({half.x - 1.3f, -half.y + 1.1f});
   target.SetTag("Enemy");
   target.SetLayer(GameLayers::Enemy);
   target.AddComponent<engine::BoxCollider>(Vec2{0.6f, 1.6f}).SetTrigger(true);

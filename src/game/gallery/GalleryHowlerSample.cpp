@@ -28,7 +28,7 @@ using engine::Vec2;
 
 // The beast is drawn at this scale, its feet on the card's floor.
 constexpr float kScale = 0.42f;
-constexpr Vec2 kFeet{-0.9f, -1.35f};
+constexpr Vec2 kFeet{0.5f, -1.35f};  // its tail stays inside the card
 // When the breath's sight shows and when the beam burns, in the laser's own time.
 constexpr float kSightFrom = 0.1f, kBeamFrom = 1.05f, kBeamTo = 2.3f;
 // The fireballs' fan, as the beast fires it, and their flight on the card.
