@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/art/Palette.h"
 
 namespace game {
@@ -10,6 +13,10 @@ namespace game {
 void AimLineView::Draw(engine::DrawList& list) {
   if (!from || !to) return;
   engine::Vec2 a = from->transform().position(), b = to->transform().position();
+  if (stopMask)
+    if (const engine::RaycastHit hit =
+            engine::PhysicsWorld::Of(scene()).Linecast(a, b, engine::QueryFilter(stopMask)))
+      b = hit.point;
   float length = engine::Vec2::Distance(a, b);
   if (length <= 0) return;
   engine::DrawPlacement at = Placement();

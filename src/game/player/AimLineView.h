@@ -3,6 +3,7 @@
 // drawn in world space so that it follows the aim as the markers turn.
 
 #include "engine/core/Object.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Renderable.h"
 
 namespace game {
@@ -13,6 +14,9 @@ class AimLineView : public engine::Renderable {
   engine::Object* to = nullptr;
   /// Length of one dash and of one gap, units.
   float dash = 0.35f;
+  /// The line ends where it meets these layers (the solid ground), so it
+  /// never runs on below the ground line; 0: it always runs to `to`.
+  engine::LayerMask stopMask = 0;
 
   void Draw(engine::DrawList& list) override;
   engine::Bounds WorldBounds() const override;

@@ -39,7 +39,7 @@ constexpr float kE1E2M = 0.05f, kE1E2H = 0.09f;  // half heights of the M and H 
 constexpr std::array<float, 5> kSpreadTurn = {14, 7, 0, -7, -14};
 constexpr float kSpreadStep = 0.05f;
 constexpr Vec2 kFlashAt{1.15f, 0};
-constexpr float kSparksAhead = 0.2f;  // the sparks fly from just before the flash
+constexpr float kSparksAhead = 0.2f;   // the sparks fly from just before the flash
 constexpr float kCasingsBack = -0.5f;  // the breech, behind the barrel's end
 constexpr float kAimLength = 14;
 constexpr float kAimGap = 0.08f;  // half the distance between the two probe lines
@@ -128,6 +128,7 @@ void AddAimLine(Object& root, PlayerShooting& gun, DrawLine& line) {
   picture.from = &Child(group, "AimFrom", kMuzzleAt);
   picture.to = &Child(group, "AimTo", {kAimLength, 0});
   picture.sortingLayer = kEffectsLayer;
+  picture.stopMask = engine::LayerBit(GameLayers::Ground);
   view.SetActive(false);
   line.objLine = &view;
 }
