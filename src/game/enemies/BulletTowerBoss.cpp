@@ -5,16 +5,31 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "game/base/PoolGroups.h"
 #include "game/enemies/LevelPlayer.h"
 #include "game/enemies/PlayerHurt.h"
 #include "game/enemies/SalivaPools.h"
 #include "game/enemies/TowerPools.h"
+#include "game/enemies/VisibilityBox.h"
 
 namespace game {
 
 void BulletTowerBoss::Awake() {
   if (!rig) rig = GetComponent<engine::Rigidbody>();
+  view_ = GetComponent<VisibilityBox>();
+}
+
+void BulletTowerBoss::FixedUpdate() {
+  // Leaving the view is noticed once, when it happens; a shell armed out of
+  // view (its shooter's muzzle past the view's edge) or one that left it
+  // sideways while still rising never hears it again and would fall for ever,
+  // held out of its pool. Below the view's top it cannot come back into it.
+  if (!view_ || view_->isVisible() || !rig || rig->velocity().y >= 0) return;
+  if (engine::Camera* camera = engine::Camera::Main(scene()))
+    if (transform().position().y > camera->ViewBounds().max.y) return;
+  flag = false;
+  object().SetActive(false);
 }
 
 float BulletTowerBoss::AimFactor(float playerX, float xPosBullet, float xTower) {

@@ -5,7 +5,8 @@
 // player; a random shell (the tower's spray) draws its throw from a range.
 // It spins as it flies, bursts ("expbullet" of the tower's pools) on the
 // player's hurt box, hurting it by its damage scaled by the mode, or on the
-// ground.
+// ground. Out of view and falling it is done, unless it is above the view
+// (a high lob comes back into it).
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -15,6 +16,8 @@ class Rigidbody;
 }
 
 namespace game {
+
+class VisibilityBox;
 
 class BulletTowerBoss : public engine::Component {
  public:
@@ -34,6 +37,7 @@ class BulletTowerBoss : public engine::Component {
 
   void Awake() override;
   void OnEnable() override { flag = false; }
+  void FixedUpdate() override;
   void OnBecameVisible() override;
   void OnBecameInvisible() override;
   void OnTriggerEnter2D(engine::Collider& other) override;
@@ -46,6 +50,7 @@ class BulletTowerBoss : public engine::Component {
  private:
   void Launch();
   void Burst();
+  VisibilityBox* view_ = nullptr;  ///< what tells whether the shell is in view
 };
 
 }  // namespace game

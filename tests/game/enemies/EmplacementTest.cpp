@@ -15,6 +15,7 @@
 #include "game/enemies/CanonBody.h"
 #include "game/enemies/Enemy1.h"
 #include "game/enemies/EnemyTestWorld.h"
+#include "game/enemies/SalivaPools.h"
 #include "game/enemies/TankEnemy.h"
 #include "game/enemies/TowerEnemy.h"
 #include "game/enemies/TowerPools.h"
@@ -215,6 +216,46 @@ TEST_F(Emplacements, TheTowerWaitsUntilSeenThenLobsShellsThatComeDownOnThePlayer
   EXPECT_NEAR(last.x, w.player->transform().position().x, 0.8f);
   ASSERT_FALSE(w.hurtNotes->Damages().empty());
   EXPECT_EQ(w.hurtNotes->Damages().front(), 10);
+}
+
+// A shell armed past the view's edge (a tank parked at it, the view moved on)
+// is never launched and one that leaves the view sideways while rising never
+// hears it leave again: both go back to their pool once they fall, while one
+// falling above the view is kept, as it comes back into the view.
+TEST_F(Emplacements, ShellsOutOfViewGoBackToTheirPoolOnceTheyFallUnlessAboveTheView) {
+  game::PoolTowerBullet& pools = game::TowerPools::Get(w.scene);
+  const engine::Vec2 outside = w.camera->transform().position() + engine::Vec2{40, 0};
+  engine::Object* unseen = game::SalivaPools::Show(pools.bullet, outside);
+  ASSERT_NE(unseen, nullptr);
+  w.Step(3);
+  EXPECT_FALSE(unseen->activeSelf());
+
+  engine::Object* shell =
+      game::SalivaPools::Show(pools.bullet, w.camera->transform().position() + engine::Vec2{0, 2});
+  ASSERT_NE(shell, nullptr);
+  w.Step();
+  auto* rig = shell->GetComponent<engine::Rigidbody>();
+  ASSERT_TRUE(shell->GetComponent<game::BulletTowerBoss>()->flag);  // seen: launched
+  rig->SetVelocity({0, 6});
+  w.camera->transform().Translate({40, 0});  // rising as the view moves away from it
+  w.Step();
+  EXPECT_TRUE(shell->activeSelf());
+  EXPECT_GT(rig->velocity().y, 0.0f);
+  float lastRise = 0;  // its vertical speed in the last tick it was out
+  ASSERT_TRUE(w.StepUntil(
+      [&] {
+        if (shell->activeSelf()) lastRise = rig->velocity().y;
+        return !shell->activeSelf();
+      },
+      120));
+  EXPECT_LT(lastRise, 0.0f);
+
+  engine::Object* high =
+      game::SalivaPools::Show(pools.bullet, w.camera->transform().position() + engine::Vec2{0, 30});
+  ASSERT_NE(high, nullptr);
+  w.Step(5);
+  EXPECT_TRUE(high->activeSelf());
+  EXPECT_LT(high->GetComponent<engine::Rigidbody>()->velocity().y, 0.0f);
 }
 
 TEST_F(Emplacements, ATowerShotDownDropsItsCoinOpensTheWayAndCanEndTheStage) {
