@@ -9,11 +9,22 @@
 #include "game/enemies/LevelPlayer.h"
 #include "game/enemies/PlayerHurt.h"
 #include "game/enemies/SalivaPools.h"
+#include "game/enemies/VisibilityBox.h"
 
 namespace game {
 
 void SalivaBullet::Awake() {
   if (!rig) rig = GetComponent<engine::Rigidbody>();
+  view_ = GetComponent<VisibilityBox>();
+}
+
+void SalivaBullet::FixedUpdate() {
+  // Two steps: the first may come before the view was looked at since it was armed.
+  if (!view_ || view_->isVisible()) {
+    unseenSteps_ = 0;
+    return;
+  }
+  if (++unseenSteps_ >= 2) Hide();
 }
 
 void SalivaBullet::OnBecameVisible() {

@@ -16,6 +16,8 @@ class Rigidbody;
 
 namespace game {
 
+class VisibilityBox;
+
 class SalivaBullet : public engine::Component {
  public:
   float xForce = 32, yForce = 210;
@@ -32,6 +34,10 @@ class SalivaBullet : public engine::Component {
   engine::Rigidbody* rig = nullptr;
 
   void Awake() override;
+  void OnEnable() override { unseenSteps_ = 0; }
+  /// A blob armed out of view is done once the view has been looked at
+  /// without it (it never hears itself leave the view).
+  void FixedUpdate() override;
   void Update() override;
   void OnBecameVisible() override;
   /// A blob that left the view is done (its pool would otherwise run dry).
@@ -46,6 +52,8 @@ class SalivaBullet : public engine::Component {
 
  private:
   void Hide();
+  VisibilityBox* view_ = nullptr;  ///< what tells whether the blob is in view
+  int unseenSteps_ = 0;            ///< physics steps begun out of view since it was armed
 };
 
 }  // namespace game

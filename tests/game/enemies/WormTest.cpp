@@ -115,6 +115,22 @@ TEST_F(Worms, AWormShotOnTheCeilingBurstsIntoSlidingSaliva) {
   EXPECT_TRUE(worm.UpsideDown());
 }
 
+// A blob armed out of view (its worm shot beyond the view's edge) never hears
+// itself leave the view: it is done once the view was looked at without it,
+// while one armed in view flies or slides on.
+TEST_F(Worms, SalivaArmedOutOfViewIsDoneAtOnceWhileSalivaInViewGoesOn) {
+  game::PoolSavila& pools = game::SalivaPools::Get(w.scene);
+  for (game::NewObjectPoolerScript* pooler : {pools.salivaBulletMini, pools.salivaBulletMiniBelow}) {
+    const engine::Vec2 view = w.camera->transform().position();
+    engine::Object* seen = game::SalivaPools::Show(pooler, view + engine::Vec2{0, 2});
+    engine::Object* unseen = game::SalivaPools::Show(pooler, view + engine::Vec2{40, 2});
+    ASSERT_TRUE(seen && unseen);
+    w.Step(3);
+    EXPECT_TRUE(seen->activeSelf()) << pooler->pooledObject;
+    EXPECT_FALSE(unseen->activeSelf()) << pooler->pooledObject;
+  }
+}
+
 TEST_F(Worms, ABigSalivaBlobHurtsThePlayerAndSplashesIntoSmallOnes) {
   engine::Object* blob = w.scene.Instantiate("SalivaBullet", {-3, 3});
   ASSERT_NE(blob, nullptr);
