@@ -1,6 +1,8 @@
 // What bench/instructions counts under callgrind: either 120 ticks of the
 // stress scene (support/StressScene.h) after it has warmed up, or one build of
-// "Stage 1-1" from its map after a first build has filled the caches. Only
+// "Stage 1-1" from its map after a first build has filled the caches, or (for
+// comparison, not gated) only the Box2D steps of the same 120 ticks' colliders
+// hosted conventionally (support/ConventionalWorld.h). Only
 // that part is instrumented and collected (callgrind's client requests);
 // launching the game and warming up run at valgrind's plain speed. Outside
 // valgrind the requests do nothing and the program just runs.
@@ -9,16 +11,19 @@
 // that map stands in for "Stage 1-1" (the gate keeps its own copy of the map,
 // so that work on the level's layout does not move the counts).
 //
-// Usage: instructions_probe stress|build [MAP_FILE]
+// Usage: instructions_probe stress|build|conventional [MAP_FILE]
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/TestAssetTree.h"
 #include "engine/store/TempDir.h"
 #include "game/progress/GameContext.h"
+#include "support/ConventionalWorld.h"
 #include "support/LaunchedGame.h"
 #include "support/StressScene.h"
 
@@ -37,16 +42,22 @@ void EndCounting() {
   CALLGRIND_STOP_INSTRUMENTATION;
 }
 
-int Stress(const std::string& assets) {
-  bench_support::StressScene stress(assets);
+// The stress scene started and warmed up, uninstrumented; false (said) when it did not start.
+bool WarmUp(bench_support::StressScene& stress) {
   if (!stress.ready()) {
     std::fprintf(stderr, "instructions_probe: the stress scene did not start: %s\n", stress.error().c_str());
-    return 1;
+    return false;
   }
   for (int i = 0; i < kWarmUpTicks; ++i) {
     stress.TopUp();
     stress.Tick();
   }
+  return true;
+}
+
+int Stress(const std::string& assets) {
+  bench_support::StressScene stress(assets);
+  if (!WarmUp(stress)) return 1;
   BeginCounting();
   for (int i = 0; i < kCountedTicks; ++i) {
     stress.TopUp();
@@ -55,6 +66,27 @@ int Stress(const std::string& assets) {
   EndCounting();
   std::printf("stress: %d ticks, %d enemies, %d projectiles, %d of %d hazards standing\n", kCountedTicks,
               stress.Enemies(), stress.Projectiles(), stress.Hazards(), stress.HazardsPlaced());
+  return 0;
+}
+
+// The same warm-up and ticks as Stress, but only the conventional host's
+// steps are counted (the ticks themselves and following the scene are not).
+int Conventional(const std::string& assets) {
+  bench_support::StressScene stress(assets);
+  if (!WarmUp(stress)) return 1;
+  bench_support::ConventionalWorld conventional(stress.physics().gravity());
+  conventional.Follow(stress.scene());
+  conventional.Step(static_cast<float>(engine::Time::kTick));
+  for (int i = 0; i < kCountedTicks; ++i) {
+    stress.TopUp();
+    stress.Tick();
+    conventional.Follow(stress.scene());
+    BeginCounting();
+    conventional.Step(static_cast<float>(engine::Time::kTick));
+    EndCounting();
+  }
+  std::printf("conventional: %d steps, %d bodies, %d sensors\n", kCountedTicks, conventional.bodies(),
+              conventional.sensors());
   return 0;
 }
 
@@ -104,8 +136,8 @@ bool StageTree(const std::string& map, const std::string& tree) {
 
 int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "";
-  if (argc > 3 || (what != "stress" && what != "build")) {
-    std::fprintf(stderr, "usage: instructions_probe stress|build [MAP_FILE]\n");
+  if (argc > 3 || (what != "stress" && what != "build" && what != "conventional")) {
+    std::fprintf(stderr, "usage: instructions_probe stress|build|conventional [MAP_FILE]\n");
     return 2;
   }
   testing_support::TempDir staged;
@@ -114,5 +146,6 @@ int main(int argc, char** argv) {
     assets = staged.path() + "/assets";
     if (!StageTree(argv[2], assets)) return 1;
   }
+  if (what == "conventional") return Conventional(assets);
   return what == "stress" ? Stress(assets) : Build(assets);
 }

@@ -39,6 +39,11 @@ Object* PoolService::Make(Pool& pool, Stock& stock) {
       scene_.runtime().templates().Instantiate(scene_, stock.templateName, {}, 0.0f, pool.holder, false);
   if (!o) return nullptr;
   stock.all.push_back(o);
+  // The queue holds at most every instance, behind at most as many taken
+  // ones again (or 64) before TakeOldest moves it to the front: room for
+  // that now, so that returning instances never grows it in play.
+  if (std::size_t room = 2 * stock.all.size() + 64; stock.available.capacity() < room)
+    stock.available.reserve(std::max(room, 2 * stock.available.capacity()));
   pool.owner[o] = Pool::Slot{&stock, false};
   return o;
 }

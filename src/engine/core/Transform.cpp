@@ -5,6 +5,12 @@
 namespace engine {
 
 Affine2 Affine2::Compose(Vec2 position, float rotationDeg, Vec2 scale) {
+  if (rotationDeg == 0.0f) {
+    // Most objects are not turned: the numbers cos and sin give for ±0 (sin
+    // keeps the zero's sign), without the library calls.
+    float sn = rotationDeg * kDegToRad;
+    return {scale.x, sn * scale.x, -sn * scale.y, scale.y, position.x, position.y};
+  }
   float r = rotationDeg * kDegToRad, cs = std::cos(r), sn = std::sin(r);
   return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
 }

@@ -126,6 +126,7 @@ class Collider : public Component {
   Affine2 shapeToBody_{};
   int layer_ = 0;
   std::uint64_t movedStep_ = 0;  ///< the step in which it last moved or changed
+  int pairs_ = 0;                ///< trigger and solid pairs it is in (none: nothing to end)
   ColliderShape shape_;          ///< scratch, reused between rebuilds
 };
 

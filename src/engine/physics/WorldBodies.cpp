@@ -65,6 +65,8 @@ std::unique_ptr<BodyRecord> MakeRecord() {
 }  // namespace
 
 void WorldCore::ReserveRecord() {
+  // Room in the id table too: a pooled collider takes its id on its first entry, in play.
+  if (known_.capacity() <= reservedRecords_ + 1) known_.reserve(2 * (reservedRecords_ + 1));
   if (++reservedRecords_ <= records_.size()) return;
   records_.push_back(MakeRecord());
   freeRecords_.push_back(records_.back().get());
@@ -153,9 +155,8 @@ void WorldCore::Forget(Collider& c) {
   if (c.registered_) {
     c.registered_ = false;
     Detach(c);
-    auto involves = [&](const ContactPair& p) { return p.a == &c || p.b == &c; };
-    std::erase_if(triggers_, involves);
-    std::erase_if(solids_, involves);
+    EndTriggerPairsOf(c, nullptr);
+    ErasePairsOf(solids_, c);
   }
   if (c.id_ < known_.size()) known_[c.id_] = nullptr;
 }
@@ -314,6 +315,10 @@ void WorldCore::AddTriggerProxies(Collider& c) {
   for (b2Fixture* f : c.fixtures_)
     for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
       c.triggerProxies_.push_back(TreeOf(c).CreateProxy(BoxOf(*f, child), f));
+  if (c.triggerProxies_.empty()) return;
+  std::size_t layer = TreeLayer(c);
+  triggerProxyCounts_[layer] += static_cast<int>(c.triggerProxies_.size());
+  filledLayers_ |= LayerMask{1} << layer;
 }
 
 void WorldCore::MoveTriggerProxies(Collider& c, b2Vec2 displacement) {
@@ -325,7 +330,11 @@ void WorldCore::MoveTriggerProxies(Collider& c, b2Vec2 displacement) {
 }
 
 void WorldCore::RemoveTriggerProxies(Collider& c) {
+  if (c.triggerProxies_.empty()) return;
   for (int32 proxy : c.triggerProxies_) TreeOf(c).DestroyProxy(proxy);
+  std::size_t layer = TreeLayer(c);
+  if ((triggerProxyCounts_[layer] -= static_cast<int>(c.triggerProxies_.size())) == 0)
+    filledLayers_ &= ~(LayerMask{1} << layer);
   c.triggerProxies_.clear();
 }
 

@@ -59,6 +59,7 @@ void ParticleEmitter::Spawn() {
   p.lifetime = std::max(random_.Range(def.lifetimeMin, def.lifetimeMax), 1e-3f);
   p.spin = random_.Range(def.spinMin, def.spinMax);
   p.rotation = random_.Range(0.0f, 360.0f);
+  Cover(p.position, particles_.empty());
   particles_.push_back(p);
 }
 
@@ -81,6 +82,7 @@ void ParticleEmitter::Simulate(float dt) {
     p.velocity = (p.velocity + def.gravity * dt) * keep;
     p.position += p.velocity * dt;
     p.rotation += p.spin * dt;
+    Cover(p.position, i == 0);  // index order, as a walk over the list would take them
     ++i;
   }
   // Emit cycle by cycle, so a long step across a loop's end still fires each
@@ -142,11 +144,7 @@ void ParticleEmitter::Draw(DrawList& list) {
 Bounds ParticleEmitter::WorldBounds() const {
   Vec2 origin = transform().position();
   if (particles_.empty()) return {origin, origin};
-  Bounds b{particles_[0].position, particles_[0].position};
-  for (const Particle& p : particles_) {
-    b.min = {std::min(b.min.x, p.position.x), std::min(b.min.y, p.position.y)};
-    b.max = {std::max(b.max.x, p.position.x), std::max(b.max.y, p.position.y)};
-  }
+  Bounds b{lowest_, highest_};
   float pad = std::max(def.sizeStart, def.sizeEnd);
   b.min -= Vec2{pad, pad};
   b.max += Vec2{pad, pad};

@@ -8,6 +8,7 @@
 /// time, or on real time when asked (effects that play while the game is
 /// paused). Particles live in a buffer sized once, so emitting never allocates.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -96,7 +97,15 @@ class ParticleEmitter : public Renderable {
     float age = 0, lifetime = 1, rotation = 0, spin = 0;
   };
   void Spawn();
+  /// Takes `p` into the box of the particles' positions (the first one starts it).
+  void Cover(Vec2 p, bool first) {
+    lowest_ = first ? p : Vec2{std::min(lowest_.x, p.x), std::min(lowest_.y, p.y)};
+    highest_ = first ? p : Vec2{std::max(highest_.x, p.x), std::max(highest_.y, p.y)};
+  }
   std::vector<Particle> particles_;
+  /// The box of the positions of particles_, kept as they move and come (so
+  /// that the visibility pass does not walk them again); stale when empty.
+  Vec2 lowest_{}, highest_{};
   Random random_;
   bool playing_ = false;
   float cycleTime_ = 0.0f;

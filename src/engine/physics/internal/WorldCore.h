@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -48,11 +49,14 @@ struct BodyRecord {
   std::size_t slot = 0;   ///< index in WorldCore::bodies_
 };
 
-/// Two colliders in contact, the lower id first.
+/// Two colliders in contact, the lower id first. The ids are kept with the
+/// pair, so that one ended (whose collider may be gone) still sorts in place.
 struct ContactPair {
   Collider* a = nullptr;
   Collider* b = nullptr;
+  std::uint32_t idA = 0, idB = 0;
   bool enterPending = false;  ///< found this step, its enter not yet delivered
+  bool ended = false;         ///< trigger pairs: ended since the last step (left out of the next)
   int touches = 0;            ///< solid pairs: Box2D contacts touching between the two
 };
 
@@ -129,11 +133,12 @@ class WorldCore final : public b2ContactFilter, public b2ContactListener {
   /// fixtures of its layer (one proxy per child, the fixture as its data), so
   /// that a search for what a collider meets looks only where it can meet.
   const b2DynamicTree& triggerTree(int layer) const { return triggerTrees_[static_cast<std::size_t>(layer)]; }
-  /// Calls `fn(tree)` for the tree of every layer in `layers`.
+  /// Calls `fn(tree)` for the tree of every layer in `layers` that holds a
+  /// trigger (an empty tree has nothing to find: most layers have none).
   template <class Fn>
   void ForEachTriggerTree(LayerMask layers, Fn&& fn) const {
-    for (int layer = 0; layers != 0; ++layer, layers >>= 1)
-      if (layers & 1u) fn(triggerTrees_[static_cast<std::size_t>(layer)]);
+    for (LayerMask left = layers & filledLayers_; left != 0; left &= left - 1)
+      fn(triggerTrees_[static_cast<std::size_t>(std::countr_zero(left))]);
   }
   /// The collider with this id if it still exists.
   Collider* Known(std::uint32_t id) const { return id < known_.size() ? known_[id] : nullptr; }
@@ -185,6 +190,16 @@ class WorldCore final : public b2ContactFilter, public b2ContactListener {
   void DeliverTo(Object& object, ContactKind kind, std::uint32_t otherId);
   void Notify(ContactKind kind, std::uint32_t selfId, std::uint32_t otherId);
   ContactPair* FindPair(std::uint32_t idA, std::uint32_t idB);
+  /// Takes every pair involving `c` out of `pairs`, keeping the order of the others.
+  static void ErasePairsOf(std::vector<ContactPair>& pairs, const Collider& c);
+  /// Files every trigger pair under both its colliders (pairsOf_), after each step.
+  void IndexTriggerPairs();
+  /// Ends every trigger pair of `c`, appending the exits owed to `exits` when given.
+  void EndTriggerPairsOf(const Collider& c, std::vector<ContactEvent>* exits);
+  static void Counted(const ContactPair& p, int delta) {
+    p.a->pairs_ += delta;
+    p.b->pairs_ += delta;
+  }
   bool Unloading() const;
 
   Scene& scene_;
@@ -196,8 +211,12 @@ class WorldCore final : public b2ContactFilter, public b2ContactListener {
   std::vector<BodyRecord*> bodies_;
   /// Every trigger fixture again, by layer (see triggerTree()).
   std::array<b2DynamicTree, kTriggerLayers> triggerTrees_;
-  /// The layer whose tree holds `c`'s trigger proxies.
-  b2DynamicTree& TreeOf(const Collider& c) { return triggerTrees_[static_cast<std::size_t>(c.layer_) & 31u]; }
+  /// Proxies in each layer's tree, and the layers whose count is above 0.
+  std::array<int, kTriggerLayers> triggerProxyCounts_{};
+  LayerMask filledLayers_ = 0;
+  /// The layer number of the tree that holds `c`'s trigger proxies.
+  static std::size_t TreeLayer(const Collider& c) { return static_cast<std::size_t>(c.layer_) & 31u; }
+  b2DynamicTree& TreeOf(const Collider& c) { return triggerTrees_[TreeLayer(c)]; }
   std::vector<std::unique_ptr<BodyRecord>> records_;  ///< owns every record, used or free
   std::vector<BodyRecord*> freeRecords_;
   std::size_t reservedRecords_ = 0;  ///< colliders and bodies made in the scene so far
@@ -205,6 +224,11 @@ class WorldCore final : public b2ContactFilter, public b2ContactListener {
   std::uint32_t lastId_ = 0;
 
   std::vector<ContactPair> triggers_, nextTriggers_;
+  /// The places in triggers_ of each collider's pairs: those of the collider
+  /// with id i are pairsOf_[pairsStart_[i]] to pairsOf_[pairsStart_[i + 1]],
+  /// in pair order. Pairs that end are marked, not taken out, so these stay
+  /// right until the next step makes the list anew.
+  std::vector<std::uint32_t> pairsStart_, pairsFill_, pairsOf_;
   std::vector<ContactPair> solids_;
   std::vector<SolidChange> solidChanges_;
   std::vector<ContactEvent> events_;
