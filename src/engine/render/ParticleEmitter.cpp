@@ -35,7 +35,7 @@ void ParticleEmitter::Update() {
   Simulate(def.useRealTime ? time().unscaledDeltaTime() : time().deltaTime());
 }
 
-void ParticleEmitter::Spawn() {
+void ParticleEmitter::Spawn(const Affine2& toWorld) {
   if (particles_.size() >= particles_.capacity() || static_cast<int>(particles_.size()) >= def.maxParticles)
     return;
   Particle p;
@@ -47,11 +47,10 @@ void ParticleEmitter::Spawn() {
   }
   Vec2 velocity = Vec2::FromAngle(angle) * random_.Range(def.speedMin, def.speedMax);
   if (def.worldSpace) {
-    Affine2 m = transform().localToWorld();
-    p.position = m.Apply(offset);
+    p.position = toWorld.Apply(offset);
     // The emitter's turn and mirroring carry into the direction, not its size.
     float speed = velocity.Length();
-    velocity = m.ApplyVector(velocity).Normalized() * speed;
+    velocity = toWorld.ApplyVector(velocity).Normalized() * speed;
   } else {
     p.position = offset;
   }
@@ -64,7 +63,10 @@ void ParticleEmitter::Spawn() {
 }
 
 void ParticleEmitter::Emit(int count) {
-  for (int i = 0; i < count; ++i) Spawn();
+  if (count <= 0) return;
+  // The emitter stays where it is while it emits: its placement once for all of them.
+  const Affine2 toWorld = def.worldSpace ? transform().localToWorld() : Affine2{};
+  for (int i = 0; i < count; ++i) Spawn(toWorld);
 }
 
 void ParticleEmitter::Simulate(float dt) {

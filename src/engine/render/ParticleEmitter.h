@@ -96,7 +96,8 @@ class ParticleEmitter : public Renderable {
     Vec2 velocity;
     float age = 0, lifetime = 1, rotation = 0, spin = 0;
   };
-  void Spawn();
+  /// One particle; `toWorld` places it when the emitter works in world space.
+  void Spawn(const Affine2& toWorld);
   /// Takes `p` into the box of the particles' positions (the first one starts it).
   void Cover(Vec2 p, bool first) {
     lowest_ = first ? p : Vec2{std::min(lowest_.x, p.x), std::min(lowest_.y, p.y)};

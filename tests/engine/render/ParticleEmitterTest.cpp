@@ -113,6 +113,48 @@ TEST_F(EmitterFixture, ParticlesFlyWithGravityAndBlendColourAndSizeOverLife) {
   EXPECT_LE(maxX - minX, 0.75f * 1.4143f + 1e-3f);  // turned at most 45 degrees
 }
 
+// The box the visibility pass reads is kept up as the particles move, expire
+// (each replaced by the last of the list) and come: after every step it is the
+// box of the particles drawn, padded by their size.
+TEST_F(EmitterFixture, TheBoundsFollowTheParticlesAsTheyMoveExpireAndCome) {
+  EmitterDef def;
+  def.rate = 40;
+  def.spread = 360;
+  def.speedMin = 1;
+  def.speedMax = 6;
+  def.gravity = {0, -4};
+  def.lifetimeMin = 0.1f;
+  def.lifetimeMax = 0.8f;
+  def.sizeStart = def.sizeEnd = 0.2f;
+  def.shape = engine::ParticleShape::Square;
+  def.worldSpace = true;
+  auto& e = Make(def);
+  int checked = 0;
+  for (int step = 0; step < 90; ++step) {
+    e.transform().SetPosition({step * 0.05f, 1.0f});  // the emitter moves on
+    world.Step(1);
+    engine::DrawList list;
+    e.Draw(list);
+    const auto& v = list.vertices();
+    ASSERT_EQ(v.size(), 6u * static_cast<std::size_t>(e.particleCount()));  // two triangles a square
+    if (v.empty()) continue;
+    engine::Bounds drawn{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (std::size_t i = 0; i < v.size(); i += 6) {
+      engine::Vec2 centre{};
+      for (std::size_t k = i; k < i + 6; ++k) centre += v[k].position * (1.0f / 6.0f);
+      drawn.min = {std::min(drawn.min.x, centre.x), std::min(drawn.min.y, centre.y)};
+      drawn.max = {std::max(drawn.max.x, centre.x), std::max(drawn.max.y, centre.y)};
+    }
+    const engine::Bounds b = e.WorldBounds();
+    EXPECT_NEAR(b.min.x, drawn.min.x - 0.2f, 1e-3f) << "step " << step;
+    EXPECT_NEAR(b.min.y, drawn.min.y - 0.2f, 1e-3f) << "step " << step;
+    EXPECT_NEAR(b.max.x, drawn.max.x + 0.2f, 1e-3f) << "step " << step;
+    EXPECT_NEAR(b.max.y, drawn.max.y + 0.2f, 1e-3f) << "step " << step;
+    ++checked;
+  }
+  EXPECT_GT(checked, 60);
+}
+
 TEST_F(EmitterFixture, MirroredEmittersThrowTheOtherWay) {
   EmitterDef def;
   def.rate = 0;
