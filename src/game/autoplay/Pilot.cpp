@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "game/autoplay/PilotAim.h"
 #include "game/autoplay/PilotLift.h"
 #include "game/autoplay/PilotTraps.h"
 #include "game/level/GameScreenManager.h"
@@ -61,9 +62,6 @@ constexpr float kWarningMargin = 1.4f;
 constexpr float kPitProbeAhead = 0.55f;
 constexpr float kPitProbeDepth = 2.0f;
 constexpr float kWallProbe = 0.9f;
-// A shot arriving within this time and passing this close to the body is dodged.
-constexpr float kDodgeSeconds = 0.6f;
-constexpr float kDodgeMiss = 1.1f;
 // Headway: less than this in the stuck time counts as stuck.
 constexpr float kHeadway = 0.3f;
 constexpr long kStuckTicks = 90;
@@ -87,6 +85,12 @@ constexpr long kPickupRestTicks = 300;
 constexpr long kTrialDoneTicks = 300;
 // A held fire stick that shows no shot of the character's for this long is pressed anew.
 constexpr long kNoShotTicks = 45;
+// A step taken to bring the shots onto a target lasts this long.
+constexpr long kAimStepTicks = 12;
+// With nothing in view for this long, the pilot goes back to where it saw the last
+// enemy, until it is this near to that place.
+constexpr long kSearchAfter = 240;
+constexpr float kSearchThere = 1.0f;
 // Fire is held this long after the last enemy left the screen.
 constexpr long kFireAfterSight = 30;
 // A dialog is read for this long before a button is touched; then the revive
@@ -154,6 +158,7 @@ void Pilot::ResetLevelState() {
   progressTick_ = tick_;
   reverseUntil_ = -1;
   groundBoss_ = false;
+  searchFor_ = false;
   crates_.Reset();
   fleeUntil_ = -1;
 }
@@ -203,9 +208,17 @@ void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
   }
   crates_.Look(eyes_, tick_);
   burrows_.Look(*scene_, eyes_);
-  if (!eyes_.enemies.empty()) lastEnemySeen_ = tick_;
+  SightFirst();
+  if (!eyes_.enemies.empty()) {
+    lastEnemySeen_ = tick_;
+    lastEnemyX_ = eyes_.enemies.front().centre.x;
+    searchFor_ = true;
+  } else if (std::abs(lastEnemyX_ - eyes_.player.x) <= kSearchThere) {
+    searchFor_ = false;  // back where the last one was, and nothing there: the way on again
+  }
   for (const PilotEyes::Sight& e : eyes_.enemies)
     if (IsBoss(e) && e.centre.y - eyes_.player.y < kGroundBossHeight) groundBoss_ = true;
+  StepToAim();
   bool pickupWanted = false;
   toPickup_ = DirectionToPickup(pickupWanted);
   int direction = ChooseDirection();
@@ -220,7 +233,7 @@ void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
   if (!chasing && eyes_.grounded) pickupChaseSince_ = tick_;
   if (chasing && tick_ - pickupChaseSince_ > kPickupChaseTicks)
     ignorePickupsUntil_ = tick_ + kPickupRestTicks;
-  bool jump = DodgeShots(direction);
+  bool jump = false;
   DodgeWarnings(direction);
   // Chased, the pilot keeps running ahead: the chase has its own way out of the beast's reach.
   if (!Chased()) jump = DodgeBeams(direction) || jump;
@@ -230,14 +243,27 @@ void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
     jump = true;
     crossing_ = direction;  // held through the jump, so that it clears the trap
   }
+  // Last, the shots and bites coming at it: the way it meant to go, unless
+  // something meets it there; then the way that keeps it clear.
+  const bool prone = aimProne_ && direction == 0 && !jump && !eyes_.enemies.empty();
+  const PilotDodge::Move dodge = dodge_.Choose(eyes_, {direction, jump ? 0 : -1, prone},
+                                               !fleeing && thumbs_.isDown(PilotThumbs::kFireFinger));
+  if (dodge.changed) {
+    direction = dodge.direction;
+    if (dodge.jump && !jump) {
+      crossing_ = direction;
+      airJumpPending_ = false;
+    }
+    jump = dodge.jump;
+  }
   lastVerticalSpeed_ = eyes_.playerVelocity.y;
   if (jump && session.btnJump && thumbs_.Tap(session.btnJump->object())) lastJump_ = tick_;
-  Move(session, direction);
+  Move(session, direction, dodge.prone);
   if (fleeing)
     HoldFire();
   else
     Fire(session);
-  if (!jump) UseActions(session);
+  if (!jump && !dodge.prone) UseActions(session);
 }
 
 int Pilot::ChooseDirection() const {
@@ -258,6 +284,12 @@ int Pilot::ChooseDirection() const {
   if (groundBoss_)
     for (const PilotEyes::Sight& e : eyes_.enemies)
       if (IsBoss(e)) return GroundBossDirection(e);
+  if (!eyes_.enemies.empty() && !targetInSight_) {
+    // Behind a wall or a ledge from here: on the way the level goes, or else to where it is.
+    if (eyes_.goDirection != 0) return eyes_.goDirection;
+    const float dx = eyes_.enemies.front().centre.x - me.x;
+    return std::abs(dx) < 1 ? 1 : Sign(dx);
+  }
   if (!eyes_.enemies.empty()) {
     const PilotEyes::Sight& e = eyes_.enemies.front();
     const float dx = e.centre.x - me.x;
@@ -275,13 +307,43 @@ int Pilot::ChooseDirection() const {
     const float tooClose = e.melee ? kMeleeTooClose : kTooClose;
     const float sameHeight = e.melee ? 2.5f : 1.5f;
     if (std::abs(dx) < tooClose && std::abs(dy) < sameHeight) return -Sign(dx == 0 ? 1.0f : dx);
-    return 0;
+    return aimStep_;
   }
   if (crates_.target()) return crates_.Direction(eyes_);
   if (toPickup_ != 0) return toPickup_;
   if (const int shooter = DirectionToUnseenShooter(); shooter != 0) return shooter;
   if (eyes_.goDirection != 0) return eyes_.goDirection;
+  // Long with nothing in view and no arrow: the fight is left behind, out of
+  // sight (a tank parked beyond the view's edge). Back to where it was last seen.
+  if (searchFor_ && tick_ - lastEnemySeen_ > kSearchAfter) return Sign(lastEnemyX_ - me.x);
   return 1;  // levels run to the right
+}
+
+void Pilot::SightFirst() {
+  // The enemies the gun can reach come first, nearest first as before; a boss always can.
+  const Vec2 shoulder = eyes_.player + Vec2{0, PilotAim::kShoulder};
+  const Vec2 low = eyes_.player + Vec2{0, PilotAim::kProneGun};
+  const auto inSight = [&](const PilotEyes::Sight& e) {
+    if (IsBoss(e)) return true;
+    const Vec2 top = e.centre + Vec2{0, e.size.y * 0.4f};
+    if (eyes_.ClearShot(shoulder, e.centre) || eyes_.ClearShot(shoulder, top)) return true;
+    // Lying prone the shots fly level, over the floor.
+    return std::abs(e.centre.y - low.y) < e.size.y / 2 && eyes_.ClearShot(low, {e.centre.x, low.y});
+  };
+  std::stable_partition(eyes_.enemies.begin(), eyes_.enemies.end(), inSight);
+  targetInSight_ = !eyes_.enemies.empty() && inSight(eyes_.enemies.front());
+}
+
+void Pilot::StepToAim() {
+  // A step once taken is kept for a moment: the shots already flying still show the old angle.
+  if (tick_ < aimStepUntil_) return;
+  aimStep_ = 0;
+  aimProne_ = false;
+  if (eyes_.enemies.empty() || !targetInSight_ || IsBoss(eyes_.enemies.front())) return;
+  const PilotAim::Stance stance = PilotAim::Choose(eyes_, eyes_.enemies.front(), kFightReach);
+  aimStep_ = stance.step;
+  aimProne_ = stance.prone;
+  if (aimStep_ != 0) aimStepUntil_ = tick_ + kAimStepTicks;
 }
 
 int Pilot::DirectionToUnseenShooter() const {
@@ -295,8 +357,9 @@ int Pilot::DirectionToUnseenShooter() const {
 
 bool Pilot::Chased() const {
   if (eyes_.goDirection <= 0) return false;
+  // Only a beast as tall as the character's jump chases (a tank is long, not tall).
   for (const PilotEyes::Sight& e : eyes_.enemies)
-    if (IsBoss(e) && e.centre.x < eyes_.player.x) return true;
+    if (e.size.y > kBossSize && e.centre.x < eyes_.player.x) return true;
   return false;
 }
 
@@ -375,30 +438,6 @@ int Pilot::DirectionToPickup(bool& wanted) const {
   return 0;
 }
 
-bool Pilot::DodgeShots(int& direction) {
-  const Vec2 body = eyes_.player + Vec2{0, 0.9f};
-  for (const PilotEyes::Sight& shot : eyes_.shots) {
-    const Vec2 rel = shot.centre - body;
-    const Vec2 v = shot.velocity;
-    const float speed2 = Vec2::Dot(v, v);
-    if (speed2 < 1.0f) {
-      // A bite or a shot about to leave: jump what is at the feet.
-      if (std::abs(rel.x) < 1.2f && rel.y < 0.6f && rel.y > -1.2f) return eyes_.grounded;
-      continue;
-    }
-    const float t = -Vec2::Dot(rel, v) / speed2;
-    if (t <= 0 || t > kDodgeSeconds) continue;
-    if ((rel + v * t).Length() > kDodgeMiss) continue;
-    if (std::abs(v.y) > std::abs(v.x)) {
-      // Falling from above: step out from under it.
-      direction = rel.x >= 0 ? -1 : 1;
-      return false;
-    }
-    return eyes_.grounded;
-  }
-  return false;
-}
-
 bool Pilot::ShouldJump(int direction) {
   if (!eyes_.grounded) {
     // The air jump at the top of the first, for the most height and reach.
@@ -442,12 +481,16 @@ bool Pilot::ShouldJump(int direction) {
   return jump;
 }
 
-void Pilot::Move(GameScreenManager& session, int direction) {
+void Pilot::Move(GameScreenManager& session, int direction, bool prone) {
   engine::ui::Joystick* stick = nullptr;
   if (session.joystickMove && Shown(&session.joystickMove->object()))
     stick = session.joystickMove;
   else if (session.joystickMove2 && Shown(&session.joystickMove2->object()))
     stick = session.joystickMove2;
+  if (stick && prone) {
+    thumbs_.Hold(PilotThumbs::kMoveFinger, *stick, {0, -1});  // straight down: lie prone
+    return;
+  }
   if (!stick || direction == 0) {
     thumbs_.Release(PilotThumbs::kMoveFinger);
     return;

@@ -2,12 +2,15 @@
 // The autoplay pilot: plays a level as a player would, through the HUD's
 // touch controls only (PilotThumbs), looking only at what the screen shows
 // (PilotEyes). It walks towards the Go arrow, the exit door or the fight,
-// jumps pits and walls (with the air jump at the top of the first), jumps
-// shots and bites coming at it and steps away from rockets falling on it,
-// runs ahead of a bat diving at it,
+// jumps pits and walls (with the air jump at the top of the first), keeps
+// out of the shots and bites coming at it by lying prone, jumping or running
+// (PilotDodge), runs ahead of a bat diving at it,
 // runs ahead at the front of the view while a boss chases it and the Go
 // arrow points on, fires with the fire stick's automatic aim at enemies near and aims by hand
-// at those farther off, throws grenades at crowds and bosses, uses the skill,
+// at those farther off, from a spot where its gun's steps meet the target
+// (lying prone for one low on the floor; PilotAim), fires first at what no
+// wall hides, goes back to where it last saw an enemy when nothing has shown
+// for long, throws grenades at crowds and bosses, uses the skill,
 // hops over the traps on the floor and never stands on one, waits in the
 // middle of an elevator car while it rides, switches to a
 // better gun when it has one, heals when low, fetches the
@@ -27,6 +30,7 @@
 #include "game/autoplay/Campaign.h"
 #include "game/autoplay/PilotBurrows.h"
 #include "game/autoplay/PilotCrates.h"
+#include "game/autoplay/PilotDodge.h"
 #include "game/autoplay/PilotEyes.h"
 #include "game/autoplay/PilotThumbs.h"
 
@@ -85,10 +89,13 @@ class Pilot {
   float ChaseGap() const;
   /// Towards the nearest pickup worth fetching, or 0; `wanted` tells whether there is one.
   int DirectionToPickup(bool& wanted) const;
+  /// Puts the enemies the gun can reach first in the eyes' list; sets targetInSight_.
+  void SightFirst();
+  /// Sets aimStep_ and aimProne_: how to stand to hit the nearest enemy.
+  void StepToAim();
   /// With no enemy in view, towards where level shots come from (-1, +1), or 0.
   int DirectionToUnseenShooter() const;
   bool ShouldJump(int direction);
-  bool DodgeShots(int& direction);
   /// Keeps out of a boss's beam: jumps a low one, runs from under a steep
   /// one's strike, and keeps off the marked ground where rocks will fall.
   bool DodgeBeams(int& direction);
@@ -101,7 +108,8 @@ class Pilot {
   void HoldFire();
   /// The spacing kept from a boss that walks or stands on the ground.
   int GroundBossDirection(const PilotEyes::Sight& boss) const;
-  void Move(GameScreenManager& session, int direction);
+  /// Holds the move stick `direction`, or straight down when `prone`.
+  void Move(GameScreenManager& session, int direction, bool prone);
   void Fire(GameScreenManager& session);
   void UseActions(GameScreenManager& session);
   bool TapWhenReady(engine::Object* control, long& lastTick, long spacing);
@@ -112,8 +120,9 @@ class Pilot {
   engine::Input ownFingers_;  // where a watching pilot's fingers go
   PilotThumbs thumbs_;
   PilotEyes eyes_;
-  PilotCrates crates_;  // the wooden crates in view, and the one being broken
+  PilotCrates crates_;    // the wooden crates in view, and the one being broken
   PilotBurrows burrows_;  // the burrow worms: mounds to hop, worms out to keep off
+  PilotDodge dodge_;      // keeps out of the shots and bites coming at it
   std::unique_ptr<Campaign> campaign_;
 
   engine::Scene* scene_ = nullptr;  // the level being played
@@ -123,12 +132,18 @@ class Pilot {
   long reviveSince_ = -1;  // tick the revive dialog was first seen open
   int reviveTaps_ = 0;     // the revive choices already tried (one bit each)
   Aim aim_ = Aim::None;
-  long manualUntil_ = -1;  // hand aiming until then
-  int toPickup_ = 0;       // this tick's way to the nearest pickup worth fetching (0: none)
+  long manualUntil_ = -1;       // hand aiming until then
+  int aimStep_ = 0;             // a step that brings the shots onto the enemy fired at ...
+  long aimStepUntil_ = -1;      // ... kept until then
+  bool targetInSight_ = false;  // the first enemy in the list can be shot from here
+  bool aimProne_ = false;       // the enemy fired at lies low ahead: it is shot lying prone
+  int toPickup_ = 0;            // this tick's way to the nearest pickup worth fetching (0: none)
   long pickupChaseSince_ = 0;
   long ignorePickupsUntil_ = -1;
   long lastOwnShot_ = 0;  // last tick the character's shots were seen while firing
   long lastEnemySeen_ = -1000;
+  float lastEnemyX_ = 0;         // where the nearest enemy stood when one was last in view
+  bool searchFor_ = false;       // ... and that place has not been gone back to since
   bool airJumpPending_ = false;  // a pit or wall jump that wants its air jump
   float lastVerticalSpeed_ = 0;
   int crossing_ = 0;         // the direction held through a jump in the air

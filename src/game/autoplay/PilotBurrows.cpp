@@ -29,7 +29,7 @@ void PilotBurrows::Look(engine::Scene& scene, PilotEyes& eyes) {
     const BurrowWorm* worm = WormOf(c->object());
     if (!worm || worm->die || !worm->Buried() || c != worm->boxhealth || !c->enabled()) continue;
     const engine::Aabb box = c->bounds();
-    eyes.traps.push_back({box.center(), box.size(), {}, c});
+    eyes.traps.push_back({box.center(), box.size(), {}, c, false, {}});
   }
 }
 

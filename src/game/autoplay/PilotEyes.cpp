@@ -12,8 +12,10 @@
 #include "game/base/GameLayers.h"
 #include "game/enemies/BersekerEnemy.h"
 #include "game/enemies/BladeEnemy.h"
+#include "game/enemies/BurrowWorm.h"
 #include "game/enemies/Death.h"
 #include "game/enemies/FeralGirl.h"
+#include "game/enemies/HealthBoxTrap.h"
 #include "game/level/CheckStartElevator.h"
 #include "game/level/Elevator.h"
 #include "game/level/GameScreenManager.h"
@@ -44,6 +46,14 @@ bool IsMelee(const engine::Object& aim) {
   return false;
 }
 
+// A damage strip laid in the level (not the short-lived strike box of an enemy, which hangs from it).
+bool IsDamageStrip(const engine::Object& o) {
+  if (!o.GetComponent<HealthBoxTrap>()) return false;
+  for (const engine::Object* p = o.parent(); p; p = p->parent())
+    if (p->GetComponent<BurrowWorm>()) return false;
+  return true;
+}
+
 float DistanceSquared(Vec2 a, Vec2 b) {
   const Vec2 d = a - b;
   return d.x * d.x + d.y * d.y;
@@ -65,6 +75,7 @@ bool PilotEyes::Look(engine::Scene& scene, GameScreenManager& session, UIGameScr
   if (const auto* movement = self_->GetComponent<PlayerMovement>()) {
     grounded = movement->isGrounded();
     facingLeft = movement->faceIsLeft;
+    LookAtBody(*movement);
   }
   // The health left is read off the HUD's bar, as a player reads it.
   healthShare = HealthBarManager::current ? HealthBarManager::current->ShownShare() : 1.0f;
@@ -74,6 +85,26 @@ bool PilotEyes::Look(engine::Scene& scene, GameScreenManager& session, UIGameScr
   if (hud.objGoRight && hud.objGoRight->activeInHierarchy()) goDirection = 1;
   if (hud.objGoLeft && hud.objGoLeft->activeInHierarchy()) goDirection = -1;
   return true;
+}
+
+void PilotEyes::LookAtBody(const PlayerMovement& movement) {
+  body.standOffset = movement.defaulOffsetBoxHealth;
+  body.standSize = movement.defaulSizeBoxHealth;
+  body.proneOffset = movement.offsetBoxHealthLay;
+  body.proneSize = movement.sizeBoxHealthLay;
+  body.jumpOffset = movement.offsetBoxHealthJump;
+  body.jumpSize = movement.sizeBoxHealthJump;
+  if (const engine::BoxCollider* box = movement.boxHealth) {
+    body.nowOffset = box->offset();
+    body.nowSize = box->size();
+  }
+  body.gravity = movement.gravity;
+  body.jumpSpeed = std::sqrt(std::max(0.0f, -2 * movement.gravity * movement.jumpHeight));
+  body.runSpeed = movement.saveRunSpeed > 0 ? movement.saveRunSpeed : movement.runSpeed;
+  body.walkSpeed = movement.walkSpeed;
+  body.groundDamping = movement.groundDamping;
+  body.airDamping = movement.inAirDamping;
+  body.prone = movement.isLay;
 }
 
 void PilotEyes::LookAround(UIGameScreenManager& hud) {
@@ -95,6 +126,8 @@ void PilotEyes::LookAround(UIGameScreenManager& hud) {
   const engine::Aabb shotWatch{player + Vec2{0, 1} - kShotWatch, player + Vec2{0, 1} + kShotWatch};
   lastEnemies_.swap(enemies);
   lastShots_.swap(shots);
+  lastOwnShots_.swap(ownShots);
+  ownShots.clear();
   enemies.clear();
   shots.clear();
   pickups.clear();
@@ -104,15 +137,15 @@ void PilotEyes::LookAround(UIGameScreenManager& hud) {
   ownShotsInView = false;
   for (const engine::Collider* c : found_) {
     const engine::Aabb box = c->bounds();
-    const Sight sight{box.center(), box.size(), {}, c};
+    const Sight sight{box.center(), box.size(), {}, c, false, {}};
     switch (c->object().layer()) {
       case GameLayers::Enemy:
         enemies.push_back(sight);
         enemies.back().melee = IsMelee(c->object());
         break;
       case GameLayers::EnemyBullet:
-        // A trap's damage box lies still on the floor: it is walked around, not dodged.
-        if (c->object().GetComponent<Traps>()) {
+        // A trap's damage box (or a damage strip's) lies still on the floor: it is walked around, not dodged.
+        if (c->object().GetComponent<Traps>() || IsDamageStrip(c->object())) {
           if (InView(sight.centre)) traps.push_back(sight);
         } else if (InView(sight.centre) && box.Overlaps(shotWatch)) {
           shots.push_back(sight);
@@ -120,6 +153,7 @@ void PilotEyes::LookAround(UIGameScreenManager& hud) {
         break;
       case GameLayers::PlayerBullet:
         ownShotsInView = true;
+        ownShots.push_back(sight);
         break;
       case GameLayers::Pickup:
         // A pickup has a solid body and a touch trigger: one sight each is enough.
@@ -144,6 +178,7 @@ void PilotEyes::LookAround(UIGameScreenManager& hud) {
   }
   Estimate(enemies, lastEnemies_);
   Estimate(shots, lastShots_);
+  Estimate(ownShots, lastOwnShots_);
   const auto nearestFirst = [this](const Sight& a, const Sight& b) {
     return DistanceSquared(a.centre, player) < DistanceSquared(b.centre, player);
   };
@@ -185,6 +220,8 @@ void PilotEyes::Estimate(std::vector<Sight>& now, const std::vector<Sight>& befo
       if (b.collider != s.collider || DistanceSquared(b.centre, s.centre) > kSameThingReach * kSameThingReach)
         continue;
       s.velocity = (s.centre - b.centre) * 60.0f;
+      // A shot seen for its first tick has no speed yet: it gets no acceleration either.
+      if (b.velocity.x != 0 || b.velocity.y != 0) s.acceleration = (s.velocity - b.velocity) * 60.0f;
       break;
     }
   }
@@ -207,6 +244,14 @@ bool PilotEyes::WallAhead(int direction, float distance) const {
                       engine::QueryFilter(engine::LayerBit(GameLayers::Ground), false, self_));
   // A steep face only: the slopes of a hill are walked up.
   return hit && std::abs(hit.normal.x) > 0.8f;
+}
+
+bool PilotEyes::ClearShot(Vec2 from, Vec2 to) const {
+  engine::PhysicsWorld::Of(*scene_).LinecastAll(
+      from, to, lineHits_, engine::QueryFilter(engine::LayerBit(GameLayers::Ground), false, self_));
+  for (const engine::RaycastHit& hit : lineHits_)
+    if (hit.collider && hit.collider->object().CompareTag("Ground")) return false;
+  return true;
 }
 
 bool PilotEyes::InView(Vec2 p) const {
