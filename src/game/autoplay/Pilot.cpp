@@ -35,6 +35,8 @@ constexpr float kFightReach = 6.5f;
 constexpr float kTooClose = 1.6f;
 // A melee kind is backed off from sooner: its blow reaches past its body.
 constexpr float kMeleeTooClose = 3.0f;
+// An enemy box lower than this, on the floor, runs along it.
+constexpr float kLowEnemy = 1.0f;
 // An enemy box this large is a boss.
 constexpr float kBossSize = 2.5f;
 // Chased by a boss while the Go arrow points on, it keeps this far inside the
@@ -69,6 +71,8 @@ constexpr int kStuckJumps = 3;
 constexpr long kBackOffTicks = 45;
 // Pauses between presses of the same control.
 constexpr long kJumpSpacing = 18;
+// The air jump can be had this long after the ground jump.
+constexpr long kAirJumpDelay = 13;
 constexpr long kHealSpacing = 120;
 constexpr long kGrenadeSpacing = 75;
 constexpr long kSkillSpacing = 120;
@@ -246,8 +250,12 @@ void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
   // Last, the shots and bites coming at it: the way it meant to go, unless
   // something meets it there; then the way that keeps it clear.
   const bool prone = aimProne_ && direction == 0 && !jump && !eyes_.enemies.empty();
-  const PilotDodge::Move dodge = dodge_.Choose(eyes_, {direction, jump ? 0 : -1, prone},
-                                               !fleeing && thumbs_.isDown(PilotThumbs::kFireFinger));
+  if (eyes_.grounded && tick_ - groundJump_ > kJumpSpacing) groundJump_ = -1;
+  const bool airJumpReady =
+      !eyes_.grounded && groundJump_ >= 0 && !airJumpUsed_ && tick_ - groundJump_ >= kAirJumpDelay;
+  const PilotDodge::Move dodge =
+      dodge_.Choose(eyes_, {direction, jump ? 0 : -1, prone, -1},
+                    !fleeing && thumbs_.isDown(PilotThumbs::kFireFinger), airJumpReady);
   if (dodge.changed) {
     direction = dodge.direction;
     if (dodge.jump && !jump) {
@@ -257,7 +265,15 @@ void Pilot::Fly(GameScreenManager& session, UIGameScreenManager& hud) {
     jump = dodge.jump;
   }
   lastVerticalSpeed_ = eyes_.playerVelocity.y;
-  if (jump && session.btnJump && thumbs_.Tap(session.btnJump->object())) lastJump_ = tick_;
+  if (jump && session.btnJump && thumbs_.Tap(session.btnJump->object())) {
+    lastJump_ = tick_;
+    if (eyes_.grounded) {
+      groundJump_ = tick_;
+      airJumpUsed_ = false;
+    } else {
+      airJumpUsed_ = true;
+    }
+  }
   Move(session, direction, dodge.prone);
   if (fleeing)
     HoldFire();
@@ -283,7 +299,7 @@ int Pilot::ChooseDirection() const {
   }
   if (groundBoss_)
     for (const PilotEyes::Sight& e : eyes_.enemies)
-      if (IsBoss(e)) return GroundBossDirection(e);
+      if (IsBoss(e)) return aimStep_ != 0 && &e == &eyes_.enemies.front() ? aimStep_ : GroundBossDirection(e);
   if (!eyes_.enemies.empty() && !targetInSight_) {
     // Behind a wall or a ledge from here: on the way the level goes, or else to where it is.
     if (eyes_.goDirection != 0) return eyes_.goDirection;
@@ -306,7 +322,10 @@ int Pilot::ChooseDirection() const {
     // (A melee kind reaches up and down a slope as well: its height is looked at more loosely.)
     const float tooClose = e.melee ? kMeleeTooClose : kTooClose;
     const float sameHeight = e.melee ? 2.5f : 1.5f;
-    if (std::abs(dx) < tooClose && std::abs(dy) < sameHeight) return -Sign(dx == 0 ? 1.0f : dx);
+    // A small one running along the floor (a spider) outruns a walk backwards: it is shot and jumped instead.
+    const bool runsOnTheFloor = !e.melee && e.size.y < kLowEnemy && dy < kLowEnemy;
+    if (std::abs(dx) < tooClose && std::abs(dy) < sameHeight && !runsOnTheFloor)
+      return -Sign(dx == 0 ? 1.0f : dx);
     return aimStep_;
   }
   if (crates_.target()) return crates_.Direction(eyes_);
@@ -339,8 +358,14 @@ void Pilot::StepToAim() {
   if (tick_ < aimStepUntil_) return;
   aimStep_ = 0;
   aimProne_ = false;
-  if (eyes_.enemies.empty() || !targetInSight_ || IsBoss(eyes_.enemies.front())) return;
-  const PilotAim::Stance stance = PilotAim::Choose(eyes_, eyes_.enemies.front(), kFightReach);
+  if (eyes_.enemies.empty() || !targetInSight_) return;
+  // A long, low boss (a tank) is fought from the ground bosses' distance; the tall ones have their own
+  // answers.
+  const PilotEyes::Sight& target = eyes_.enemies.front();
+  if (target.size.y > kBossSize) return;
+  const PilotAim::Stance stance = IsBoss(target)
+                                      ? PilotAim::Choose(eyes_, target, kGroundBossNear, kGroundBossFar)
+                                      : PilotAim::Choose(eyes_, target, kTooClose, kFightReach);
   aimStep_ = stance.step;
   aimProne_ = stance.prone;
   if (aimStep_ != 0) aimStepUntil_ = tick_ + kAimStepTicks;

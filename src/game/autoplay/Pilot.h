@@ -145,6 +145,8 @@ class Pilot {
   float lastEnemyX_ = 0;         // where the nearest enemy stood when one was last in view
   bool searchFor_ = false;       // ... and that place has not been gone back to since
   bool airJumpPending_ = false;  // a pit or wall jump that wants its air jump
+  long groundJump_ = -1;         // tick of the ground jump the character is in the air from
+  bool airJumpUsed_ = false;     // ... and whether its air jump was taken
   float lastVerticalSpeed_ = 0;
   int crossing_ = 0;         // the direction held through a jump in the air
   bool groundBoss_ = false;  // the boss of this level has been seen standing on the ground

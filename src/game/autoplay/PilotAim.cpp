@@ -1,5 +1,6 @@
 #include "game/autoplay/PilotAim.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Math.h"
@@ -17,10 +18,10 @@ constexpr float kInside = 0.15f;
 // The gun's step (degrees) and the steepest step the pilot uses.
 constexpr float kGunStep = 15;
 constexpr int kSteepest = 5;
+// Never nearer than this to what it fires at.
+constexpr float kClosest = 1.6f;
 // A spot this close is where the character stands.
 constexpr float kThere = 0.25f;
-// Never nearer than this to what it fires at.
-constexpr float kNearest = 1.6f;
 // A pit or a wall this close bars the step.
 constexpr float kStepAhead = 0.8f;
 
@@ -58,7 +59,8 @@ float PilotAim::SpotDistance(float rise, float halfHeight, float current, float 
   return best;
 }
 
-PilotAim::Stance PilotAim::Choose(const PilotEyes& eyes, const PilotEyes::Sight& target, float reach) {
+PilotAim::Stance PilotAim::Choose(const PilotEyes& eyes, const PilotEyes::Sight& target, float nearest,
+                                  float reach) {
   if (!eyes.grounded) return {};
   const Vec2 shoulder = eyes.player + Vec2{0, kShoulder};
   const Vec2 rel = target.centre - shoulder;
@@ -67,11 +69,13 @@ PilotAim::Stance PilotAim::Choose(const PilotEyes& eyes, const PilotEyes::Sight&
   // On the floor ahead and under the level shots: lying prone, the shots skim the floor.
   const bool ahead = (rel.x < 0) == eyes.facingLeft;
   const float proneRise = target.centre.y - (eyes.player.y + kProneGun);
-  if (ahead && distance >= kNearest && std::abs(rel.y) > halfHeight + kGraze &&
+  if (ahead && distance >= nearest && std::abs(rel.y) > halfHeight + kGraze &&
       std::abs(proneRise) <= halfHeight)
     return {0, true};
   if (ShotsMeet(eyes, target)) return {};
-  const float spot = SpotDistance(rel.y, halfHeight, distance, kNearest, reach);
+  float spot = SpotDistance(rel.y, halfHeight, distance, nearest, reach);
+  // None as far off as it would like: nearer, then.
+  if (spot < 0) spot = SpotDistance(rel.y, halfHeight, distance, std::min(nearest, kClosest), reach);
   if (spot <= 0 || std::abs(spot - distance) < kThere) return {};
   // Farther than the spot: towards the target; nearer: away from it.
   const int step = spot < distance ? Sign(rel.x) : -Sign(rel.x);

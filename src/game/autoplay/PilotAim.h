@@ -19,8 +19,9 @@ class PilotAim {
     bool prone = false;  ///< fire lying prone
   };
 
-  /// How to stand to hit `target`, which the pilot fires at from no farther than `reach`.
-  static Stance Choose(const PilotEyes& eyes, const PilotEyes::Sight& target, float reach);
+  /// How to stand to hit `target`, which the pilot fires at from between
+  /// `nearest` and `reach` away.
+  static Stance Choose(const PilotEyes& eyes, const PilotEyes::Sight& target, float nearest, float reach);
   /// True when one of the character's bullets in flight is on a line that meets `target`.
   static bool ShotsMeet(const PilotEyes& eyes, const PilotEyes::Sight& target);
   /// The distance in x from the shoulder at which the gun step nearest to

@@ -58,7 +58,7 @@ bool PilotDodge::Blocked(const PilotEyes& eyes, int direction) const {
   return pit || eyes.WallAhead(direction, kWallAhead);
 }
 
-float PilotDodge::FirstHit(const PilotEyes& eyes, const Way& way, bool firing) const {
+float PilotDodge::FirstHit(const PilotEyes& eyes, const Way& way, bool firing, bool airJumpReady) const {
   const PilotEyes::Body& body = eyes.body;
   const float ground = GroundUnder(eyes);
   // Firing the other way than it runs, the character walks backwards.
@@ -68,6 +68,7 @@ float PilotDodge::FirstHit(const PilotEyes& eyes, const Way& way, bool firing) c
   Vec2 feet = eyes.player;
   Vec2 velocity{eyes.playerVelocity.x, eyes.grounded ? 0.0f : eyes.playerVelocity.y};
   bool airborne = !eyes.grounded;
+  bool airJump = airborne && airJumpReady;
   // In the air already, the box stays the one it has now until the landing.
   Vec2 offset = body.nowOffset, size = body.nowSize;
   // Step 0 is the tick about to run: a pose taken now meets what is there now.
@@ -75,9 +76,13 @@ float PilotDodge::FirstHit(const PilotEyes& eyes, const Way& way, bool firing) c
     const float t = step * kStep;
     if (step == way.jumpTick && !airborne) {
       velocity.y = body.jumpSpeed;
-      airborne = true;
+      airborne = airJump = true;
       offset = body.jumpOffset;
       size = body.jumpSize;
+    }
+    if (step == way.airJumpTick && airborne && airJump) {
+      velocity.y = body.airJumpSpeed;
+      airJump = false;
     }
     if (way.prone && !airborne) {
       velocity = {0, 0};
@@ -108,13 +113,13 @@ float PilotDodge::FirstHit(const PilotEyes& eyes, const Way& way, bool firing) c
   return kHorizon + 1;
 }
 
-PilotDodge::Move PilotDodge::Choose(const PilotEyes& eyes, Way meant, bool firing) {
+PilotDodge::Move PilotDodge::Choose(const PilotEyes& eyes, Way meant, bool firing, bool airJumpReady) {
   if (!eyes.grounded) meant.jumpTick = -1;
   if (goThrough_ > 0) {
     --goThrough_;
     return {meant.direction, meant.jumpTick == 0, meant.prone && eyes.grounded, false};
   }
-  const Move move = Dodge(eyes, meant, firing);
+  const Move move = Dodge(eyes, meant, firing, airJumpReady);
   heldBack_ = move.changed && meant.direction != 0 && move.direction != meant.direction ? heldBack_ + 1 : 0;
   if (heldBack_ >= kPatience) {
     heldBack_ = 0;
@@ -123,34 +128,43 @@ PilotDodge::Move PilotDodge::Choose(const PilotEyes& eyes, Way meant, bool firin
   return move;
 }
 
-PilotDodge::Move PilotDodge::Dodge(const PilotEyes& eyes, const Way& meant, bool firing) const {
+PilotDodge::Move PilotDodge::Dodge(const PilotEyes& eyes, const Way& meant, bool firing,
+                                   bool airJumpReady) const {
   const int direction = meant.direction;
   const Move asMeant{direction, meant.jumpTick == 0, meant.prone && eyes.grounded, false};
-  const float meantHit = FirstHit(eyes, meant, firing);
+  const float meantHit = FirstHit(eyes, meant, firing, airJumpReady);
   if (meantHit > kHorizon) return asMeant;
 
-  // The ways to try, the ones that keep the fight going first.
+  // The ways to try, the ones that keep the fight going first: lying prone,
+  // the meant direction with a jump now or a little later, then the other
+  // directions. In the air, the air jump (when it is still to be had).
   std::array<Way, 24> ways{};
   int count = 0;
   const auto add = [&](Way w) { ways[count++] = w; };
+  const auto addJumps = [&](int d) {
+    add({d, 0, false, -1});
+    for (int later : kLaterJumps) add({d, later, false, -1});
+  };
   if (eyes.grounded) {
-    if (!meant.prone) add({0, -1, true});
-    if (meant.prone || meant.jumpTick == 0) add({direction, -1, false});
-    for (int later : kLaterJumps) add({direction, later, false});
-    add({direction, 0, false});
+    if (!meant.prone) add({0, -1, true, -1});
+    if (meant.prone || meant.jumpTick == 0) add({direction, -1, false, -1});
+    addJumps(direction);
+  } else if (airJumpReady) {
+    add({direction, -1, false, 0});
   }
   for (int d : {-1, 0, 1}) {
     if (d == direction || Blocked(eyes, d)) continue;
-    add({d, -1, false});
-    if (!eyes.grounded) continue;
-    add({d, 0, false});
-    for (int later : kLaterJumps) add({d, later, false});
+    add({d, -1, false, -1});
+    if (eyes.grounded)
+      addJumps(d);
+    else if (airJumpReady)
+      add({d, -1, false, 0});
   }
 
   const Way* best = nullptr;
   float bestHit = meantHit;
   for (int i = 0; i < count; ++i) {
-    const float hit = FirstHit(eyes, ways[i], firing);
+    const float hit = FirstHit(eyes, ways[i], firing, airJumpReady);
     if (hit > kHorizon) {
       best = &ways[i];
       break;
@@ -161,7 +175,8 @@ PilotDodge::Move PilotDodge::Dodge(const PilotEyes& eyes, const Way& meant, bool
     }
   }
   if (!best) return asMeant;
-  return {best->direction, best->jumpTick == 0, best->prone, true};
+  const bool jumpNow = best->jumpTick == 0 || (!eyes.grounded && best->airJumpTick == 0);
+  return {best->direction, jumpNow, best->prone, true};
 }
 
 }  // namespace game

@@ -29,19 +29,21 @@ class PilotDodge {
   };
 
   /// One way the body could go: the direction held, the tick its jump starts
-  /// (-1: no jump, 0: now), whether it lies prone.
+  /// (-1: no jump, 0: now), whether it lies prone, the tick of its air jump (-1: none).
   struct Way {
     int direction = 0;
     int jumpTick = -1;
     bool prone = false;
+    int airJumpTick = -1;
   };
 
-  /// The move for this tick, given the way the pilot meant to go and whether
-  /// it fires (moving away from its aim it only walks).
+  /// The move for this tick, given the way the pilot meant to go, whether
+  /// it fires (moving away from its aim it only walks) and, in the air,
+  /// whether its air jump is still to be had.
   /// Held back from the way it meant for kPatience ticks in a row (a hazard
   /// that stays where it is, which no way gets round), it goes through for
   /// kGoThrough ticks: a hit taken is better than a level never finished.
-  Move Choose(const PilotEyes& eyes, Way meant, bool firing);
+  Move Choose(const PilotEyes& eyes, Way meant, bool firing, bool airJumpReady);
   static constexpr int kPatience = 180;
   static constexpr int kGoThrough = 60;
 
@@ -49,7 +51,7 @@ class PilotDodge {
   static constexpr float kHorizon = 1.0f;
   /// The first moment (seconds) something in `eyes.shots` meets the body on
   /// `way`, or a value past kHorizon when nothing does.
-  float FirstHit(const PilotEyes& eyes, const Way& way, bool firing) const;
+  float FirstHit(const PilotEyes& eyes, const Way& way, bool firing, bool airJumpReady) const;
 
  private:
   /// The ground the feet stand on or will land on (its height), from the eyes' probe.
@@ -57,7 +59,7 @@ class PilotDodge {
   /// True when running that way soon meets a pit or a wall.
   bool Blocked(const PilotEyes& eyes, int direction) const;
   /// The move that keeps clear of what comes (the meant one when nothing meets it).
-  Move Dodge(const PilotEyes& eyes, const Way& meant, bool firing) const;
+  Move Dodge(const PilotEyes& eyes, const Way& meant, bool firing, bool airJumpReady) const;
 
   int heldBack_ = 0;   // ticks in a row the meant direction was not taken
   int goThrough_ = 0;  // ticks left of going the meant way whatever comes

@@ -34,6 +34,8 @@ using engine::Vec2;
 constexpr Vec2 kShotWatch{12, 9};
 // A shot or enemy matched to last tick's must lie this close to where it was.
 constexpr float kSameThingReach = 1.5f;
+// The air jump rises this share of the ground jump's height.
+constexpr float kAirJumpShare = 0.6f;
 // The level's lasers are looked up again this often (ticks): bosses bring theirs with them.
 constexpr long kLaserLookTicks = 60;
 
@@ -100,6 +102,7 @@ void PilotEyes::LookAtBody(const PlayerMovement& movement) {
   }
   body.gravity = movement.gravity;
   body.jumpSpeed = std::sqrt(std::max(0.0f, -2 * movement.gravity * movement.jumpHeight));
+  body.airJumpSpeed = body.jumpSpeed * std::sqrt(kAirJumpShare);
   body.runSpeed = movement.saveRunSpeed > 0 ? movement.saveRunSpeed : movement.runSpeed;
   body.walkSpeed = movement.walkSpeed;
   body.groundDamping = movement.groundDamping;

@@ -59,7 +59,8 @@ class PilotEyes {
     engine::Vec2 jumpOffset{0.2f, 0.6f}, jumpSize{0.5f, 0.8f};
     engine::Vec2 nowOffset{0, 0.7f}, nowSize{0.6f, 1.4f};  ///< the pose it is in
     float gravity = -25;
-    float jumpSpeed = 12;  ///< upwards at the take-off of a ground jump
+    float jumpSpeed = 12;       ///< upwards at the take-off of a ground jump
+    float airJumpSpeed = 9.5f;  ///< upwards at the air jump
     float runSpeed = 3.5f;
     float walkSpeed = 2;  ///< backwards while firing
     float groundDamping = 20, airDamping = 5;
