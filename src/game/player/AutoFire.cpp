@@ -35,6 +35,7 @@ void AutoFire::OnEnable() { StartRoutine("SearchTargets", SearchTargets()); }
 
 engine::Routine AutoFire::SearchTargets() {
   for (;;) {
+    CheckRangeTargetAttack();
     if (needSetNextTargetAttack) FindVisibleTargets();
     co_await engine::WaitSeconds{kSearchInterval};
   }
@@ -98,11 +99,14 @@ void AutoFire::FindNextTargetNow() {
   needSetNextTargetAttack = true;
 }
 
+// Not every enemy says "FindNextTargetNow" when it goes (the reaper hides its
+// aim point at its death and tells nobody): a target that left the level is
+// let go here, or the search would never run again.
 void AutoFire::CheckRangeTargetAttack() {
   engine::Object* t = targetAttack.get();
   if (t && t->activeInHierarchy()) return;
-  targetAttack = {};
-  needSetNextTargetAttack = true;
+  if (!t && needSetNextTargetAttack) return;  // nothing held, the search runs anyway
+  FindNextTargetNow();
   tempDistance = 0;
 }
 

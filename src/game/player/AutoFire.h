@@ -3,8 +3,9 @@
 // looks for enemy colliders within `rangeAttack` of the player and picks the
 // nearest (ties go to the later one found). The chosen enemy is told
 // "TargetNow" and wears the target marker; it stays the target until it (or
-// the controller) asks for the next one with "FindNextTargetNow". A nearer
-// enemy never takes over by itself.
+// the controller) asks for the next one with "FindNextTargetNow", or until it
+// leaves the level unannounced (inactive or gone), which the search notices
+// on its next round. A nearer enemy never takes over by itself.
 
 #include <vector>
 
@@ -53,7 +54,8 @@ class AutoFire : public engine::Component {
   /// Picks the nearest of `colliders` (the later one on a tie); nothing
   /// changes when the list is empty.
   void FindTarget(const std::vector<engine::Collider*>& colliders);
-  /// Drops a missing or inactive target and asks for a new search.
+  /// Drops a missing or inactive target (and its marker) and asks for a new
+  /// search; called before every search round.
   void CheckRangeTargetAttack();
   /// Drops the target and its marker and asks for a new search (also the
   /// receiver of "FindNextTargetNow").

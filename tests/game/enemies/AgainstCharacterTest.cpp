@@ -1,14 +1,15 @@
 // Enemies against a real character from its template: the soldier's bullets
 // reach the character's health, the character's auto-aim locks on and is let
-// go at the death, and a gun's bullet hurts the spider.
+// go at the death (also the reaper's, which tells nobody), and a gun's bullet
+// hurts the spider.
 #include <gtest/gtest.h>
 
-#include "engine/render/Camera.h"
+#include "game/enemies/CharacterLevel.h"
+#include "game/enemies/Death.h"
 #include "game/enemies/Enemy1.h"
 #include "game/enemies/EnemyShooter1.h"
 #include "game/level/SpawEnemy.h"
 #include "game/player/AutoFire.h"
-#include "game/player/PlayerTestBed.h"
 #include "game/projectiles/Bullet.h"
 
 namespace {
@@ -16,16 +17,9 @@ namespace {
 using Kind = game::SpawEnemy::EnemySpaw::NameEnemy;
 
 struct AgainstCharacter : ::testing::Test {
-  testing_support::PlayerTestBed bed;
+  testing_support::CharacterLevel level;
+  testing_support::PlayerTestBed& bed = level.bed;
 
-  void SetUp() override {
-    bed.world().runtime().device().SetScreenSize(1920, 1080);
-    engine::Object& camera = bed.scene().CreateObject("Main Camera");
-    camera.transform().SetPosition({0, 3});
-    camera.AddComponent<engine::Camera>().orthographicSize = 5;
-    game::GameContext::sizeBoundCam = 5.0f * 16 / 9;
-    bed.Spawn("Meii", -3);
-  }
   template <class E>
   E& Enemy(Kind kind, engine::Vec2 at) {
     engine::Object& o = bed.scene().CreateObject("Spawner");
@@ -54,6 +48,18 @@ TEST_F(AgainstCharacter, TheAutoAimLocksOnTheSoldierAndLetsGoWhenItDies) {
   soldier.object().SendMessage("TakeDamage", 1000);
   EXPECT_EQ(aim->targetAttack.get(), nullptr);
   EXPECT_TRUE(aim->needSetNextTargetAttack);
+}
+
+TEST_F(AgainstCharacter, AfterAReapersDeathTheAimLetsItGoAndLocksOnTheNextEnemy) {
+  auto& aim = *bed.player->GetComponent<game::AutoFire>();
+  auto& reaper = Enemy<game::Death>(Kind::Death, {0, 0});
+  ASSERT_TRUE(bed.world().StepUntil([&] { return aim.targetAttack.get() == reaper.positionObj; }, 60));
+  reaper.object().SendMessage("TakeDamage", 100000);  // its death sends no "FindNextTargetNow"
+  ASSERT_TRUE(bed.world().StepUntil([&] { return !reaper.object().activeSelf(); }, 600));
+  EXPECT_EQ(aim.targetAttack.get(), nullptr);
+  auto& soldier = Enemy<game::EnemyShooter1>(Kind::EnemyShooter1, {1, 0});
+  EXPECT_TRUE(bed.world().StepUntil([&] { return aim.targetAttack.get() == soldier.positionObj; }, 60))
+      << "the aim still holds the dead reaper";
 }
 
 TEST_F(AgainstCharacter, AGunsBulletHurtsTheSpiderOnce) {
