@@ -78,10 +78,15 @@ void SkeletonTick(benchmark::State& state, bool draw, const char* counter) {
     auto start = Clock::now();
     tick();
     us += MillisecondsSince(start) * 1000.0;
-    benchmark::DoNotOptimize(list.vertices().data());
+    benchmark::DoNotOptimize(list.commands().data());
   }
   state.counters[counter] = us / static_cast<double>(state.iterations());
-  if (draw) state.counters["skeleton_vertices"] = static_cast<double>(list.vertices().size());
+  if (draw) {
+    // Kept attachments are referred to, not copied: their vertices are counted by command.
+    double vertices = 0;
+    for (const engine::DrawCommand& c : list.commands()) vertices += c.vertexCount;
+    state.counters["skeleton_vertices"] = vertices;
+  }
 }
 void BM_SkeletonDraw(benchmark::State& state) { SkeletonTick(state, true, "skeleton_draw_us"); }
 void BM_SkeletonPose(benchmark::State& state) { SkeletonTick(state, false, "skeleton_pose_us"); }

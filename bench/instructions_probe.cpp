@@ -11,7 +11,12 @@
 // that map stands in for "Stage 1-1" (the gate keeps its own copy of the map,
 // so that work on the level's layout does not move the counts).
 //
-// Usage: instructions_probe stress|build|conventional [MAP_FILE]
+// A further piece, not part of the gate, is for comparing the renderer's work:
+// `frames` builds 30 frames of the stress scene (Renderer::BuildFrame: every
+// renderable's draw list, the sort and the batches, nothing rasterised), a
+// tick between them, and counts only the frames.
+//
+// Usage: instructions_probe stress|build|conventional|frames [MAP_FILE]
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
@@ -20,6 +25,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/TestAssetTree.h"
 #include "engine/store/TempDir.h"
 #include "game/progress/GameContext.h"
@@ -90,6 +96,27 @@ int Conventional(const std::string& assets) {
   return 0;
 }
 
+int Frames(const std::string& assets) {
+  constexpr int kCountedFrames = 30;
+  bench_support::StressScene stress(assets);
+  if (!WarmUp(stress)) return 1;
+  engine::Renderer& renderer = stress.game().renderer();
+  engine::Runtime& runtime = stress.game().runtime();
+  renderer.RenderFrame(runtime);  // bakes the scene's sprites and texts
+  int calls = 0;
+  for (int i = 0; i < kCountedFrames; ++i) {
+    stress.TopUp();
+    stress.Tick();
+    BeginCounting();
+    renderer.BuildFrame(runtime);
+    EndCounting();
+    calls += renderer.drawCalls();
+  }
+  std::printf("frames: %d stress frames built, %.1f render calls each\n", kCountedFrames,
+              static_cast<double>(calls) / kCountedFrames);
+  return 0;
+}
+
 int Build(const std::string& assets) {
   bench_support::LaunchedGame game("Empty", assets);
   if (!game.error().empty()) {
@@ -136,8 +163,8 @@ bool StageTree(const std::string& map, const std::string& tree) {
 
 int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "";
-  if (argc > 3 || (what != "stress" && what != "build" && what != "conventional")) {
-    std::fprintf(stderr, "usage: instructions_probe stress|build|conventional [MAP_FILE]\n");
+  if (argc > 3 || (what != "stress" && what != "build" && what != "conventional" && what != "frames")) {
+    std::fprintf(stderr, "usage: instructions_probe stress|build|conventional|frames [MAP_FILE]\n");
     return 2;
   }
   testing_support::TempDir staged;
@@ -147,5 +174,6 @@ int main(int argc, char** argv) {
     if (!StageTree(argv[2], assets)) return 1;
   }
   if (what == "conventional") return Conventional(assets);
+  if (what == "frames") return Frames(assets);
   return what == "stress" ? Stress(assets) : Build(assets);
 }

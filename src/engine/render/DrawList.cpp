@@ -1,9 +1,10 @@
 #include "engine/render/DrawList.h"
 
-#include <cstring>
-
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "engine/render/MeshPlacer.h"
 
 namespace engine {
 
@@ -129,19 +130,32 @@ std::uint64_t DrawList::Digest() const {
     fnv.Value(c.outlineWidth);
     fnv.Value(c.group);
     fnv.Value(c.groupAlpha);
+    if (c.kept) {  // the content by its key, and where and how it is placed
+      fnv.Value(c.keptKey);
+      fnv.Value(c.keptMatrix);
+      fnv.Value(c.keptTint);
+      fnv.Value(c.keptFlash);
+    }
   }
   // Vertices are floats only (position, colour, uv): their bytes are their values.
   static_assert(sizeof(DrawVertex) == 8 * sizeof(float));
-  fnv.Bytes(vertices_.data(), vertices_.size() * sizeof(DrawVertex));
+  fnv.Bytes(vertices_.data(), usedVertices_ * sizeof(DrawVertex));
   return fnv.hash();
 }
 
 void DrawList::Clear() {
   used_ = 0;
-  vertices_.clear();
+  hasView_ = false;
+  usedVertices_ = 0;
   sequence_ = 0;
   group_ = groups_ = 0;
   groupAlpha_ = 1;
+}
+
+void DrawList::SetWorldView(Vec2 min, Vec2 max) {
+  hasView_ = true;
+  viewMin_ = min;
+  viewMax_ = max;
 }
 
 void DrawList::BeginGroup(float alpha) {
@@ -162,7 +176,7 @@ DrawCommand& DrawList::NextCommand() {
   c.space = DrawSpace::World;
   c.layer = c.order = 0;
   c.sequence = sequence_++;
-  c.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+  c.firstVertex = static_cast<std::uint32_t>(usedVertices_);
   c.vertexCount = 0;
   c.textureId = 0;
   c.group = group_;
@@ -175,6 +189,7 @@ DrawCommand& DrawList::NextCommand() {
   c.textRotation = 0;
   c.outlineColor = {0, 0, 0, 0};
   c.outlineWidth = 0;
+  c.kept = nullptr;
   return c;
 }
 
@@ -182,8 +197,8 @@ DrawCommand& DrawList::Begin(DrawCommand::Kind kind, const DrawPlacement& at, st
   if (kind == DrawCommand::Kind::Triangles && used_ > 0) {
     DrawCommand& last = commands_[used_ - 1];
     if (last.kind == kind && last.space == at.space && last.layer == at.layer && last.order == at.order &&
-        last.textureId == textureId && last.group == group_ &&
-        last.firstVertex + last.vertexCount == vertices_.size())
+        last.textureId == textureId && last.group == group_ && !last.kept &&
+        last.firstVertex + last.vertexCount == usedVertices_)
       return last;
   }
   DrawCommand& c = NextCommand();
@@ -195,12 +210,48 @@ DrawCommand& DrawList::Begin(DrawCommand::Kind kind, const DrawPlacement& at, st
   return c;
 }
 
+DrawVertex* DrawList::Room(std::size_t n) {
+  // The storage only grows, and is made at most twice the busiest frame's
+  // size; room inside it is handed out as it is, to be written over.
+  if (usedVertices_ + n > vertices_.size())
+    vertices_.resize(std::max(usedVertices_ + n, 2 * vertices_.size()));
+  DrawVertex* room = vertices_.data() + usedVertices_;
+  usedVertices_ += n;
+  return room;
+}
+
+DrawVertex* DrawList::Grow(std::size_t n) {
+  DrawVertex* room = Room(n);
+  commands_[used_ - 1].vertexCount += static_cast<std::uint32_t>(n);
+  return room;
+}
+
+const Vec2* DrawList::UnitCircle(int segments) {
+  const auto n = static_cast<std::size_t>(segments);
+  if (unitCircles_.size() <= n) unitCircles_.resize(n + 1);
+  std::vector<Vec2>& directions = unitCircles_[n];
+  if (directions.empty())
+    for (int i = 0; i <= segments; ++i)
+      directions.push_back(Vec2::FromAngle(360.0f * static_cast<float>(i) / segments));
+  return directions.data();
+}
+
+void DrawList::PushQuad(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const DrawVertex& d) {
+  DrawVertex* out = Grow(6);
+  out[0] = a;
+  out[1] = b;
+  out[2] = c;
+  out[3] = a;
+  out[4] = c;
+  out[5] = d;
+}
+
 void DrawList::PushTriangle(const DrawPlacement& at, Vec2 a, Vec2 b, Vec2 c, Color ca, Color cb, Color cc) {
   const Affine2& m = at.matrix;
-  vertices_.push_back({m.Apply(a), at.Shade(ca), {}});
-  vertices_.push_back({m.Apply(b), at.Shade(cb), {}});
-  vertices_.push_back({m.Apply(c), at.Shade(cc), {}});
-  commands_[used_ - 1].vertexCount += 3;
+  DrawVertex* out = Grow(3);
+  out[0] = {m.Apply(a), at.Shade(ca), {}};
+  out[1] = {m.Apply(b), at.Shade(cb), {}};
+  out[2] = {m.Apply(c), at.Shade(cc), {}};
 }
 
 void DrawList::Triangles(const DrawVertex* vertices, std::size_t count, int layer, int order, DrawSpace space,
@@ -212,7 +263,7 @@ void DrawList::Triangles(const DrawVertex* vertices, std::size_t count, int laye
   at.order = order;
   at.space = space;
   DrawCommand& c = Begin(DrawCommand::Kind::Triangles, at, textureId);
-  vertices_.insert(vertices_.end(), vertices, vertices + count);
+  std::copy(vertices, vertices + count, Room(count));
   c.vertexCount += static_cast<std::uint32_t>(count);
 }
 
@@ -221,41 +272,56 @@ void DrawList::Mesh(const DrawVertex* vertices, std::size_t count, const DrawPla
   count -= count % 3;
   if (count == 0) return;
   DrawCommand& c = Begin(DrawCommand::Kind::Triangles, at, textureId);
-  // The hot path of every figure: the placement is copied out of `at` so that
-  // writing vertices cannot make the compiler read it again for each one, and
-  // the flash is decided once (the same sums as DrawPlacement::Shade).
-  const Affine2 m = at.matrix;
-  const Color tint = at.tint;
-  const Color flash = at.flash;
-  const bool flashed = !textureId && flash.a > 0;
-  const float k = flash.a, keep = 1 - k;
-  const std::size_t first = vertices_.size();
-  vertices_.resize(first + count);
-  DrawVertex* out = vertices_.data() + first;
-  // Four lanes at a time: the position through the matrix's columns (x, y
-  // and two idle lanes), the colour times the tint; the same products and
-  // sums, in the same order, as one number at a time.
-  using F4 = float __attribute__((vector_size(16)));
-  static_assert(sizeof(Color) == sizeof(F4), "a colour is four floats");
-  const F4 column0{m.a, m.b, 0, 0}, column1{m.c, m.d, 0, 0}, offset{m.tx, m.ty, 0, 0};
-  const F4 tint4{tint.r, tint.g, tint.b, tint.a};
-  for (std::size_t i = 0; i < count; ++i) {
-    const DrawVertex& v = vertices[i];
-    F4 colour;
-    std::memcpy(&colour, static_cast<const void*>(&v.color), sizeof colour);
-    colour *= tint4;
-    const F4 p = column0 * v.position.x + column1 * v.position.y + offset;
-    DrawVertex& o = out[i];
-    o.position = {p[0], p[1]};
-    std::memcpy(static_cast<void*>(&o.color), &colour, sizeof colour);  // Color is four floats
-    o.uv = v.uv;
-  }
-  if (flashed)
-    for (std::size_t i = first; i < first + count; ++i) {
-      Color& t = vertices_[i].color;
-      t = {t.r * keep + flash.r * k, t.g * keep + flash.g * k, t.b * keep + flash.b * k, t.a};
-    }
+  DrawVertex* out = Room(count);
+  // The placer is a local copy, so writing vertices cannot make the compiler
+  // read the placement again for each one.
+  const MeshPlacer place(at.matrix, at.tint, at.flash, textureId != 0);
+  for (std::size_t i = 0; i < count; ++i) out[i] = place(vertices[i]);
   c.vertexCount += static_cast<std::uint32_t>(count);
+}
+
+void DrawList::MeshKept(const DrawVertex* vertices, std::size_t count, std::uint64_t key, Vec2 localMin,
+                        Vec2 localMax, const DrawPlacement& at, std::uint32_t textureId) {
+  count -= count % 3;
+  if (count == 0) return;
+  if (hasView_ && at.space == DrawSpace::World) {
+    const Affine2& m = at.matrix;
+    Vec2 corners[4] = {m.Apply(localMin), m.Apply({localMax.x, localMin.y}), m.Apply(localMax),
+                       m.Apply({localMin.x, localMax.y})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (Vec2 p : corners) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    if (!MaySee(at.space, lo, hi)) return;
+  }
+  DrawCommand& c = NextCommand();
+  c.space = at.space;
+  c.layer = at.layer;
+  c.order = at.order;
+  c.textureId = textureId;
+  c.vertexCount = static_cast<std::uint32_t>(count);
+  c.kept = vertices;
+  c.keptKey = key;
+  c.keptMatrix = at.matrix;
+  c.keptTint = at.tint;
+  c.keptFlash = at.flash;
+}
+
+void DrawList::AppendPlaced(const DrawCommand& c, std::vector<DrawVertex>& out) const {
+  if (c.kind != DrawCommand::Kind::Triangles) return;
+  if (!c.kept) {
+    out.insert(out.end(), vertices_.data() + c.firstVertex, vertices_.data() + c.firstVertex + c.vertexCount);
+    return;
+  }
+  const MeshPlacer place(c.keptMatrix, c.keptTint, c.keptFlash, c.textureId != 0);
+  for (std::uint32_t i = 0; i < c.vertexCount; ++i) out.push_back(place(c.kept[i]));
+}
+
+std::vector<DrawVertex> DrawList::PlacedVertices() const {
+  std::vector<DrawVertex> out;
+  for (const DrawCommand& c : commands()) AppendPlaced(c, out);
+  return out;
 }
 
 void DrawList::Fan(const std::vector<Vec2>& points, Color fill, const DrawPlacement& at) {
@@ -358,18 +424,32 @@ void DrawList::Line(Vec2 from, Vec2 to, float width, Color color, const DrawPlac
   if (width <= 0 || from == to) return;
   Vec2 n = LeftNormal((to - from).Normalized()) * (width * 0.5f);
   Begin(DrawCommand::Kind::Triangles, at);
-  PushTriangle(at, from + n, from - n, to - n, color, color, color);
-  PushTriangle(at, from + n, to - n, to + n, color, color, color);
+  // The two triangles share two corners and one colour: each is placed and
+  // shaded once (the same numbers as placing them triangle by triangle).
+  const Affine2& m = at.matrix;
+  const Color shaded = at.Shade(color);
+  const DrawVertex a{m.Apply(from + n), shaded, {}}, b{m.Apply(from - n), shaded, {}},
+      c{m.Apply(to - n), shaded, {}}, d{m.Apply(to + n), shaded, {}};
+  PushQuad(a, b, c, d);
 }
 
 void DrawList::Circle(Vec2 centre, float radius, Color fill, const DrawPlacement& at, int segments) {
   if (radius <= 0) return;
   segments = std::max(segments, 3);
   Begin(DrawCommand::Kind::Triangles, at);
-  Vec2 prev = centre + Vec2{radius, 0};
+  // The centre and every rim point are placed once, the colour shaded once
+  // (the same numbers as placing each triangle's corners).
+  const Affine2& m = at.matrix;
+  const Color shaded = at.Shade(fill);
+  const DrawVertex middle{m.Apply(centre), shaded, {}};
+  DrawVertex prev{m.Apply(centre + Vec2{radius, 0}), shaded, {}};
+  const Vec2* directions = UnitCircle(segments);
+  DrawVertex* out = Grow(3 * static_cast<std::size_t>(segments));
   for (int i = 1; i <= segments; ++i) {
-    Vec2 next = centre + Vec2::FromAngle(360.0f * static_cast<float>(i) / segments) * radius;
-    PushTriangle(at, centre, prev, next, fill, fill, fill);
+    const DrawVertex next{m.Apply(centre + directions[i] * radius), shaded, {}};
+    *out++ = middle;
+    *out++ = prev;
+    *out++ = next;
     prev = next;
   }
 }
@@ -443,9 +523,8 @@ void DrawList::TexturedRect(std::uint32_t textureId, Vec2 min, Vec2 size, const 
   DrawVertex b{m.Apply(min + Vec2{size.x, 0}), c, {uvMax.x, vLow}};
   DrawVertex d{m.Apply(min + size), c, {uvMax.x, vHigh}};
   DrawVertex e{m.Apply(min + Vec2{0, size.y}), c, {uvMin.x, vHigh}};
-  DrawCommand& cmd = Begin(DrawCommand::Kind::Triangles, at, textureId);
-  vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
-  cmd.vertexCount += 6;
+  Begin(DrawCommand::Kind::Triangles, at, textureId);
+  PushQuad(a, b, d, e);
 }
 
 void DrawList::Text(std::string_view utf8, Vec2 position, float size, Color color, TextAlign align,

@@ -52,6 +52,14 @@ struct DrawCommand {
   // Groups (see DrawList::BeginGroup):
   std::uint32_t group = 0;  ///< 0: drawn on its own
   float groupAlpha = 1;     ///< the opacity the whole group is laid over the frame with
+  // Kept meshes (see DrawList::MeshKept): the command's `vertexCount` local
+  // vertices are read from `kept`, not from the list, and placed by the
+  // matrix, tint and flash only when the renderer converts them to pixels.
+  const DrawVertex* kept = nullptr;  ///< null: the list's own vertices from `firstVertex`
+  std::uint64_t keptKey = 0;         ///< the kept vertices' content key
+  Affine2 keptMatrix{};
+  Color keptTint{1, 1, 1, 1};
+  Color keptFlash{0, 0, 0, 0};
 };
 
 /// Where a shape goes and how it is placed: the sorting keys, the space and an
@@ -95,6 +103,29 @@ class DrawList {
   /// `at`: positions through the matrix, colours times the tint, uv kept.
   void Mesh(const DrawVertex* vertices, std::size_t count, const DrawPlacement& at,
             std::uint32_t textureId = 0);
+  /// The same picture as Mesh, but the vertices are not copied: the command
+  /// refers to them with its placement, and the renderer places each vertex
+  /// once, while converting it to pixels. `key` must change whenever the
+  /// vertices' content does (ShapeGroup::key), since the digest reads the key
+  /// instead of the vertices. The vertices must stay alive and unchanged until
+  /// the list is cleared (kept shapes: skeleton attachments, recorded groups).
+  /// `localMin`..`localMax` is a box around the vertices: a mesh whose box
+  /// the placement puts wholly outside the view (SetWorldView) is left out.
+  void MeshKept(const DrawVertex* vertices, std::size_t count, std::uint64_t key, Vec2 localMin,
+                Vec2 localMax, const DrawPlacement& at, std::uint32_t textureId = 0);
+
+  // ---- what the frame shows ----
+  /// The world box the frame will show, a little enlarged. The renderer sets
+  /// it before collecting a frame; drawing code may then leave out shapes
+  /// wholly outside it, since they would colour no pixel. Clear forgets it,
+  /// and without it everything is kept.
+  void SetWorldView(Vec2 min, Vec2 max);
+  /// False only when a view is set and the world box `min`..`max` in `space`
+  /// lies wholly outside it (screen shapes are always kept).
+  bool MaySee(DrawSpace space, Vec2 min, Vec2 max) const {
+    return !hasView_ || space != DrawSpace::World ||
+           (min.x <= viewMax_.x && max.x >= viewMin_.x && min.y <= viewMax_.y && max.y >= viewMin_.y);
+  }
 
   // ---- shapes (points are local, then placed by `at.matrix`) ----
   /// A filled convex or concave simple polygon (ear-clipped), in either
@@ -152,8 +183,15 @@ class DrawList {
 
   /// The commands in submission order.
   std::span<const DrawCommand> commands() const { return {commands_.data(), used_}; }
-  /// Every vertex of the frame; a command owns `vertexCount` of them from `firstVertex`.
-  const std::vector<DrawVertex>& vertices() const { return vertices_; }
+  /// The vertices the list holds itself; a command that is not a kept mesh
+  /// owns `vertexCount` of them from `firstVertex`.
+  std::span<const DrawVertex> vertices() const { return {vertices_.data(), usedVertices_}; }
+  /// Appends command `c`'s vertices to `out` as they are drawn: its own, or
+  /// its kept mesh's placed exactly as the renderer places them.
+  void AppendPlaced(const DrawCommand& c, std::vector<DrawVertex>& out) const;
+  /// Every vertex of the frame in submission order, kept meshes placed (for
+  /// recording and for tests; allocates).
+  std::vector<DrawVertex> PlacedVertices() const;
   /// Commands ordered for drawing: world before screen, then layer, order and submission.
   std::vector<const DrawCommand*> Sorted() const;
   /// The same order written into `out` (cleared first), for callers that keep the buffer.
@@ -165,14 +203,26 @@ class DrawList {
   DrawCommand& Begin(DrawCommand::Kind kind, const DrawPlacement& at, std::uint32_t textureId = 0);
   DrawCommand& NextCommand();
   void PushTriangle(const DrawPlacement& at, Vec2 a, Vec2 b, Vec2 c, Color ca, Color cb, Color cc);
+  /// The quad a-b-c-d (in turning order) as the triangles a-b-c and a-c-d of the last command.
+  void PushQuad(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const DrawVertex& d);
+  /// Room for `n` more vertices at the end, to be written.
+  DrawVertex* Room(std::size_t n);
+  /// The same, counted for the last command.
+  DrawVertex* Grow(std::size_t n);
+  /// The `segments` + 1 directions Vec2::FromAngle(360 i / segments), made
+  /// once per count and kept: circles are the commonest shape of a frame.
+  const Vec2* UnitCircle(int segments);
   void Fan(const std::vector<Vec2>& points, Color fill, const DrawPlacement& at);
   void Filled(const std::vector<Vec2>& points, const DrawPlacement& at, Color bottom, Color top);
   void Stroke(const std::vector<Vec2>& points, float width, Color color, const DrawPlacement& at,
               bool closed);
   std::vector<DrawCommand> commands_;  ///< the first `used_` are this frame's
   std::size_t used_ = 0;
-  std::vector<DrawVertex> vertices_;
+  std::vector<DrawVertex> vertices_;  ///< storage; the first `usedVertices_` are this frame's
+  std::size_t usedVertices_ = 0;
   std::uint32_t sequence_ = 0;
+  bool hasView_ = false;
+  Vec2 viewMin_, viewMax_;
   std::uint32_t group_ = 0;   ///< the open group, 0 when none
   std::uint32_t groups_ = 0;  ///< groups begun this frame
   float groupAlpha_ = 1;
@@ -182,6 +232,7 @@ class DrawList {
   std::vector<int> scratchRing_;
   std::vector<Vec2> scratchShape_;
   std::vector<Color> scratchColors_;
+  std::vector<std::vector<Vec2>> unitCircles_;  ///< by segment count
 };
 
 }  // namespace engine

@@ -118,11 +118,25 @@ void ParticleEmitter::Draw(DrawList& list) {
   if (particles_.empty()) return;
   DrawPlacement at = Placement();
   if (def.worldSpace) at.matrix = Affine2{};
+  // How far a particle's shape reaches from its position, in world units per
+  // local unit: the longer of the matrix's axes (1 in world space).
+  const Affine2& m = at.matrix;
+  const float stretch = std::sqrt(std::max(m.a * m.a + m.b * m.b, m.c * m.c + m.d * m.d));
   for (const Particle& p : particles_) {
     float t = p.age / p.lifetime;
     float size = Lerp(def.sizeStart, def.sizeEnd, t);
     Color c = Color::Lerp(def.colorStart, def.colorEnd, t);
     if (size <= 0 || c.a <= 0) continue;
+    // A particle the frame cannot show is left out. The box is generous: the
+    // whole size around its position reaches past a disc's or a square's
+    // edge and a spark's width, and a spark's tail (at most its size or a
+    // twentieth of its speed) is added on.
+    float reach = size;
+    if (def.shape == ParticleShape::Spark)
+      reach += size + (std::fabs(p.velocity.x) + std::fabs(p.velocity.y)) * 0.05f;
+    reach *= stretch;
+    const Vec2 centre = m.Apply(p.position);
+    if (!list.MaySee(at.space, centre - Vec2{reach, reach}, centre + Vec2{reach, reach})) continue;
     switch (def.shape) {
       case ParticleShape::Circle:
         list.Circle(p.position, size * 0.5f, c, at, 10);

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -12,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/MeshPlacer.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/ShapeGroup.h"
 #include "engine/render/SoftwareRaster.h"
@@ -27,6 +32,78 @@ SDL_Color ToSdl(Color c) {
 }
 
 SDL_Vertex Vertex(Vec2 p, SDL_Color c, Vec2 uv) { return {{p.x, p.y}, c, {uv.x, uv.y}}; }
+
+using F4 = MeshPlacer::F4;
+using I4 = std::int32_t __attribute__((vector_size(16)));
+
+/// ToSdl on four lanes at once, with the same sums: each lane clamped to
+/// 0..1 as Clamp01 does (a NaN passes), times 255, plus a half, cut to an
+/// integer. Every vertex of a frame comes through here.
+SDL_Color ToSdl(F4 c) {
+  const F4 zero{0, 0, 0, 0}, one{1, 1, 1, 1};
+  const I4 below = c<zero, above = c> one;
+  I4 bits, oneBits;
+  std::memcpy(&bits, &c, sizeof bits);
+  std::memcpy(&oneBits, &one, sizeof oneBits);
+  bits = (bits & ~below & ~above) | (oneBits & above);  // 0.0f is all zero bits
+  std::memcpy(&c, &bits, sizeof c);
+  c = c * 255.0f + 0.5f;
+  SDL_Color out;
+#if defined(__SSE2__)
+  // Cut to integers and narrow them to bytes in three instructions (the lanes
+  // are 0..255, so the saturating packs keep them as they are).
+  __m128i n = _mm_cvttps_epi32(reinterpret_cast<__m128>(c));
+  n = _mm_packs_epi32(n, n);
+  n = _mm_packus_epi16(n, n);
+  const int packed = _mm_cvtsi128_si32(n);
+  std::memcpy(&out, &packed, sizeof out);
+#else
+  const I4 n = __builtin_convertvector(c, I4);
+  out = {static_cast<Uint8>(n[0]), static_cast<Uint8>(n[1]), static_cast<Uint8>(n[2]),
+         static_cast<Uint8>(n[3])};
+#endif
+  return out;
+}
+
+F4 Lanes(const Color& c) {
+  F4 f;
+  std::memcpy(&f, static_cast<const void*>(&c), sizeof f);
+  return f;
+}
+
+/// World units to pixels through the camera (`World`), or screen pixels as they are.
+struct ToPixels {
+  Vec2 centre;
+  float ppu = 0, cx = 0, cy = 0;
+  template <bool World>
+  SDL_FPoint Map(float x, float y) const {
+    if constexpr (World)
+      return {(x - centre.x) * ppu + cx, cy - (y - centre.y) * ppu};
+    else
+      return {x, y};
+  }
+};
+
+// The mapping is taken by value: a local copy the stores into `out` cannot
+// make the compiler read again for every vertex.
+
+/// Placed vertices of the list into pixels.
+template <bool World>
+void ConvertPlaced(const DrawVertex* v, std::uint32_t count, const ToPixels to, SDL_Vertex* out) {
+  for (std::uint32_t i = 0; i < count; ++i)
+    out[i] = {
+        to.Map<World>(v[i].position.x, v[i].position.y), ToSdl(Lanes(v[i].color)), {v[i].uv.x, v[i].uv.y}};
+}
+
+/// Kept local vertices placed and turned into pixels in one pass.
+template <bool World>
+void ConvertKept(const DrawVertex* v, std::uint32_t count, const MeshPlacer place, const ToPixels to,
+                 SDL_Vertex* out) {
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const F4 p = place.Position(v[i].position);
+    out[i] = {to.Map<World>(p[0], p[1]), ToSdl(place.Colour(v[i].color)), {v[i].uv.x, v[i].uv.y}};
+  }
+}
 
 /// Rasterising sizes: exact up to 64 px, then in steps of 8, so a zooming
 /// camera does not rasterise a run at every frame's size.
@@ -74,8 +151,34 @@ static_assert(sizeof(RasterVertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(RasterVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(RasterVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
+/// The vertices of one render call in pixels. Room is made without clearing
+/// it (every vertex of a frame is written once, straight after), and kept
+/// from frame to frame.
 struct Renderer::Batch {
-  std::vector<SDL_Vertex> vertices;
+  /// Room for `n` more vertices at the end, not initialised.
+  SDL_Vertex* Grow(std::size_t n) {
+    if (used + n > capacity) {
+      std::size_t more = std::max(used + n, 2 * capacity);
+      std::unique_ptr<SDL_Vertex[]> bigger(new SDL_Vertex[more]);
+      if (used) std::memcpy(bigger.get(), storage.get(), used * sizeof(SDL_Vertex));
+      storage = std::move(bigger);
+      capacity = more;
+    }
+    SDL_Vertex* room = storage.get() + used;
+    used += n;
+    return room;
+  }
+  void push_back(const SDL_Vertex& v) { *Grow(1) = v; }
+  bool empty() const { return used == 0; }
+  std::size_t size() const { return used; }
+  SDL_Vertex* data() { return storage.get(); }
+  const SDL_Vertex* data() const { return storage.get(); }
+  SDL_Vertex* begin() { return storage.get(); }
+  SDL_Vertex* end() { return storage.get() + used; }
+  void clear() { used = 0; }
+
+  std::unique_ptr<SDL_Vertex[]> storage;
+  std::size_t used = 0, capacity = 0;
   SDL_Texture* texture = nullptr;
 };
 
@@ -204,11 +307,17 @@ CameraView Renderer::Collect(Runtime& runtime) {
   frame_.Clear();
   Scene* active = runtime.scenes().active();
   Scene& persistent = runtime.scenes().persistent();
-  CollectScene(persistent);
-  if (active) CollectScene(*active);
   Camera* camera = active ? Camera::Main(*active) : nullptr;
   if (!camera) camera = Camera::Main(persistent);
-  return camera ? camera->View() : CameraView{};
+  const CameraView view = camera ? camera->View() : CameraView{};
+  // What lies wholly outside the screen may be left out of the list; the
+  // margin of two pixels keeps every shape that touches an edge pixel.
+  const Bounds seen = view.Visible(width_, height_);
+  const float margin = 2.0f / view.PixelsPerUnit(height_);
+  frame_.SetWorldView(seen.min - Vec2{margin, margin}, seen.max + Vec2{margin, margin});
+  CollectScene(persistent);
+  if (active) CollectScene(*active);
+  return view;
 }
 
 void Renderer::Draw(const DrawList& list, const CameraView& view) {
@@ -266,12 +375,12 @@ bool Renderer::SetFullscreen(bool on) {
 
 void Renderer::Flush() {
   Batch& b = *batch_;
-  if (!b.vertices.empty() && buildOnly_) {
+  if (!b.empty() && buildOnly_) {
     ++drawCalls_;
-  } else if (!b.vertices.empty()) {
+  } else if (!b.empty()) {
     bool onLayer = layerGroup_ != 0 && layerSurface_;
     if (onLayer && !b.texture) {
-      for (const SDL_Vertex& v : b.vertices) {
+      for (const SDL_Vertex& v : b) {
         layerMinX_ = std::min(layerMinX_, static_cast<int>(std::floor(v.position.x)));
         layerMinY_ = std::min(layerMinY_, static_cast<int>(std::floor(v.position.y)));
         layerMaxX_ = std::max(layerMaxX_, static_cast<int>(std::ceil(v.position.x)));
@@ -282,13 +391,12 @@ void Renderer::Flush() {
       FillOnSurface(b, surface_);
     } else {
       if (onLayer)  // headless textures cannot join the layer: they take its alpha one by one
-        for (SDL_Vertex& v : b.vertices) v.color.a = static_cast<Uint8>(v.color.a * layerAlpha_ + 0.5f);
-      SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                         nullptr, 0);
+        for (SDL_Vertex& v : b) v.color.a = static_cast<Uint8>(v.color.a * layerAlpha_ + 0.5f);
+      SDL_RenderGeometry(renderer_, b.texture, b.data(), static_cast<int>(b.size()), nullptr, 0);
     }
     ++drawCalls_;
   }
-  b.vertices.clear();
+  b.clear();
   b.texture = nullptr;
 }
 
@@ -388,7 +496,7 @@ void Renderer::FillOnSurface(const Batch& b, SDL_Surface* target) {
   SDL_RenderFlush(renderer_);
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
   RasterTarget raster{static_cast<std::uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4};
-  FillTriangles(raster, reinterpret_cast<const RasterVertex*>(b.vertices.data()), b.vertices.size());
+  FillTriangles(raster, reinterpret_cast<const RasterVertex*>(b.data()), b.size());
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 }
 
@@ -398,22 +506,22 @@ void Renderer::DrawTriangles(const DrawCommand& c, const DrawList& list, const C
   Batch& b = *batch_;
   if (texture != b.texture) Flush();
   b.texture = texture;
-  const DrawVertex* v = list.vertices().data() + c.firstVertex;
-  const float ppu = view.PixelsPerUnit(height_);
-  const float cx = width_ * 0.5f, cy = height_ * 0.5f;
-  const Vec2 centre = view.centre;
-  // Every vertex of the frame passes here: one tight loop per space, writing
-  // into room made at once.
-  const std::size_t first = b.vertices.size();
-  b.vertices.resize(first + c.vertexCount);
-  SDL_Vertex* out = b.vertices.data() + first;
-  if (c.space == DrawSpace::World) {
-    for (std::uint32_t i = 0; i < c.vertexCount; ++i) {
-      const Vec2 p = v[i].position;
-      out[i] = Vertex({(p.x - centre.x) * ppu + cx, cy - (p.y - centre.y) * ppu}, ToSdl(v[i].color), v[i].uv);
-    }
+  const ToPixels world{view.centre, view.PixelsPerUnit(height_), width_ * 0.5f, height_ * 0.5f};
+  // Every vertex of the frame passes here once, written into room made at once.
+  SDL_Vertex* out = b.Grow(c.vertexCount);
+  if (c.kept) {
+    // A kept mesh is placed here, in the same pass: the draw list never copied it.
+    const MeshPlacer place(c.keptMatrix, c.keptTint, c.keptFlash, c.textureId != 0);
+    if (c.space == DrawSpace::World)
+      ConvertKept<true>(c.kept, c.vertexCount, place, world, out);
+    else
+      ConvertKept<false>(c.kept, c.vertexCount, place, world, out);
   } else {
-    for (std::uint32_t i = 0; i < c.vertexCount; ++i) out[i] = Vertex(v[i].position, ToSdl(v[i].color), v[i].uv);
+    const DrawVertex* v = list.vertices().data() + c.firstVertex;
+    if (c.space == DrawSpace::World)
+      ConvertPlaced<true>(v, c.vertexCount, world, out);
+    else
+      ConvertPlaced<false>(v, c.vertexCount, world, out);
   }
 }
 
@@ -509,12 +617,12 @@ void Renderer::DrawText(const DrawCommand& c, const CameraView& view) {
     Batch& b = *batch_;
     if (b.texture != texture) Flush();
     b.texture = texture;
-    b.vertices.push_back(Vertex(corners[0], col, {0, 0}));
-    b.vertices.push_back(Vertex(corners[1], col, {1, 0}));
-    b.vertices.push_back(Vertex(corners[2], col, {1, 1}));
-    b.vertices.push_back(Vertex(corners[0], col, {0, 0}));
-    b.vertices.push_back(Vertex(corners[2], col, {1, 1}));
-    b.vertices.push_back(Vertex(corners[3], col, {0, 1}));
+    b.push_back(Vertex(corners[0], col, {0, 0}));
+    b.push_back(Vertex(corners[1], col, {1, 0}));
+    b.push_back(Vertex(corners[2], col, {1, 1}));
+    b.push_back(Vertex(corners[0], col, {0, 0}));
+    b.push_back(Vertex(corners[2], col, {1, 1}));
+    b.push_back(Vertex(corners[3], col, {0, 1}));
   };
   if (e->outline) {
     float o = e->outlinePixels * scale;

@@ -22,9 +22,7 @@ std::uint64_t HashFloat(std::uint64_t h, float v) {
 ShapeGroup::ShapeGroup(const DrawList& list) {
   for (const DrawCommand* c : list.Sorted()) {
     if (c->kind != DrawCommand::Kind::Triangles || c->textureId != 0) continue;
-    const auto& v = list.vertices();
-    vertices_.insert(vertices_.end(), v.begin() + c->firstVertex,
-                     v.begin() + c->firstVertex + c->vertexCount);
+    list.AppendPlaced(*c, vertices_);
   }
   key_ = 14695981039346656037ull;
   if (vertices_.empty()) return;
@@ -44,7 +42,9 @@ ShapeGroup ShapeGroup::Record(const std::function<void(DrawList&, const DrawPlac
 }
 
 void ShapeGroup::Draw(DrawList& list, const DrawPlacement& at) const {
-  list.Mesh(vertices_.data(), vertices_.size(), at);
+  // Referred to, not copied: the renderer places the vertices while it
+  // converts them to pixels, one pass over them per frame.
+  list.MeshKept(vertices_.data(), vertices_.size(), key_, bounds_.min, bounds_.max, at);
 }
 
 }  // namespace engine

@@ -30,7 +30,8 @@ class ShapeGroup {
   /// A hash of the content: equal groups have equal keys (the sprite cache's key).
   std::uint64_t key() const { return key_; }
 
-  /// Adds the group to `list` at `at`.
+  /// Adds the group to `list` at `at`, as a kept mesh (DrawList::MeshKept):
+  /// the group must outlive the list's frame.
   void Draw(DrawList& list, const DrawPlacement& at) const;
 
  private:

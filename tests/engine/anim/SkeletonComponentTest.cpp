@@ -44,7 +44,7 @@ class SkeletonComponentTest : public ::testing::Test {
   };
   static Span SpanOf(const DrawList& list, Color color) {
     Span s;
-    for (const auto& v : list.vertices()) {
+    for (const auto& v : list.PlacedVertices()) {
       if (std::fabs(v.color.r - color.r) + std::fabs(v.color.g - color.g) + std::fabs(v.color.b - color.b) +
               std::fabs(v.color.a - color.a) >
           1e-3f)
@@ -154,9 +154,9 @@ TEST_F(SkeletonComponentTest, DrawsSlotsInOrderAtTheObjectAndMirroredWhenFlipped
   SkeletonAnimation& anim = MakeHero({10, 0});
   DrawList list;
   anim.Draw(list);
-  ASSERT_FALSE(list.vertices().empty());
-  EXPECT_EQ(list.vertices().front().color, skin);  // the torso is the first slot: drawn first
-  EXPECT_EQ(list.vertices().back().color, steel);
+  ASSERT_FALSE(list.PlacedVertices().empty());
+  EXPECT_EQ(list.PlacedVertices().front().color, skin);  // the torso is the first slot: drawn first
+  EXPECT_EQ(list.PlacedVertices().back().color, steel);
   Span gun = SpanOf(list, steel);
   EXPECT_NEAR(gun.min, 11.5f, 1e-4f);
   EXPECT_NEAR(gun.max, 12.0f, 1e-4f);
@@ -207,7 +207,7 @@ TEST_F(SkeletonComponentTest, TintAndSlotColoursMultiplyIntoEveryShapeAndAlphaFa
   anim.SetAlpha(0);
   list.Clear();
   anim.Draw(list);
-  EXPECT_TRUE(list.vertices().empty());
+  EXPECT_TRUE(list.PlacedVertices().empty());
 }
 
 TEST_F(SkeletonComponentTest, ABoneFollowerKeepsItsObjectOnTheBone) {

@@ -25,7 +25,7 @@ struct Span {
 
 Span SpanOf(const DrawList& list, Color color) {
   Span s;
-  for (const auto& v : list.vertices()) {
+  for (const auto& v : list.PlacedVertices()) {
     if (std::fabs(v.color.r - color.r) + std::fabs(v.color.g - color.g) + std::fabs(v.color.b - color.b) >
         1e-3f)
       continue;
@@ -97,7 +97,7 @@ TEST_F(SkeletonGraphicTest, WithoutDataItDrawsNothingAndTakesNoTouches) {
   engine::SkeletonGraphic& figure = o.AddComponent<engine::SkeletonGraphic>(nullptr);
   world.Step();
   EXPECT_EQ(figure.state(), nullptr);
-  EXPECT_TRUE(Paint(figure).vertices().empty());
+  EXPECT_TRUE(Paint(figure).PlacedVertices().empty());
   EXPECT_FALSE(figure.raycastTarget);
 }
 

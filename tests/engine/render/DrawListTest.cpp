@@ -268,10 +268,8 @@ TEST(DrawListDigest, SameDrawingSameDigestAndAnyChangeAnother) {
 
 namespace {
 
-// A mesh placed by a turned, mirrored, scaled matrix, tinted, with and
-// without a flash, textured or not: every vertex is exactly what the
-// placement's own Apply and Shade (or, textured, the tint alone) make of it.
-TEST(DrawList, AMeshIsPlacedAndShadedVertexForVertexAsItsPlacementSays) {
+/// Thirty vertices spread over a box inside (-5, -1)..(7, 3), shaded and with uv.
+std::vector<engine::DrawVertex> SampleMesh() {
   std::vector<engine::DrawVertex> mesh;
   for (int i = 0; i < 30; ++i) {
     float f = static_cast<float>(i);
@@ -279,22 +277,36 @@ TEST(DrawList, AMeshIsPlacedAndShadedVertexForVertexAsItsPlacementSays) {
                     {0.1f + f * 0.02f, 0.9f - f * 0.01f, 0.33f, 1 - f * 0.015f},
                     {f / 30.0f, 1 - f / 30.0f}});
   }
-  struct Case {
-    engine::Affine2 matrix;
-    Color tint, flash;
-    std::uint32_t texture;
-  };
-  const Case cases[] = {
-      {engine::Affine2{}, {1, 1, 1, 1}, {0, 0, 0, 0}, 0},
-      {engine::Affine2::Compose({12.5f, -3.25f}, 33, {-1.5f, 0.75f}), {0.8f, 0.6f, 1, 0.5f}, {0, 0, 0, 0}, 0},
-      {engine::Affine2::Compose({-7, 1}, -120, {0.3f, 2}), {1, 0.9f, 0.7f, 1}, {1, 0.2f, 0.2f, 0.6f}, 0},
-      {engine::Affine2::Compose({3, 4}, 90, {1, -1}), {0.5f, 0.5f, 0.5f, 0.25f}, {1, 1, 1, 0.8f}, 7},
-  };
-  for (const Case& c : cases) {
+  return mesh;
+}
+
+struct MeshCase {
+  engine::Affine2 matrix;
+  Color tint, flash;
+  std::uint32_t texture;
+  DrawPlacement Placement() const {
     DrawPlacement at;
-    at.matrix = c.matrix;
-    at.tint = c.tint;
-    at.flash = c.flash;
+    at.matrix = matrix;
+    at.tint = tint;
+    at.flash = flash;
+    return at;
+  }
+};
+/// Placements turned, mirrored, scaled, tinted, with and without a flash, textured or not.
+const MeshCase kMeshCases[] = {
+    {engine::Affine2{}, {1, 1, 1, 1}, {0, 0, 0, 0}, 0},
+    {engine::Affine2::Compose({12.5f, -3.25f}, 33, {-1.5f, 0.75f}), {0.8f, 0.6f, 1, 0.5f}, {0, 0, 0, 0}, 0},
+    {engine::Affine2::Compose({-7, 1}, -120, {0.3f, 2}), {1, 0.9f, 0.7f, 1}, {1, 0.2f, 0.2f, 0.6f}, 0},
+    {engine::Affine2::Compose({3, 4}, 90, {1, -1}), {0.5f, 0.5f, 0.5f, 0.25f}, {1, 1, 1, 0.8f}, 7},
+};
+
+// A mesh placed by a turned, mirrored, scaled matrix, tinted, with and
+// without a flash, textured or not: every vertex is exactly what the
+// placement's own Apply and Shade (or, textured, the tint alone) make of it.
+TEST(DrawList, AMeshIsPlacedAndShadedVertexForVertexAsItsPlacementSays) {
+  const std::vector<engine::DrawVertex> mesh = SampleMesh();
+  for (const MeshCase& c : kMeshCases) {
+    const DrawPlacement at = c.Placement();
     DrawList list;
     list.Rect({0, 0}, {1, 1}, Color{1, 0, 0, 1}, DrawPlacement{});  // what was there stays
     const std::size_t before = list.vertices().size();
@@ -304,8 +316,8 @@ TEST(DrawList, AMeshIsPlacedAndShadedVertexForVertexAsItsPlacementSays) {
       const engine::DrawVertex& v = list.vertices()[before + i];
       Vec2 p = c.matrix.Apply(mesh[i].position);
       const Color& m = mesh[i].color;
-      Color shade = c.texture ? Color{m.r * c.tint.r, m.g * c.tint.g, m.b * c.tint.b, m.a * c.tint.a}
-                              : at.Shade(m);
+      Color shade =
+          c.texture ? Color{m.r * c.tint.r, m.g * c.tint.g, m.b * c.tint.b, m.a * c.tint.a} : at.Shade(m);
       EXPECT_EQ(v.position.x, p.x) << i;
       EXPECT_EQ(v.position.y, p.y) << i;
       EXPECT_EQ(v.color, shade) << i;
@@ -313,6 +325,91 @@ TEST(DrawList, AMeshIsPlacedAndShadedVertexForVertexAsItsPlacementSays) {
       EXPECT_EQ(v.uv.y, mesh[i].uv.y) << i;
     }
   }
+}
+
+// A kept mesh is referred to, not copied, yet placed exactly as a copied one:
+// for every placement, PlacedVertices (the renderer's placing) gives the
+// copied mesh's vertices bit for bit, and the kept one adds none of its own.
+TEST(DrawList, AKeptMeshIsPlacedBitForBitLikeACopiedOne) {
+  const std::vector<engine::DrawVertex> mesh = SampleMesh();
+  for (const MeshCase& c : kMeshCases) {
+    const DrawPlacement at = c.Placement();
+    DrawList copied, kept;
+    copied.Rect({0, 0}, {1, 1}, Color{1, 0, 0, 1}, DrawPlacement{});
+    kept.Rect({0, 0}, {1, 1}, Color{1, 0, 0, 1}, DrawPlacement{});
+    copied.Mesh(mesh.data(), mesh.size(), at, c.texture);
+    kept.MeshKept(mesh.data(), mesh.size(), 42, {-5, -1}, {7, 3}, at, c.texture);
+    EXPECT_EQ(kept.vertices().size(), 6u) << "only the rect's own vertices";
+    ASSERT_EQ(kept.commands().size(), 2u) << "a kept mesh is a command of its own";
+    EXPECT_EQ(kept.commands()[1].textureId, c.texture);
+    const std::vector<engine::DrawVertex> a = copied.PlacedVertices(), b = kept.PlacedVertices();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].position.x, b[i].position.x) << i;
+      EXPECT_EQ(a[i].position.y, b[i].position.y) << i;
+      EXPECT_EQ(a[i].color, b[i].color) << i;
+      EXPECT_EQ(a[i].uv.x, b[i].uv.x) << i;
+      EXPECT_EQ(a[i].uv.y, b[i].uv.y) << i;
+    }
+  }
+}
+
+// The digest reads a kept mesh by its key and placement: the same drawing
+// gives the same digest, and another key, place, tint or flash another one.
+TEST(DrawListDigest, AKeptMeshChangesTheDigestWithItsKeyAndPlacement) {
+  const std::vector<engine::DrawVertex> mesh = SampleMesh();
+  auto draw = [&](std::uint64_t key, float x, Color tint, Color flash) {
+    DrawList list;
+    DrawPlacement at;
+    at.matrix = engine::Affine2::Compose({x, 0}, 0, {1, 1});
+    at.tint = tint;
+    at.flash = flash;
+    list.MeshKept(mesh.data(), mesh.size(), key, {-5, -1}, {7, 3}, at);
+    return list.Digest();
+  };
+  const Color white{1, 1, 1, 1}, none{0, 0, 0, 0};
+  const std::uint64_t base = draw(1, 0, white, none);
+  EXPECT_EQ(draw(1, 0, white, none), base);
+  EXPECT_NE(draw(2, 0, white, none), base) << "other content";
+  EXPECT_NE(draw(1, 0.01f, white, none), base) << "a small move";
+  EXPECT_NE(draw(1, 0, Color{1, 1, 1, 0.5f}, none), base) << "a fade";
+  EXPECT_NE(draw(1, 0, white, Color{1, 0, 0, 0.5f}), base) << "a hit flash";
+}
+
+// With the frame's view set, a kept mesh whose placed box lies wholly outside
+// it is left out, one that reaches in is kept, screen meshes are always kept,
+// and Clear forgets the view.
+TEST(DrawList, KeptMeshesWhollyOutsideTheViewAreLeftOut) {
+  const std::vector<engine::DrawVertex> mesh = SampleMesh();  // inside the box (-5, -1)..(7, 3)
+  struct Case {
+    Vec2 at;
+    float rotation;
+    DrawSpace space;
+    bool kept;
+  };
+  const Case cases[] = {
+      {{0, 0}, 0, DrawSpace::World, true},       {{30, 0}, 0, DrawSpace::World, false},  // right of the view
+      {{-16, 0}, 0, DrawSpace::World, true},      // its right edge (x -9) reaches in
+      {{-17.5f, 0}, 0, DrawSpace::World, false},  // ... and here stops short of it
+      {{0, -12}, 90, DrawSpace::World, true},     // turned: it reaches up to y -5
+      {{0, -14}, 90, DrawSpace::World, false},   {{30, 0}, 0, DrawSpace::Screen, true},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    list.SetWorldView({-10, -6}, {10, 6});
+    DrawPlacement at;
+    at.space = c.space;
+    at.matrix = engine::Affine2::Compose(c.at, c.rotation, {1, 1});
+    list.MeshKept(mesh.data(), mesh.size(), 1, {-5, -1}, {7, 3}, at);
+    EXPECT_EQ(list.commands().size(), c.kept ? 1u : 0u) << c.at.x << ", " << c.at.y;
+  }
+  DrawList list;
+  list.SetWorldView({-10, -6}, {10, 6});
+  list.Clear();
+  DrawPlacement far;
+  far.matrix = engine::Affine2::Compose({100, 0}, 0, {1, 1});
+  list.MeshKept(mesh.data(), mesh.size(), 1, {-5, -1}, {7, 3}, far);
+  EXPECT_EQ(list.commands().size(), 1u) << "no view after Clear: everything is kept";
 }
 
 }  // namespace

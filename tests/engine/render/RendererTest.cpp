@@ -9,8 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShapeGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -378,6 +380,132 @@ TEST(Renderer, BuildingAFrameCountsTheCallsOfDrawingItWithoutTouchingTheTarget) 
   EXPECT_EQ(r.drawCalls(), drawn);
   EXPECT_EQ(r.frameCount(), frames) << "a built frame is not a drawn one";
   EXPECT_TRUE(Near(r.Capture().ColorAt(kWidth / 2, kHeight / 2), kRed)) << "nothing was drawn";
+}
+
+}  // namespace
+
+namespace {
+
+bool SamePixels(const Image& a, const Image& b) {
+  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
+// Kept meshes are placed by the renderer while it converts them to pixels:
+// the picture is, pixel for pixel, the one the same meshes copied into the
+// list make, in world and on screen, tinted, flashed, turned and mirrored.
+TEST(Renderer, AKeptMeshDrawsExactlyTheSamePixelsAsACopiedOne) {
+  auto r = Headless();
+  ASSERT_TRUE(r);
+  const engine::ShapeGroup group = engine::ShapeGroup::Record([](DrawList& l, const DrawPlacement& at) {
+    l.Circle({0, 0}, 1.3f, Color{0.9f, 0.4f, 0.1f, 1}, at, 20);
+    l.Rect({-0.4f, -2}, {0.8f, 1.7f}, Color{0.2f, 0.5f, 0.8f, 0.7f}, at);
+    l.Polygon({{0.5f, 0.5f}, {2.5f, 0.2f}, {1.2f, 1.9f}}, Color{0.1f, 0.8f, 0.3f, 1}, at);
+  });
+  struct Case {
+    DrawSpace space;
+    engine::Affine2 matrix;
+    Color tint, flash;
+  };
+  const Case cases[] = {
+      {DrawSpace::World, engine::Affine2::Compose({-3.3f, 0.7f}, 0, {1, 1}), {1, 1, 1, 1}, {0, 0, 0, 0}},
+      {DrawSpace::World,
+       engine::Affine2::Compose({2.1f, -1.2f}, 37, {-1.4f, 0.8f}),
+       {0.8f, 0.9f, 1, 0.6f},
+       {1, 1, 1, 0.5f}},
+      {DrawSpace::Screen,
+       engine::Affine2::Compose({160.3f, 90.6f}, -15, {30, -30}),
+       {1, 0.7f, 0.7f, 1},
+       {1, 0.1f, 0.1f, 0.4f}},
+  };
+  for (const Case& c : cases) {
+    DrawPlacement at;
+    at.space = c.space;
+    at.matrix = c.matrix;
+    at.tint = c.tint;
+    at.flash = c.flash;
+    DrawList copied, kept;
+    copied.Mesh(group.vertices().data(), group.vertices().size(), at);
+    group.Draw(kept, at);
+    ASSERT_TRUE(kept.vertices().empty()) << "the group is referred to";
+    r->Draw(copied, View());
+    const Image a = r->Capture();
+    r->Draw(kept, View());
+    const Image b = r->Capture();
+    EXPECT_GT(Bright(a, 0, 0, kWidth, kHeight, 0.3f), 100) << "something was drawn";
+    EXPECT_TRUE(SamePixels(a, b));
+  }
+}
+
+// Colours become bytes as c × 255 + ½ cut to an integer, after clamping to
+// 0..1: an opaque box over black shows exactly those bytes.
+TEST(Renderer, ColoursBecomeBytesByTheirRoundedShareOf255) {
+  auto r = Headless();
+  ASSERT_TRUE(r);
+  struct Case {
+    Color colour;
+    std::uint32_t expected;  // 0xRRGGBB
+  };
+  const Case cases[] = {
+      {{0.2f, 0.6f, 1, 1}, 0x3399ff},           // 51.5 → 51, 153.5 → 153
+      {{0.5f, 0.0019f, 0.0021f, 1}, 0x800001},  // 128.0, 0.98 → 0, 1.04 → 1
+      {{1.7f, -0.4f, 0.999f, 1}, 0xff00ff},     // clamped; 255.245 → 255
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    list.Rect({-8, -4}, {16, 8}, c.colour, At(0));
+    r->Draw(list, View());
+    EXPECT_EQ(r->Capture().pixels[static_cast<std::size_t>(90 * kWidth + 160)] & 0xffffffu, c.expected)
+        << c.colour.r << " " << c.colour.g << " " << c.colour.b;
+  }
+}
+
+// The frame leaves out particles and kept meshes wholly outside the screen;
+// the picture is pixel for pixel the one drawn with nothing left out, even
+// with shapes just past each edge.
+TEST(Renderer, WhatTheFrameLeavesOutOffScreenChangesNoPixel) {
+  testing_support::TestWorld world;
+  auto& r = world.runtime().SetService(Headless());
+  auto& cameraObject = world.scene().CreateObject("Camera");
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.background = kBlack;
+  const auto group = std::make_shared<const engine::ShapeGroup>(
+      engine::ShapeGroup::Record([](DrawList& l, const DrawPlacement& at) {
+        l.Rect({-0.5f, -0.5f}, {1, 1}, Color{0.9f, 0.8f, 0.2f, 1}, at);
+      }));
+  // The view is 10 units tall and about 17.8 wide: squares along each edge,
+  // some touching it, some just outside.
+  const float halfWidth = 5.0f * kWidth / kHeight;
+  int n = 0;
+  for (float d : {-0.6f, -0.45f, 0.0f, 0.45f, 0.6f}) {
+    for (Vec2 at : {Vec2{halfWidth + d, 1}, Vec2{-halfWidth - d, -1}, Vec2{2, 5 + d}, Vec2{-2, -5 - d}}) {
+      auto& o = world.scene().CreateObject("Square " + std::to_string(n++));
+      o.transform().SetLocalPosition(at);
+      o.AddComponent<engine::SpriteRenderer>(group).cacheAsTexture = false;
+    }
+  }
+  auto& sparks = world.scene().CreateObject("Sparks");
+  engine::EmitterDef def;
+  def.shape = engine::ParticleShape::Spark;
+  def.rate = 400;
+  def.speedMin = 6;
+  def.speedMax = 14;
+  def.lifetimeMin = def.lifetimeMax = 3;
+  def.sizeStart = def.sizeEnd = 0.3f;
+  def.spread = 360;
+  def.maxParticles = 600;
+  sparks.transform().SetLocalPosition({halfWidth - 1, 0});
+  sparks.AddComponent<engine::ParticleEmitter>(def);
+  for (int i = 0; i < 40; ++i) world.Step();
+  r.RenderFrame(world.runtime());
+  const Image culled = r.Capture();
+  // The same renderables drawn into a list that has no view, so nothing is left out.
+  DrawList everything;
+  for (const auto& object : world.scene().objects())
+    for (const auto& c : object->components())
+      if (auto* renderable = dynamic_cast<engine::Renderable*>(c.get())) renderable->Draw(everything);
+  r.Draw(everything, camera.View());
+  EXPECT_GT(Bright(culled, 0, 0, kWidth, kHeight, 0.3f), 200);
+  EXPECT_TRUE(SamePixels(culled, r.Capture()));
 }
 
 }  // namespace

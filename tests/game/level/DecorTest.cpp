@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/render/DrawList.h"
@@ -13,17 +14,19 @@
 
 namespace {
 
+// The piece's shapes are kept meshes placed while the frame is converted to
+// pixels; PlacedVertices places them exactly as the renderer does.
 void ExpectSameVertices(const engine::DrawList& a, const engine::DrawList& b, const std::string& what) {
-  ASSERT_EQ(a.vertices().size(), b.vertices().size()) << what;
-  ASSERT_GT(a.vertices().size(), 0u) << what;
-  for (std::size_t i = 0; i < a.vertices().size(); ++i) {
-    const engine::DrawVertex &x = a.vertices()[i], &y = b.vertices()[i];
-    ASSERT_TRUE(x.position.x == y.position.x && x.position.y == y.position.y) << what << " vertex " << i;
-    ASSERT_TRUE(x.color.r == y.color.r && x.color.g == y.color.g && x.color.b == y.color.b &&
-                x.color.a == y.color.a)
+  const std::vector<engine::DrawVertex> x = a.PlacedVertices(), y = b.PlacedVertices();
+  ASSERT_EQ(x.size(), y.size()) << what;
+  ASSERT_GT(x.size(), 0u) << what;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    ASSERT_TRUE(x[i].position.x == y[i].position.x && x[i].position.y == y[i].position.y)
+        << what << " vertex " << i;
+    ASSERT_TRUE(x[i].color.r == y[i].color.r && x[i].color.g == y[i].color.g &&
+                x[i].color.b == y[i].color.b && x[i].color.a == y[i].color.a)
         << what << " vertex " << i;
   }
-  EXPECT_EQ(a.Digest(), b.Digest()) << what;
 }
 
 TEST(DecorTest, APieceDrawsExactlyTheShapesOfItsKindWhereverItStands) {
@@ -48,14 +51,18 @@ TEST(DecorTest, APieceDrawsExactlyTheShapesOfItsKindWhereverItStands) {
       o.transform().SetLocalPosition(p.at);
       o.transform().SetLocalRotation(p.rotation);
       o.transform().SetLocalScale(p.scale);
-      engine::DrawList placed, straight;
+      engine::DrawList placed, again, straight;
       decor.Draw(placed);
       decor.Draw(placed);  // the second time from what the first one made
+      decor.Draw(again);
+      decor.Draw(again);
       engine::DrawPlacement at = decor.Placement();
       at.matrix = at.matrix * engine::Affine2::Compose({}, 0, {p.size, p.size});
       decor.DrawShapes(straight, at);
       decor.DrawShapes(straight, at);
       ExpectSameVertices(placed, straight, std::string(kind) + " in world " + std::to_string(p.world));
+      // The frame's digest reads the kept shapes by their key and placement.
+      EXPECT_EQ(placed.Digest(), again.Digest()) << kind;
     }
   }
 }
