@@ -20,6 +20,7 @@
 #include "engine/render/Renderable.h"
 #include "engine/render/ShapeGroup.h"
 #include "engine/render/SoftwareRaster.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine {
 
@@ -87,21 +88,29 @@ struct ToPixels {
 // The mapping is taken by value: a local copy the stores into `out` cannot
 // make the compiler read again for every vertex.
 
+/// The texture coordinates a vertex is drawn with: its own, or for an
+/// untextured one drawn with the atlas page, the page's white patch.
+struct UvOf {
+  bool white = false;
+  SDL_FPoint whiteUv{0, 0};
+  SDL_FPoint operator()(Vec2 uv) const { return white ? whiteUv : SDL_FPoint{uv.x, uv.y}; }
+};
+
 /// Placed vertices of the list into pixels.
 template <bool World>
-void ConvertPlaced(const DrawVertex* v, std::uint32_t count, const ToPixels to, SDL_Vertex* out) {
+void ConvertPlaced(const DrawVertex* v, std::uint32_t count, const ToPixels to, const UvOf uv,
+                   SDL_Vertex* out) {
   for (std::uint32_t i = 0; i < count; ++i)
-    out[i] = {
-        to.Map<World>(v[i].position.x, v[i].position.y), ToSdl(Lanes(v[i].color)), {v[i].uv.x, v[i].uv.y}};
+    out[i] = {to.Map<World>(v[i].position.x, v[i].position.y), ToSdl(Lanes(v[i].color)), uv(v[i].uv)};
 }
 
 /// Kept local vertices placed and turned into pixels in one pass.
 template <bool World>
 void ConvertKept(const DrawVertex* v, std::uint32_t count, const MeshPlacer place, const ToPixels to,
-                 SDL_Vertex* out) {
+                 const UvOf uv, SDL_Vertex* out) {
   for (std::uint32_t i = 0; i < count; ++i) {
     const F4 p = place.Position(v[i].position);
-    out[i] = {to.Map<World>(p[0], p[1]), ToSdl(place.Colour(v[i].color)), {v[i].uv.x, v[i].uv.y}};
+    out[i] = {to.Map<World>(p[0], p[1]), ToSdl(place.Colour(v[i].color)), uv(v[i].uv)};
   }
 }
 
@@ -113,6 +122,7 @@ int RasterSize(float pixels) {
   return std::max(px, 4);
 }
 
+constexpr int kAtlasSide = 1024;                // the atlas page's side in pixels
 constexpr std::size_t kTextCacheSize = 512;     // runs kept before the oldest go
 constexpr std::uint64_t kTextKeepFrames = 600;  // runs unused this long go first
 
@@ -169,14 +179,28 @@ struct Renderer::Batch {
     return room;
   }
   void push_back(const SDL_Vertex& v) { *Grow(1) = v; }
+  /// The vertices added from now on are untextured (`plain`) or use the texture.
+  void Mark(bool plain) {
+    if (runs.empty() || runs.back().plain != plain) runs.push_back({used, plain});
+  }
   bool empty() const { return used == 0; }
   std::size_t size() const { return used; }
   SDL_Vertex* data() { return storage.get(); }
   const SDL_Vertex* data() const { return storage.get(); }
   SDL_Vertex* begin() { return storage.get(); }
   SDL_Vertex* end() { return storage.get() + used; }
-  void clear() { used = 0; }
+  void clear() {
+    used = 0;
+    runs.clear();
+  }
 
+  /// Where the untextured and the textured vertices of a batch drawn with the
+  /// atlas page begin (the headless renderer fills untextured ones itself).
+  struct Run {
+    std::size_t first;
+    bool plain;
+  };
+  std::vector<Run> runs;
   std::unique_ptr<SDL_Vertex[]> storage;
   std::size_t used = 0, capacity = 0;
   SDL_Texture* texture = nullptr;
@@ -217,6 +241,19 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererSettings& settings, std
   }
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   SDL_GetRendererOutputSize(r->renderer_, &r->width_, &r->height_);
+  // The atlas page: 1024 pixels square, less where the device cannot hold that.
+  SDL_RendererInfo info;
+  int side = kAtlasSide;
+  if (SDL_GetRendererInfo(r->renderer_, &info) == 0 && info.max_texture_width > 0)
+    side = std::min({side, info.max_texture_width, info.max_texture_height});
+  r->atlas_ = std::make_unique<TextureAtlas>(side);
+  if (r->atlas_->side() <= side) r->atlasTexture_ = r->Upload(r->atlas_->page());
+  if (r->atlasTexture_) {
+    r->atlasId_ = r->nextTexture_++;
+    r->textures_[r->atlasId_] = r->atlasTexture_;
+  } else {
+    r->atlas_.reset();  // sprites keep textures of their own
+  }
   return r;
 }
 
@@ -378,26 +415,41 @@ void Renderer::Flush() {
   if (!b.empty() && buildOnly_) {
     ++drawCalls_;
   } else if (!b.empty()) {
-    bool onLayer = layerGroup_ != 0 && layerSurface_;
-    if (onLayer && !b.texture) {
-      for (const SDL_Vertex& v : b) {
-        layerMinX_ = std::min(layerMinX_, static_cast<int>(std::floor(v.position.x)));
-        layerMinY_ = std::min(layerMinY_, static_cast<int>(std::floor(v.position.y)));
-        layerMaxX_ = std::max(layerMaxX_, static_cast<int>(std::ceil(v.position.x)));
-        layerMaxY_ = std::max(layerMaxY_, static_cast<int>(std::ceil(v.position.y)));
+    if (surface_) {
+      // Headless, a batch is drawn run by run: the software filler takes
+      // the untextured triangles, SDL the textured ones, in their order.
+      for (std::size_t i = 0; i < b.runs.size(); ++i) {
+        const std::size_t end = i + 1 < b.runs.size() ? b.runs[i + 1].first : b.size();
+        DrawRun(b.data() + b.runs[i].first, end - b.runs[i].first, b.runs[i].plain, b.texture);
       }
-      FillOnSurface(b, layerSurface_);
-    } else if (surface_ && !b.texture) {
-      FillOnSurface(b, surface_);
     } else {
-      if (onLayer)  // headless textures cannot join the layer: they take its alpha one by one
-        for (SDL_Vertex& v : b) v.color.a = static_cast<Uint8>(v.color.a * layerAlpha_ + 0.5f);
+      // One call; untextured triangles read the atlas's white patch.
       SDL_RenderGeometry(renderer_, b.texture, b.data(), static_cast<int>(b.size()), nullptr, 0);
     }
     ++drawCalls_;
   }
   b.clear();
   b.texture = nullptr;
+}
+
+void Renderer::DrawRun(SDL_Vertex* vertices, std::size_t count, bool plain, SDL_Texture* texture) {
+  const bool onLayer = layerGroup_ != 0 && layerSurface_;
+  if (plain) {
+    if (onLayer)
+      for (std::size_t i = 0; i < count; ++i) {
+        const SDL_FPoint p = vertices[i].position;
+        layerMinX_ = std::min(layerMinX_, static_cast<int>(std::floor(p.x)));
+        layerMinY_ = std::min(layerMinY_, static_cast<int>(std::floor(p.y)));
+        layerMaxX_ = std::max(layerMaxX_, static_cast<int>(std::ceil(p.x)));
+        layerMaxY_ = std::max(layerMaxY_, static_cast<int>(std::ceil(p.y)));
+      }
+    FillOnSurface(vertices, count, onLayer ? layerSurface_ : surface_);
+    return;
+  }
+  if (onLayer)  // headless textures cannot join the layer: they take its alpha one by one
+    for (std::size_t i = 0; i < count; ++i)
+      vertices[i].color.a = static_cast<Uint8>(vertices[i].color.a * layerAlpha_ + 0.5f);
+  SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(count), nullptr, 0);
 }
 
 void Renderer::BeginLayer(std::uint32_t group, float alpha) {
@@ -488,7 +540,7 @@ void Renderer::CompositeLayer() {
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
 }
 
-void Renderer::FillOnSurface(const Batch& b, SDL_Surface* target) {
+void Renderer::FillOnSurface(const SDL_Vertex* vertices, std::size_t count, SDL_Surface* target) {
   // SDL's own software path pays a fixed price per triangle (and a scratch
   // surface per blended one), far too much for the thousands of small shapes
   // of a level frame: untextured triangles are filled here instead, after
@@ -496,16 +548,24 @@ void Renderer::FillOnSurface(const Batch& b, SDL_Surface* target) {
   SDL_RenderFlush(renderer_);
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
   RasterTarget raster{static_cast<std::uint32_t*>(target->pixels), target->w, target->h, target->pitch / 4};
-  FillTriangles(raster, reinterpret_cast<const RasterVertex*>(b.data()), b.size());
+  FillTriangles(raster, reinterpret_cast<const RasterVertex*>(vertices), count);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 }
 
 void Renderer::DrawTriangles(const DrawCommand& c, const DrawList& list, const CameraView& view) {
   SDL_Texture* texture = c.textureId ? TextureOf(c.textureId) : nullptr;
   if (c.textureId && !texture) return;  // a destroyed texture draws nothing rather than a blank box
+  // Untextured triangles go with the atlas page's calls, reading its white patch.
+  SDL_Texture* key = texture ? texture : atlasTexture_;
   Batch& b = *batch_;
-  if (texture != b.texture) Flush();
-  b.texture = texture;
+  if (key != b.texture) Flush();
+  b.texture = key;
+  b.Mark(texture == nullptr);
+  UvOf uv;
+  if (!texture && atlas_) {
+    const Vec2 white = atlas_->WhiteUv();
+    uv = {true, {white.x, white.y}};
+  }
   const ToPixels world{view.centre, view.PixelsPerUnit(height_), width_ * 0.5f, height_ * 0.5f};
   // Every vertex of the frame passes here once, written into room made at once.
   SDL_Vertex* out = b.Grow(c.vertexCount);
@@ -513,15 +573,15 @@ void Renderer::DrawTriangles(const DrawCommand& c, const DrawList& list, const C
     // A kept mesh is placed here, in the same pass: the draw list never copied it.
     const MeshPlacer place(c.keptMatrix, c.keptTint, c.keptFlash, c.textureId != 0);
     if (c.space == DrawSpace::World)
-      ConvertKept<true>(c.kept, c.vertexCount, place, world, out);
+      ConvertKept<true>(c.kept, c.vertexCount, place, world, uv, out);
     else
-      ConvertKept<false>(c.kept, c.vertexCount, place, world, out);
+      ConvertKept<false>(c.kept, c.vertexCount, place, world, uv, out);
   } else {
     const DrawVertex* v = list.vertices().data() + c.firstVertex;
     if (c.space == DrawSpace::World)
-      ConvertPlaced<true>(v, c.vertexCount, world, out);
+      ConvertPlaced<true>(v, c.vertexCount, world, uv, out);
     else
-      ConvertPlaced<false>(v, c.vertexCount, world, out);
+      ConvertPlaced<false>(v, c.vertexCount, world, uv, out);
   }
 }
 
@@ -617,6 +677,7 @@ void Renderer::DrawText(const DrawCommand& c, const CameraView& view) {
     Batch& b = *batch_;
     if (b.texture != texture) Flush();
     b.texture = texture;
+    b.Mark(false);
     b.push_back(Vertex(corners[0], col, {0, 0}));
     b.push_back(Vertex(corners[1], col, {1, 0}));
     b.push_back(Vertex(corners[2], col, {1, 1}));
@@ -693,6 +754,7 @@ std::uint32_t Renderer::CreateTexture(const Image& image) {
 }
 
 void Renderer::DestroyTexture(std::uint32_t id) {
+  if (id == atlasId_) return;  // the atlas page is the renderer's own
   auto it = textures_.find(id);
   if (it == textures_.end()) return;
   SDL_DestroyTexture(it->second);
@@ -708,19 +770,29 @@ void Renderer::DropCaches() {
   }
   text_.clear();
   for (const auto& [key, sprite] : sprites_) {
+    if (sprite.textureId == atlasId_) continue;
     if (auto it = textures_.find(sprite.textureId); it != textures_.end()) {
       SDL_DestroyTexture(it->second);
       textures_.erase(it);
     }
   }
   sprites_.clear();
+  if (atlas_) {  // the page keeps only its white patch until sprites are baked again
+    atlas_->Clear();
+    UploadAtlas(0, 0, 0, 0);
+  }
 }
 
 void Renderer::ResetTextures() {
   DropCaches();
   for (auto& [id, texture] : textures_) {
     SDL_DestroyTexture(texture);
-    texture = Upload(pictures_.at(id));
+    texture = id == atlasId_ ? Upload(atlas_->page()) : Upload(pictures_.at(id));
+    if (id == atlasId_) atlasTexture_ = texture;
+  }
+  if (atlasId_ && !atlasTexture_) {  // no page any more: sprites go back to textures of their own
+    atlas_.reset();
+    atlasId_ = 0;
   }
   std::erase_if(textures_, [](const auto& entry) { return entry.second == nullptr; });
 }
@@ -743,6 +815,7 @@ const SpriteTexture* Renderer::Sprite(const ShapeGroup& shapes, float pixelsPerU
   SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* baker = big ? SDL_CreateSoftwareRenderer(big) : nullptr;
   std::uint32_t id = 0;
+  Vec2 uvMin{0, 0}, uvMax{1, 1};
   if (baker && small) {
     SDL_SetRenderDrawColor(baker, 0, 0, 0, 0);
     SDL_RenderClear(baker);
@@ -763,8 +836,15 @@ const SpriteTexture* Renderer::Sprite(const ShapeGroup& shapes, float pixelsPerU
     for (int y = 0; y < h; ++y)
       SDL_memcpy(&image.pixels[static_cast<std::size_t>(y) * w],
                  static_cast<Uint8*>(small->pixels) + y * small->pitch, static_cast<std::size_t>(w) * 4);
-    // The sprite's texture keeps no picture: after a reset it is baked again from the shapes.
-    if (SDL_Texture* t = Upload(image)) {
+    TextureAtlas::Place place;
+    if (atlas_ && atlas_->Add(image, place)) {
+      UploadAtlas(place.x, place.y, place.width, place.height);
+      id = atlasId_;
+      uvMin = atlas_->Uv(place.x, place.y);
+      uvMax = atlas_->Uv(place.x + place.width, place.y + place.height);
+      ++spriteBakes_;
+    } else if (SDL_Texture* t = Upload(image)) {
+      // The sprite's texture keeps no picture: after a reset it is baked again from the shapes.
       id = nextTexture_++;
       textures_[id] = t;
       ++spriteBakes_;
@@ -775,7 +855,20 @@ const SpriteTexture* Renderer::Sprite(const ShapeGroup& shapes, float pixelsPerU
   if (small) SDL_FreeSurface(small);
   if (!id) return nullptr;
   float pad = kPad / ppu;
-  return &(sprites_[key] = SpriteTexture{id, b.min - Vec2{pad, pad}, size + Vec2{2 * pad, 2 * pad}});
+  return &(sprites_[key] =
+               SpriteTexture{id, b.min - Vec2{pad, pad}, size + Vec2{2 * pad, 2 * pad}, uvMin, uvMax});
+}
+
+void Renderer::UploadAtlas(int x, int y, int w, int h) {
+  if (!atlasTexture_) return;
+  const Image& page = atlas_->page();
+  if (w == 0) {
+    SDL_UpdateTexture(atlasTexture_, nullptr, page.pixels.data(), page.width * 4);
+    return;
+  }
+  const SDL_Rect area{x, y, w, h};
+  SDL_UpdateTexture(atlasTexture_, &area, &page.pixels[static_cast<std::size_t>(y) * page.width + x],
+                    page.width * 4);
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -34,6 +35,7 @@ class Scene;
 class Log;
 class Device;
 class ShapeGroup;
+class TextureAtlas;
 
 struct RendererSettings {
   /// Window size in points, or the headless surface in pixels. Landscape 16:9 by default.
@@ -54,11 +56,15 @@ struct RendererSettings {
   bool vsync = true;
 };
 
-/// A sprite baked from shapes: its texture and the local box it covers.
+/// A sprite baked from shapes: its texture, the part of it the sprite takes
+/// (sprites share the renderer's atlas page where they fit) and the local box
+/// it covers.
 struct SpriteTexture {
   std::uint32_t textureId = 0;
-  Vec2 min;   ///< local units
-  Vec2 size;  ///< local units
+  Vec2 min;          ///< local units
+  Vec2 size;         ///< local units
+  Vec2 uvMin{0, 0};  ///< the picture's top-left corner in the texture
+  Vec2 uvMax{1, 1};  ///< ... and its bottom-right corner
 };
 
 class Renderer {
@@ -179,8 +185,8 @@ class Renderer {
   bool drewOnce_ = false;
   std::uint64_t textRasters_ = 0;
   std::uint64_t spriteBakes_ = 0;
-  int drawCalls_ = 0;      ///< render calls of the frame being drawn
-  int lastDrawCalls_ = 0;  ///< ... and of the last whole frame
+  int drawCalls_ = 0;       ///< render calls of the frame being drawn
+  int lastDrawCalls_ = 0;   ///< ... and of the last whole frame
   bool buildOnly_ = false;  ///< BuildFrame: batches are counted and dropped, never drawn
   bool fullscreen_ = false;
   DrawList overlay_;  ///< the diagnostics overlay, kept between frames
@@ -196,9 +202,20 @@ class Renderer {
   DrawList frame_;
   std::vector<const DrawCommand*> sorted_;
   struct Batch;  ///< consecutive triangles with one texture, in pixels
-  /// Headless: fills the batch's untextured triangles straight into `target`.
-  void FillOnSurface(const Batch& b, SDL_Surface* target);
+  /// Headless: fills untextured triangles straight into `target`.
+  void FillOnSurface(const SDL_Vertex* vertices, std::size_t count, SDL_Surface* target);
+  /// Headless: draws one run of a batch, untextured (`plain`) or with the batch's texture.
+  void DrawRun(SDL_Vertex* vertices, std::size_t count, bool plain, SDL_Texture* texture);
   std::unique_ptr<Batch> batch_;
+
+  // Baked sprites share one atlas page (one texture), and untextured
+  // triangles read its white patch, so that shapes and sprites drawn one
+  // after the other share a render call. Null when the page cannot be made.
+  std::unique_ptr<TextureAtlas> atlas_;
+  std::uint32_t atlasId_ = 0;  ///< the page's texture id
+  SDL_Texture* atlasTexture_ = nullptr;
+  /// Sends the page's pixels in `x, y, w, h` (all of it when `w` is 0) to its texture.
+  void UploadAtlas(int x, int y, int w, int h);
 
   // A group with an alpha (DrawList::BeginGroup) is drawn opaque into a layer
   // the size of the output and then laid over the frame with that alpha.

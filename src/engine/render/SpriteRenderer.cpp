@@ -13,7 +13,8 @@ void SpriteRenderer::Draw(DrawList& list) {
   if (cacheAsTexture)
     if (Renderer* renderer = runtime().Service<Renderer>())
       if (const SpriteTexture* sprite = renderer->Sprite(*shapes, pixelsPerUnit))
-        return list.TexturedRect(sprite->textureId, sprite->min, sprite->size, at);
+        return list.TexturedRect(sprite->textureId, sprite->min, sprite->size, at, sprite->uvMin,
+                                 sprite->uvMax);
   shapes->Draw(list, at);
 }
 

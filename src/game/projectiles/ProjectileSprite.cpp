@@ -19,7 +19,8 @@ void ProjectileSprite::Draw(engine::DrawList& list) {
   at.tint = color;
   if (engine::Renderer* renderer = runtime().Service<engine::Renderer>())
     if (const engine::SpriteTexture* sprite = renderer->Sprite(*shapes, pixelsPerUnit))
-      return list.TexturedRect(sprite->textureId, sprite->min, sprite->size, at);
+      return list.TexturedRect(sprite->textureId, sprite->min, sprite->size, at, sprite->uvMin,
+                               sprite->uvMax);
   shapes->Draw(list, at);
 }
 

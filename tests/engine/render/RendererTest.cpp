@@ -509,3 +509,48 @@ TEST(Renderer, WhatTheFrameLeavesOutOffScreenChangesNoPixel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Baked sprites share the atlas page and untextured shapes read its white
+// patch: shapes and two different sprites drawn in turn take one render
+// call, and each still shows its own picture.
+TEST(Renderer, ShapesAndDifferentSpritesDrawnInTurnShareOneCall) {
+  testing_support::TestWorld world;
+  auto& r = world.runtime().SetService(Headless());
+  world.scene().CreateObject("Camera").AddComponent<engine::Camera>().background = kBlack;
+  auto square = std::make_shared<const engine::ShapeGroup>(
+      engine::ShapeGroup::Record([](DrawList& l, const DrawPlacement& at) {
+        l.Rect({-0.75f, -0.75f}, {1.5f, 1.5f}, kRed, at);
+      }));
+  auto disc = std::make_shared<const engine::ShapeGroup>(
+      engine::ShapeGroup::Record([](DrawList& l, const DrawPlacement& at) {
+        l.Circle({0, 0}, 0.8f, kGreen, at, 24);
+      }));
+  const struct {
+    float x;
+    std::shared_ptr<const engine::ShapeGroup> shapes;
+    bool baked;
+    Color colour;
+  } pieces[] = {{-5, square, true, kRed},
+                {-1.5f, disc, false, kGreen},
+                {2, disc, true, kGreen},
+                {5, square, false, kRed}};
+  for (const auto& p : pieces) {
+    auto& o = world.scene().CreateObject("Piece");
+    o.transform().SetLocalPosition({p.x, 0});
+    o.AddComponent<engine::SpriteRenderer>(p.shapes).cacheAsTexture = p.baked;
+  }
+  world.Step();
+  r.RenderFrame(world.runtime());  // bakes the sprites
+  r.RenderFrame(world.runtime());
+  EXPECT_EQ(r.drawCalls(), 1);
+  const Image image = r.Capture();
+  for (const auto& p : pieces) {
+    const int x = 160 + static_cast<int>(p.x * 18);
+    EXPECT_TRUE(Near(image.ColorAt(x, 90), p.colour, 0.05f)) << p.x;
+    EXPECT_TRUE(Near(image.ColorAt(x, 90 - 20), kBlack, 0.05f)) << p.x;
+  }
+}
+
+}  // namespace

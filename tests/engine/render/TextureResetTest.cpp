@@ -48,7 +48,8 @@ struct TextureResetTest : ::testing::Test {
     DrawPlacement at;
     list.TexturedRect(pictureId, {-8, -4}, {4, 4}, at);
     if (const engine::SpriteTexture* sprite = renderer->Sprite(*shapes, 24))
-      list.TexturedRect(sprite->textureId, Vec2{2, -2} + sprite->min, sprite->size, at);
+      list.TexturedRect(sprite->textureId, Vec2{2, -2} + sprite->min, sprite->size, at, sprite->uvMin,
+                        sprite->uvMax);
     list.Text("准备 Salvo", {-8, 3}, 1.5f, Color{1, 1, 1, 1}, engine::TextAlign::Left, at);
     engine::CameraView view;
     view.halfHeight = 5;
