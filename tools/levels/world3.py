@@ -407,39 +407,44 @@ def stage_3_4():
     lv.marker(24, "LockCamera")
     crate(lv, 31, 3.2, coins=4, items=["ItemHealth"], percent=90)
 
-    # Section 2: lasers high across the way (keep low under them), clamps, then riflemen.
+    # Section 2: a laser high across the way, met alone (keep low under it); a clamp in the
+    # gap before the second beam, and one under it; the riflemen come once the beams are
+    # behind: no one is dodging shots into a beam the first time he meets it.
     laser(lv, 74.5, 2.7, angle=0.0)
-    clamp(lv, 84)
-    laser(lv, 88.5, 2.7, angle=0.0, delay=3.0)
-    clamp(lv, 94)
-    s2 = lv.spawner(116, 1, [T([G("EnemyShooter2", 2, 1.0, hp=1.2)], start=1.5),
+    clamp(lv, 91)
+    laser(lv, 92.5, 2.7, angle=0.0, delay=3.0)
+    clamp(lv, 100)
+    s2 = lv.spawner(118, 1, [T([G("EnemyShooter2", 2, 1.0, hp=1.2)], start=1.5),
                              T([G("EnemySpiderCave", 3, 0.6, hp=1.2)], start=3.0, end=True)], name="s2")
-    lv.marker(72, "CheckSpawEnemy")
+    lv.marker(108, "CheckSpawEnemy")
     crate(lv, 106.5, 5.6, coins=6, items=["ItemHealth", "ItemBulletS"], percent=100)
     lv.power_up(100, "S")
 
-    # Section 3: timed mines, a cannon and a second tank from behind.
+    # Section 3: timed mines, a cannon and a second tank, ahead: parked at the view's edge in
+    # a cave this dark, a tank behind the player shells him from where he cannot see it.
+    # Spiders come from behind.
     mine(lv, 140, timed=True)
     mine(lv, 156, timed=True)
     cannon(lv, 168, 3.6)
-    s3a = lv.spawner(170, 1, [T([G("EnemyShooter2", 2, 1.0, hp=1.3)], start=1.0)], name="s3 right")
-    s3b = lv.spawner(134, 1, [T([G("Tank", 1, 0.5, hp=1.0)], start=4.0),
-                              T([G("EnemySpiderCave", 3, 0.6, hp=1.3)], start=4.0, end=True)], is_left=True,
-                     name="s3 tank")
+    s3a = lv.spawner(170, 1, [T([G("EnemyShooter2", 2, 1.0, hp=1.3)], start=1.0),
+                              T([G("Tank", 1, 0.5, hp=1.0)], start=4.0)], name="s3 right")
+    s3b = lv.spawner(134, 1, [T([G("EnemySpiderCave", 3, 0.6, hp=1.3)], start=8.0, end=True)], is_left=True,
+                     name="s3 behind")
     lv.marker(138, "CheckSpawEnemy")
     crate(lv, 149, 3.2, coins=4)
 
     # Section 4, the last: everything the caves have. A nest and a burrow under
-    # the roof, a turret, spikes, a tank ahead and riflemen behind.
+    # the roof, a turret, spikes, a tank ahead and, once it has been met, riflemen
+    # behind. The burrow crawls ahead of the spot the fight opens at, not under it.
     lair(lv, 228, 0, health=90, up=True, rate=3.0)
-    burrow(lv, 220, 214, 226, health=80.0)
+    burrow(lv, 224, 218, 230, health=80.0)
     turret(lv, 240, health=170.0)
     spikes(lv, 232)
     spikes(lv, 233.2)
     s4a = lv.spawner(250, 1, [T([G("Tank", 1, 0.5, hp=1.1)], start=2.0),
-                              T([G("EnemySpiderCave", 4, 0.5, hp=1.4)], start=3.0)], name="s4 right")
-    s4b = lv.spawner(208, 1, [T([G("EnemyShooter2", 2, 1.0, hp=1.4)], start=4.0),
-                              T([G("EnemySpiderCave", 3, 0.6, hp=1.4)], start=3.0, end=True)], is_left=True,
+                              T([G("EnemySpiderCave", 2, 0.8, hp=1.2)], start=6.0)], name="s4 right")
+    s4b = lv.spawner(208, 1, [T([G("EnemyShooter2", 2, 1.0, hp=1.2)], start=12.0),
+                              T([G("EnemySpiderCave", 2, 0.8, hp=1.2)], start=4.0, end=True)], is_left=True,
                      name="s4 left")
     lv.marker(212, "CheckSpawEnemy")
     lv.power_up(210, "F")
