@@ -194,6 +194,38 @@ TEST(HomeScreenTest, PlayOpensTheLoadoutForTheBestLevelAndItsPlayButtonLeavesFor
   EXPECT_FALSE(bed.store().GetString(ProgressKeys::LastTimeInSceneHome).empty());
 }
 
+// Every level of the three worlds, with the game's own maps (no stand-in
+// scenes: a level scene is there only for a map of the asset tree): the best
+// level reaching it opens its button (and no button after it on its page), and
+// the button leads through the loadout and the loading scene into that level.
+TEST(HomeScreenTest, EachLevelOpensFromTheMapOnceTheBestLevelReachesIt) {
+  for (int level = 1; level <= 15; ++level) {
+    const std::string name =
+        "Stage " + std::to_string((level - 1) / 5 + 1) + "-" + std::to_string((level - 1) % 5 + 1);
+    HomeTestBed bed(true, {});  // no stand-ins: the levels are the maps of the asset tree
+    bed.store().SetInt(ProgressKeys::NormalMaxLevel, level);
+    GameContext::numHard = 1;
+    game::ScenesIndex::sceneIndex = 2;
+    bed.Open();
+    bed.world().Step(30);  // the page of the best level eases into place
+    auto interactable = [&](int n) {
+      engine::Object* button = bed.world().scene().Find("Level" + std::to_string(n));
+      return button && button->GetComponent<engine::ui::Button>()->interactable;
+    };
+    EXPECT_TRUE(interactable(level)) << name;
+    if (level % 5 != 0) {
+      EXPECT_FALSE(interactable(level + 1)) << "the level after " << name << " is still locked";
+    }
+    bed.Tap("Level" + std::to_string(level));
+    ASSERT_EQ(bed.home().currentScreen, Screen::Loadout) << name << ": " << bed.Notice();
+    EXPECT_EQ(GameContext::currentLevel, level);
+    bed.world().Step(20);
+    bed.Tap(*bed.loadout().loadout->FindDeep("Play"));
+    ASSERT_TRUE(bed.world().StepUntil([&] { return bed.Active() == name; }, 600))
+        << name << " did not open; the active scene is " << bed.Active();
+  }
+}
+
 TEST(HomeScreenTest, PlayAtABestLevelNotInTheBuildSaysItIsComing) {
   testing_support::TempDir assets;
   HomeTestBed bed(true, {1, 2, 3, 4, 5}, World1OnlyAssets(assets));
