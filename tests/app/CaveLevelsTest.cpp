@@ -1,5 +1,6 @@
 // The cave levels of world 3 through the real executable: the pilot wins each
-// in Normal through the touch controls alone, in the dark, with a clean log.
+// in Normal through the touch controls alone, in the dark, with a clean log;
+// 3-5 with the cave king, whose fight must start once the player walks into its hall.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -29,7 +30,7 @@ TEST_P(CaveLevel, ThePilotWinsItInNormal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(World3, CaveLevel,
-                         ::testing::Values("Stage 3-1", "Stage 3-2", "Stage 3-3", "Stage 3-4"),
+                         ::testing::Values("Stage 3-1", "Stage 3-2", "Stage 3-3", "Stage 3-4", "Stage 3-5"),
                          [](const auto& info) {
                            return std::string(info.param).substr(6, 1) + "_" +
                                   std::string(info.param).substr(8, 1);

@@ -35,10 +35,11 @@ void ArenaGate::Close() {
   if (!bounds) return;
   engine::BoundaryLimits limits = bounds->limits;
   limits.useLeft = limits.useRight = true;
-  // The view closes on the arena with a little room past its edges, so a
-  // player against either side stays clear of the screen's edge.
-  limits.left = left() - CameraManager::kEdgeRoomLeft;
-  limits.right = right() + CameraManager::kEdgeRoomRight;
+  // The view closes on the arena's own walls: with room past them, a boss
+  // waiting beyond its hall's wall (the cave king before it rises) came into
+  // view and the fight stood still with the player shooting at it there.
+  limits.left = left();
+  limits.right = right();
   bounds->TransitionTo(limits, closeSeconds);
 }
 

@@ -25,11 +25,11 @@ class CameraManager : public engine::Component {
   /// The field of view the zoom closes in on, and how fast (per second).
   static constexpr float kZoomFieldOfView = 20.0f;
   static constexpr float kZoomSpeed = 5.0f;
-  /// How far the view may reach past a wall that stops the player, on each
-  /// side: a player at a level's end or against an arena's wall still stands
-  /// clear of the screen's edge, and on the right clear of most of the jump
-  /// button. Every map lays at least 2 units of ground past its boundaries,
-  /// so the view never shows the end of the world.
+  /// How far the view may reach past a level's end walls, on each side: a
+  /// player at a level's end still stands clear of the screen's edge, and on
+  /// the right clear of most of the jump button. Every map lays at least 2
+  /// units of ground past its boundaries, so the view never shows the end of
+  /// the world. Arenas close on their own walls without this room.
   static constexpr float kEdgeRoomLeft = 1.2f;
   static constexpr float kEdgeRoomRight = 1.9f;
 
