@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "game/stage/BandHash.h"
 
 namespace game {
 
@@ -13,10 +14,7 @@ namespace {
 
 constexpr float kPeriod = 2.2f;  // one streak's slot along the band
 
-float Hash(float slot, float salt) {
-  const float v = std::sin(slot * 29.13f + salt * 13.71f) * 27183.1931f;
-  return v - std::floor(v);
-}
+float Hash(float slot, float salt) { return BandHash({29.13f, 13.71f, 27183.1931f}, slot, salt); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/art/Palette.h"
+#include "game/stage/BandHash.h"
 
 namespace game {
 
@@ -15,10 +16,7 @@ namespace {
 constexpr float kPeriod = 7.5f;  // one cluster per this much of the band
 constexpr float kPi = 3.14159265f;
 
-float Hash(float slot, float salt) {
-  const float v = std::sin(slot * 41.31f + salt * 17.17f) * 24634.6345f;
-  return v - std::floor(v);
-}
+float Hash(float slot, float salt) { return BandHash({41.31f, 17.17f, 24634.6345f}, slot, salt); }
 
 }  // namespace
 

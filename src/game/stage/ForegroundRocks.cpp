@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "game/art/Palette.h"
+#include "game/stage/BandHash.h"
 
 namespace game {
 
@@ -13,10 +14,7 @@ namespace {
 
 constexpr float kPeriod = 6.5f;  // one cluster per this much of the band
 
-float Hash(float slot, float salt) {
-  const float v = std::sin(slot * 37.77f + salt * 19.31f) * 31871.2417f;
-  return v - std::floor(v);
-}
+float Hash(float slot, float salt) { return BandHash({37.77f, 19.31f, 31871.2417f}, slot, salt); }
 
 }  // namespace
 

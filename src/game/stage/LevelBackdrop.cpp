@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/art/Palette.h"
+#include "game/stage/BandHash.h"
 
 namespace game {
 
@@ -23,11 +24,7 @@ Sky SkyOf(const LevelLook& look) {
           engine::Color::Lerp(look.skyBottom, look.land, nearMix)};
 }
 
-// A repeatable number in [0, 1) for a slot of a repeating band.
-float Hash(float slot, float salt) {
-  const float v = std::sin(slot * 12.9898f + salt * 78.233f) * 43758.5453f;
-  return v - std::floor(v);
-}
+float Hash(float slot, float salt) { return BandHash({12.9898f, 78.233f, 43758.5453f}, slot, salt); }
 
 constexpr float kPi = 3.14159265f;
 // Clouds: one per this much of the band, drifting this fast (units per second).
